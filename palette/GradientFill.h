@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+
+namespace prismoda {
+
+class Palette;
+
+struct GradientRange
+{
+    int first;
+    int last;
+};
+
+// Processed in this order; the background slots belong to no range.
+constexpr std::array<GradientRange, 2> GradientRanges{{{3, 18}, {19, 23}}};
+
+// Gives every derived slot of each range the colour on the integer line between the key slots
+// on either side of it. Steps are truncated toward zero, so a run never reaches its far end.
+void GradientFill(Palette &palette);
+
+} // namespace prismoda

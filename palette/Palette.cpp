@@ -1,0 +1,112 @@
+#include "Palette.h"
+
+#include "GradientFill.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace prismoda {
+
+std::ostream &operator<<(std::ostream &out, const Rgb &color)
+{
+    return out << '(' << int(color.red) << ", " << int(color.green) << ", " << int(color.blue)
+               << ')';
+}
+
+std::ostream &operator<<(std::ostream &out, const Palette &palette)
+{
+    out << "current " << palette.CurrentSlot() << ':';
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        out << ' ' << slot << palette.MarkerOf(slot) << palette.SlotColor(slot);
+    return out;
+}
+
+void CheckSlot(int slot)
+{
+    if (slot < 1 || slot > SlotCount)
+        throw std::out_of_range("slot number " + std::to_string(slot) + " is outside 1 to 23");
+}
+
+bool IsFixedKeySlot(int slot)
+{
+    CheckSlot(slot);
+    return std::find(FixedKeySlots.begin(), FixedKeySlots.end(), slot) != FixedKeySlots.end();
+}
+
+SlotGroup GroupOf(int slot)
+{
+    CheckSlot(slot);
+    if (slot <= 2)
+        return SlotGroup::Background;
+    if (slot <= 18)
+        return SlotGroup::Spectrum;
+    return SlotGroup::Oscilloscope;
+}
+
+ColorSlot &Palette::at(int slot)
+{
+    CheckSlot(slot);
+    return m_slots[static_cast<std::size_t>(slot - 1)];
+}
+
+const ColorSlot &Palette::at(int slot) const
+{
+    CheckSlot(slot);
+    return m_slots[static_cast<std::size_t>(slot - 1)];
+}
+
+void Palette::Reset()
+{
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        at(slot) = ColorSlot{White, IsFixedKeySlot(slot) ? KeyMarker : DerivedMarker};
+    m_currentSlot = 3;
+}
+
+void Palette::Clear()
+{
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        at(slot).color = White;
+        if (!IsFixedKeySlot(slot))
+            at(slot).marker = DerivedMarker;
+    }
+}
+
+bool Palette::SelectSlot(int slot)
+{
+    ColorSlot &selected = at(slot);
+    m_currentSlot = slot;
+    if (!IsFixedKeySlot(slot))
+        selected.marker = selected.marker == DerivedMarker ? KeyMarker : DerivedMarker;
+    return CanPut();
+}
+
+void Palette::PutColor(Rgb color)
+{
+    at(m_currentSlot).color = color;
+    GradientFill(*this);
+}
+
+void Palette::LoadAll(const PaletteColors &colors)
+{
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        at(slot) = ColorSlot{colors[static_cast<std::size_t>(slot - 1)], KeyMarker};
+}
+
+PaletteColors Palette::Colors() const
+{
+    PaletteColors colors;
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        colors[static_cast<std::size_t>(slot - 1)] = SlotColor(slot);
+    return colors;
+}
+
+void Palette::SetDerivedColor(int slot, Rgb color)
+{
+    ColorSlot &target = at(slot);
+    if (target.marker == KeyMarker)
+        throw std::logic_error("slot " + std::to_string(slot) + " is a key slot");
+    target.color = color;
+}
+
+} // namespace prismoda

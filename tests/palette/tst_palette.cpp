@@ -1,0 +1,162 @@
+#include "Palette.h"
+#include "PaletteTestSupport.h"
+
+#include <QTest>
+
+#include <limits>
+#include <stdexcept>
+
+using namespace prismoda;
+
+namespace {
+
+QString MarkersOf(const Palette &palette)
+{
+    QString markers;
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        markers += QChar(palette.MarkerOf(slot));
+    return markers;
+}
+
+const QString InitialMarkers = QStringLiteral("lllnnnnnnnnnnnnnnllnnnl");
+
+PaletteColors Numbered()
+{
+    PaletteColors colors;
+    for (int i = 0; i < SlotCount; ++i)
+        colors[std::size_t(i)] = Rgb{std::uint8_t(i), std::uint8_t(100 + i), std::uint8_t(200 + i)};
+    return colors;
+}
+
+} // namespace
+
+class PaletteTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldStartWhiteWithDefaultMarkersOnSlot3()
+    {
+        const Palette palette;
+        QCOMPARE(MarkersOf(palette), InitialMarkers);
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            QCOMPARE(palette.SlotColor(slot), White);
+        QCOMPARE(palette.CurrentSlot(), 3);
+        QVERIFY(palette.CanPut());
+    }
+
+    void shouldToggleAndAllowPutAsSelectionsSay_data()
+    {
+        QTest::addColumn<QList<int>>("selections");
+        QTest::addColumn<QList<bool>>("canPut");
+        QTest::addColumn<QString>("markers");
+
+        QTest::newRow("derived slot becomes key")
+            << QList<int>{10} << QList<bool>{true} << QStringLiteral("lllnnnnnnlnnnnnnnllnnnl");
+        QTest::newRow("twice toggles back")
+            << QList<int>{10, 10} << QList<bool>{true, false} << InitialMarkers;
+        QTest::newRow("fixed slot 18 never toggles")
+            << QList<int>{18, 18} << QList<bool>{true, true} << InitialMarkers;
+        QTest::newRow("fixed slot 1 never toggles")
+            << QList<int>{1, 1, 1} << QList<bool>{true, true, true} << InitialMarkers;
+        QTest::newRow("fixed slots 2 3 19 23")
+            << QList<int>{2, 3, 19, 23} << QList<bool>{true, true, true, true} << InitialMarkers;
+        QTest::newRow("two key slots, one made derived again")
+            << QList<int>{5, 21, 5} << QList<bool>{true, true, false}
+            << QStringLiteral("lllnnnnnnnnnnnnnnllnlnl");
+        QTest::newRow("leaving a key slot keeps it key")
+            << QList<int>{7, 3} << QList<bool>{true, true}
+            << QStringLiteral("lllnnnlnnnnnnnnnnllnnnl");
+    }
+
+    void shouldToggleAndAllowPutAsSelectionsSay()
+    {
+        QFETCH(QList<int>, selections);
+        QFETCH(QList<bool>, canPut);
+        QFETCH(QString, markers);
+
+        Palette palette;
+        for (qsizetype i = 0; i < selections.size(); ++i) {
+            QCOMPARE(palette.SelectSlot(selections[i]), canPut[i]);
+            QCOMPARE(palette.CurrentSlot(), selections[i]);
+            QCOMPARE(palette.CanPut(), canPut[i]);
+        }
+        QCOMPARE(MarkersOf(palette), markers);
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            QCOMPARE(palette.SlotColor(slot), White);
+    }
+
+    void shouldClearToWhiteKeepingFixedKeysAndCurrentSlot()
+    {
+        Palette palette;
+        palette.LoadAll(Numbered());
+        palette.SelectSlot(12); // a key slot after the load: becomes derived
+        palette.SelectSlot(7);  // likewise
+        palette.Clear();
+
+        QCOMPARE(MarkersOf(palette), InitialMarkers);
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            QCOMPARE(palette.SlotColor(slot), White);
+        QCOMPARE(palette.CurrentSlot(), 7);
+        QVERIFY(!palette.CanPut());
+    }
+
+    void shouldLoadEverySlotAsKeyAndKeepCurrentSlot()
+    {
+        Palette palette;
+        palette.SelectSlot(20);
+        palette.LoadAll(Numbered());
+
+        QCOMPARE(MarkersOf(palette), QString(SlotCount, QChar('l')));
+        QCOMPARE(palette.Colors(), Numbered());
+        QCOMPARE(palette.CurrentSlot(), 20);
+        QCOMPARE(palette.CurrentColor(), (Rgb{19, 119, 219}));
+    }
+
+    void shouldPutIntoTheCurrentKeySlotAndFillAfterwards()
+    {
+        Palette palette;
+        palette.LoadAll(Numbered());
+        palette.SelectSlot(3); // fixed: stays key
+        palette.PutColor({1, 2, 3});
+        QCOMPARE(palette.SlotColor(3), (Rgb{1, 2, 3}));
+        // All slots are keys: nothing else moves.
+        for (int slot = 4; slot <= SlotCount; ++slot)
+            QCOMPARE(palette.SlotColor(slot), Numbered()[std::size_t(slot - 1)]);
+    }
+
+    void shouldOverwriteAPutIntoADerivedSlotWithTheGradient()
+    {
+        Palette palette;
+        palette.SelectSlot(10); // key
+        palette.Clear();        // derived again, still current
+        QVERIFY(!palette.CanPut());
+        palette.PutColor({0, 0, 0});
+        QCOMPARE(palette.SlotColor(10), White);
+    }
+
+    void shouldRejectSlotNumbersOutsideTheRange_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::newRow("0") << 0;
+        QTest::newRow("24") << 24;
+        QTest::newRow("-1") << -1;
+        QTest::newRow("int max") << std::numeric_limits<int>::max();
+        QTest::newRow("int min") << std::numeric_limits<int>::min();
+    }
+
+    void shouldRejectSlotNumbersOutsideTheRange()
+    {
+        QFETCH(int, slot);
+        Palette palette;
+        const Palette before = palette;
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, palette.SelectSlot(slot));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, palette.SlotColor(slot));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, palette.MarkerOf(slot));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)GroupOf(slot));
+        QCOMPARE(palette, before);
+    }
+};
+
+QTEST_GUILESS_MAIN(PaletteTest)
+#include "tst_palette.moc"
