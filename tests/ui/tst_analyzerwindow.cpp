@@ -1,0 +1,207 @@
+#include "Bevel.h"
+#include "FilledShape.h"
+#include "FlatButton.h"
+#include "Unit1.h"
+#include "WindowTestSupport.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+class AnalyzerWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldPlaceEveryControl_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRect>("geometry"); // width and height -1: not fixed for labels
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("enabled");
+
+        auto row = [](const QString &name, const char *kind, QRect geometry,
+                      const QString &caption = {}, bool enabled = true) {
+            QTest::newRow(qPrintable(name))
+                << name << QString(kind) << geometry << caption << enabled;
+        };
+        row("Bevel5", "Bevel", {0, 0, 265, 306});
+        row("Bevel2", "Bevel", {8, 8, 33, 289});
+        row("Bevel3", "Bevel", {48, 8, 33, 117});
+        row("Bevel4", "Bevel", {48, 132, 33, 65});
+        row("Bevel1", "Bevel", {88, 8, 169, 149});
+        row("Bevel6", "Bevel", {215, 48, 33, 17});
+        row("Bevel7", "Bevel", {216, 72, 33, 17});
+        row("Bevel8", "Bevel", {216, 96, 33, 17});
+        row("Bevel9", "Bevel", {48, 272, 209, 33});
+        row("SpecLabel", "QLabel", {16, 16, -1, -1}, "Sp");
+        row("OscLabel", "QLabel", {56, 16, -1, -1}, "Os");
+        row("BackLabel", "QLabel", {56, 136, -1, -1}, "Bg");
+        row("CurrnetColorLabel", "QLabel", {104, 16, -1, -1}, "Current color");
+        row("Color", "FilledShape", {192, 16, 49, 17});
+        row("RedLabel", "QLabel", {96, 48, -1, -1}, "R");
+        row("GreenLabel", "QLabel", {96, 72, -1, -1}, "G");
+        row("BlueLabel", "QLabel", {96, 96, -1, -1}, "B");
+        row("Red", "QScrollBar", {112, 48, 89, 17});
+        row("Green", "QScrollBar", {112, 72, 89, 17});
+        row("Blue", "QScrollBar", {112, 96, 89, 17});
+        row("RedValue", "QLabel", {224, 48, 21, 16}, "255");
+        row("GreenValue", "QLabel", {224, 72, 21, 16}, "255");
+        row("BlueValue", "QLabel", {224, 96, 21, 16}, "255");
+        row("PutButton", "FlatButton", {152, 124, 41, 25}, "Put");
+        row("GetButton", "FlatButton", {200, 124, 41, 25}, "Get");
+        row("OpenButton", "FlatButton", {48, 244, 65, 25}, "Open");
+        row("SaveButton", "FlatButton", {120, 244, 65, 25}, "Save");
+        row("ClearButton", "FlatButton", {192, 244, 65, 25}, "Clear");
+        row("ByeButton", "FlatButton", {192, 276, 65, 25}, "Bye");
+        for (int k = 3; k <= 18; ++k)
+            row(QString("Color%1").arg(k), "FlatButton", {16, 36 + 16 * (k - 3), 16, 14},
+                k == 3 || k == 18 ? "l" : "n");
+        for (int k = 19; k <= 23; ++k)
+            row(QString("Color%1").arg(k), "FlatButton", {56, 36 + 16 * (k - 19), 16, 14},
+                k == 19 || k == 23 ? "l" : "n");
+        row("Color1", "FlatButton", {56, 160, 16, 14}, "l");
+        row("Color2", "FlatButton", {56, 176, 16, 14}, "l");
+    }
+
+    void shouldPlaceEveryControl()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QFETCH(bool, enabled);
+
+        TAnalyzer window;
+        auto *control = window.findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->metaObject()->className(), kind);
+        QCOMPARE(control->pos(), geometry.topLeft());
+        if (geometry.width() >= 0)
+            QCOMPARE(control->size(), geometry.size());
+        if (auto *label = qobject_cast<QLabel *>(control))
+            QCOMPARE(label->text(), caption);
+        if (auto *button = qobject_cast<FlatButton *>(control))
+            QCOMPARE(button->text(), caption);
+        QCOMPARE(control->isEnabled(), enabled);
+        QVERIFY(window.rect().contains(control->geometry()));
+    }
+
+    void shouldBeAFixedWindowWithOnlyACloseBox()
+    {
+        TAnalyzer window;
+        QCOMPARE(window.windowTitle(), QString("Prismoda Utility"));
+        QCOMPARE(window.size(), QSize(265, 306));
+        QCOMPARE(window.minimumSize(), QSize(265, 306));
+        QCOMPARE(window.maximumSize(), QSize(265, 306));
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+
+    void shouldCentreOnFirstShow()
+    {
+        TAnalyzer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint screenCentre = window.screen()->availableGeometry().center();
+        QVERIFY((window.frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+    }
+
+    void shouldSetUpTheMixer_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Red") << "Red";
+        QTest::newRow("Green") << "Green";
+        QTest::newRow("Blue") << "Blue";
+    }
+
+    void shouldSetUpTheMixer()
+    {
+        QFETCH(QString, name);
+        TAnalyzer window;
+        QScrollBar *bar = ScrollBar(&window, name);
+        QCOMPARE(bar->orientation(), Qt::Horizontal);
+        QCOMPARE(bar->minimum(), 0);
+        QCOMPARE(bar->maximum(), 255);
+        QCOMPARE(bar->value(), 255);
+        QCOMPARE(bar->singleStep(), 1);
+        QCOMPARE(bar->pageStep(), 64);
+        QCOMPARE(Control<QLabel>(&window, name + "Value")->alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignRight);
+    }
+
+    void shouldTabThroughTheScrollBarsInOrder()
+    {
+        TAnalyzer window;
+        QCOMPARE(ScrollBar(&window, "Red")->nextInFocusChain(), ScrollBar(&window, "Green"));
+        QCOMPARE(ScrollBar(&window, "Green")->nextInFocusChain(), ScrollBar(&window, "Blue"));
+    }
+
+    void shouldGroupTheLatchingButtons()
+    {
+        TAnalyzer window;
+        for (int k = 1; k <= 23; ++k) {
+            FlatButton *button = Button(&window, QString("Color%1").arg(k));
+            QCOMPARE(button->groupIndex(), k);
+            QVERIFY(button->allowAllUp());
+            QCOMPARE(button->font().family(), QString("Wingdings"));
+            QCOMPARE(button->font().pixelSize(), 17);
+        }
+        for (const char *name : {"OpenButton", "SaveButton"}) {
+            QCOMPARE(Button(&window, name)->groupIndex(), 24);
+            QVERIFY(Button(&window, name)->allowAllUp());
+        }
+        for (const char *name : {"PutButton", "GetButton", "ClearButton", "ByeButton"})
+            QCOMPARE(Button(&window, name)->groupIndex(), 0);
+    }
+
+    void shouldStartWhiteWithSlot3Pressed()
+    {
+        TAnalyzer window;
+        QCOMPARE(CaptionsOf(&window), QString("lllnnnnnnnnnnnnnnllnnnl"));
+        QCOMPARE(PressedSlot(&window), 3);
+        for (int k = 1; k <= 23; ++k)
+            QCOMPARE(window.slotButton(k)->captionColor(), QColor(Qt::white));
+        QCOMPARE(Control<FilledShape>(&window, "Color")->fillColor(), QColor(Qt::white));
+        QVERIFY(Button(&window, "PutButton")->isEnabled());
+        QCOMPARE(window.palette(), prismoda::Palette{});
+    }
+
+    void shouldLatchOpenAndSaveTogether()
+    {
+        TAnalyzer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FlatButton *open = Button(&window, "OpenButton");
+        FlatButton *save = Button(&window, "SaveButton");
+        Click(open);
+        Click(save);
+        QVERIFY(!open->isDown());
+    }
+
+    void shouldUseTheWindowFontWithAFallback()
+    {
+        TAnalyzer window;
+        QCOMPARE(window.font().families().value(0), QString("MS Sans Serif"));
+        QVERIFY(QFontMetrics(window.font()).height() <= 13);
+        QVERIFY(QFontMetrics(window.font()).height() >= 11);
+    }
+
+    void shouldEndWhenClosedByBye()
+    {
+        auto *window = new TAnalyzer;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QPointer<TAnalyzer> alive(window);
+        Click(Button(window, "ByeButton"));
+        QTRY_VERIFY(alive.isNull());
+    }
+};
+
+QTEST_MAIN(AnalyzerWindowTest)
+#include "tst_analyzerwindow.moc"

@@ -1,0 +1,209 @@
+#include "ErrorReport.h"
+#include "FilledShape.h"
+#include "FlatButton.h"
+#include "PaletteTestSupport.h"
+#include "Unit1.h"
+#include "WindowTestSupport.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace prismoda;
+
+namespace {
+
+QColor Preview(QWidget *window)
+{
+    return Control<FilledShape>(window, "Color")->fillColor();
+}
+
+QString ValueLabels(QWidget *window)
+{
+    return Control<QLabel>(window, "RedValue")->text() + ',' +
+           Control<QLabel>(window, "GreenValue")->text() + ',' +
+           Control<QLabel>(window, "BlueValue")->text();
+}
+
+void ExpectCaptionColoursMirrorThePalette(TAnalyzer &window)
+{
+    for (int k = 1; k <= SlotCount; ++k)
+        QCOMPARE(window.slotButton(k)->captionColor(), DisplayColor(window.palette().SlotColor(k)));
+}
+
+} // namespace
+
+class EditingCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TAnalyzer> window;
+    TAnalyzer *w() { return window.get(); }
+
+private slots:
+    void init()
+    {
+        window = std::make_unique<TAnalyzer>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void shouldPutTheMixedColourAndFillTheSpectrum()
+    {
+        DragTo(ScrollBar(w(), "Red"), 0);
+        Click(Button(w(), "PutButton"));
+
+        QCOMPARE(w()->palette().SlotColor(3), (Rgb{0, 255, 255}));
+        for (int k = 4; k <= 17; ++k)
+            QCOMPARE(w()->palette().SlotColor(k), (Rgb{std::uint8_t(17 * (k - 3)), 255, 255}));
+        QCOMPARE(w()->palette().SlotColor(18), White);
+        ExpectCaptionColoursMirrorThePalette(*w());
+        QCOMPARE(w()->slotButton(3)->captionColor(), QColor(0, 255, 255));
+        // Put moves no marker, pressed button, scroll bar or preview.
+        QCOMPARE(CaptionsOf(w()), QString("lllnnnnnnnnnnnnnnllnnnl"));
+        QCOMPARE(PressedSlot(w()), 3);
+        QCOMPARE(Preview(w()), QColor(0, 255, 255));
+        QCOMPARE(ValueLabels(w()), QString("0,255,255"));
+    }
+
+    void shouldToggleADerivedSlotOnEachClick()
+    {
+        FlatButton *put = Button(w(), "PutButton");
+        ClickSlot(w(), 10);
+        QCOMPARE(w()->slotButton(10)->text(), QString("l"));
+        QVERIFY(put->isEnabled());
+        QCOMPARE(PressedSlot(w()), 10);
+
+        ClickSlot(w(), 10);
+        QCOMPARE(w()->slotButton(10)->text(), QString("n"));
+        QVERIFY(!put->isEnabled());
+        QCOMPARE(PressedSlot(w()), 10); // a repeated click leaves it pressed
+        QCOMPARE(w()->palette().CurrentSlot(), 10);
+
+        Click(put); // disabled: nothing happens
+        QCOMPARE(w()->palette(), [] {
+            Palette expected;
+            expected.SelectSlot(10);
+            expected.SelectSlot(10);
+            return expected;
+        }());
+    }
+
+    void shouldNeverToggleAFixedKeySlot_data()
+    {
+        QTest::addColumn<int>("slot");
+        for (int slot : FixedKeySlots)
+            QTest::newRow(qPrintable(QString::number(slot))) << slot;
+    }
+
+    void shouldNeverToggleAFixedKeySlot()
+    {
+        QFETCH(int, slot);
+        ClickSlot(w(), 10);
+        ClickSlot(w(), 10); // Put disabled
+        for (int i = 0; i < 3; ++i) {
+            ClickSlot(w(), slot);
+            QCOMPARE(w()->slotButton(slot)->text(), QString("l"));
+            QVERIFY(Button(w(), "PutButton")->isEnabled());
+            QCOMPARE(PressedSlot(w()), slot);
+        }
+    }
+
+    void shouldChangeNothingButTheMixerWhileDragging()
+    {
+        const Palette before = w()->palette();
+        MixColor(w(), 12, 34, 56);
+        QCOMPARE(w()->palette(), before);
+        QCOMPARE(Preview(w()), QColor(12, 34, 56));
+        QCOMPARE(ValueLabels(w()), QString("12,34,56"));
+        for (int k = 1; k <= SlotCount; ++k)
+            QCOMPARE(w()->slotButton(k)->captionColor(), QColor(Qt::white));
+    }
+
+    void shouldGetRaisingColorChangeOnlyForMovedScrollBars()
+    {
+        MixColor(w(), 10, 20, 30);
+        Click(Button(w(), "PutButton")); // slot 3 = (10, 20, 30)
+        DragTo(ScrollBar(w(), "Green"), 99);
+
+        QSignalSpy red(ScrollBar(w(), "Red"), &QScrollBar::valueChanged);
+        QSignalSpy green(ScrollBar(w(), "Green"), &QScrollBar::valueChanged);
+        QSignalSpy blue(ScrollBar(w(), "Blue"), &QScrollBar::valueChanged);
+        Click(Button(w(), "GetButton"));
+        QCOMPARE(red.count(), 0);
+        QCOMPARE(blue.count(), 0);
+        QCOMPARE(green.count(), 1);
+        QCOMPARE(green.at(0).at(0).toInt(), 20);
+        QCOMPARE(ValueLabels(w()), QString("10,20,30"));
+        QCOMPARE(Preview(w()), QColor(10, 20, 30));
+
+        Click(Button(w(), "GetButton"));
+        QCOMPARE(red.count() + green.count() + blue.count(), 1);
+    }
+
+    void shouldGetTheComputedColourOfADerivedSlot()
+    {
+        MixColor(w(), 0, 0, 0);
+        Click(Button(w(), "PutButton"));
+        ClickSlot(w(), 10);
+        ClickSlot(w(), 10); // current, derived
+        MixColor(w(), 1, 1, 1);
+        Click(Button(w(), "GetButton"));
+        QCOMPARE(ValueLabels(w()), QString("119,119,119"));
+        QCOMPARE(Preview(w()), QColor(119, 119, 119));
+    }
+
+    void shouldClearKeepingCurrentSlotMixerAndPut()
+    {
+        MixColor(w(), 0, 50, 100);
+        ClickSlot(w(), 12);
+        Click(Button(w(), "PutButton"));
+        ClickSlot(w(), 20);
+        Click(Button(w(), "PutButton"));
+
+        Click(Button(w(), "ClearButton"));
+        QCOMPARE(CaptionsOf(w()), QString("lllnnnnnnnnnnnnnnllnnnl"));
+        for (int k = 1; k <= SlotCount; ++k) {
+            QCOMPARE(w()->palette().SlotColor(k), White);
+            QCOMPARE(w()->slotButton(k)->captionColor(), QColor(Qt::white));
+        }
+        QCOMPARE(w()->palette().CurrentSlot(), 20);
+        QCOMPARE(PressedSlot(w()), 20);
+        QCOMPARE(Preview(w()), QColor(0, 50, 100));
+        QCOMPARE(ValueLabels(w()), QString("0,50,100"));
+
+        // Put stays enabled although slot 20 is derived now; what it stores is filled over.
+        QVERIFY(Button(w(), "PutButton")->isEnabled());
+        Click(Button(w(), "PutButton"));
+        QCOMPARE(w()->palette().SlotColor(20), White);
+    }
+
+    void shouldShowAnEscapingErrorAndEndTheCommand()
+    {
+        QString shown;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->objectName(), QString("ErrorReport"));
+            shown = box->text();
+            box->accept();
+        });
+        bool after = false;
+        const bool ran = RunCommand(w(), [&] {
+            throw std::runtime_error("The disk is gone.");
+            after = true;
+        });
+        QVERIFY(!ran);
+        QVERIFY(!after);
+        QCOMPARE(shown, QString("The disk is gone."));
+    }
+};
+
+QTEST_MAIN(EditingCommandsTest)
+#include "tst_editingcommands.moc"
