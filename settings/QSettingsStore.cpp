@@ -1,0 +1,139 @@
+#include "QSettingsStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <memory>
+#include <optional>
+
+namespace prismoda {
+
+namespace {
+
+enum class Access
+{
+    Read,
+    Write,
+};
+
+// Size and time of a file, which Qt compares to decide whether to parse the file again.
+struct FileStamp
+{
+    QString fileName;
+    qint64 size = 0;
+    QDateTime modified;
+
+    friend bool operator==(const FileStamp &, const FileStamp &) = default;
+};
+
+// Qt reports a damaged file only while parsing it, and within a process parses it again only
+// once its size or time changed; until then the file is still the damaged one.
+std::optional<FileStamp> damagedFile;
+
+FileStamp StampOf(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    return {fileName, info.size(), info.lastModified()};
+}
+
+std::unique_ptr<QSettings> OpenSettings()
+{
+    auto settings =
+        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                    QStringLiteral("Kelvado"), QStringLiteral("Prismoda"));
+    settings->setFallbacksEnabled(false);
+    // Parses every section, so damage anywhere in the file shows in the status.
+    settings->allKeys();
+    return settings;
+}
+
+QString PathKey()
+{
+    return QStringLiteral("Path");
+}
+
+QString Shown(const QString &fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+
+SettingsError CannotAccess(Access access, const QString &fileName, const QString &reason)
+{
+    return SettingsError(
+        QStringLiteral("Cannot %1 the settings file \"%2\": %3.")
+            .arg(access == Access::Read ? QStringLiteral("read") : QStringLiteral("write"),
+                 Shown(fileName), reason));
+}
+
+SettingsError Damaged(const QString &fileName)
+{
+    return SettingsError(
+        QStringLiteral("The settings file \"%1\" is damaged; it was left unchanged.")
+            .arg(Shown(fileName)));
+}
+
+void ThrowOnError(const QSettings &settings, Access access)
+{
+    const QString fileName = settings.fileName();
+    switch (settings.status()) {
+    case QSettings::AccessError:
+        throw CannotAccess(access, fileName, QStringLiteral("access denied"));
+    case QSettings::FormatError:
+        damagedFile = StampOf(fileName);
+        throw Damaged(fileName);
+    case QSettings::NoError:
+        if (damagedFile && *damagedFile == StampOf(fileName))
+            throw Damaged(fileName);
+        damagedFile.reset();
+        break;
+    }
+}
+
+// Qt may answer from what it parsed before, even when the file can no longer be read.
+void ThrowUnlessReadable(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    if (file.exists() && !(file.isFile() && file.isReadable()))
+        throw CannotAccess(Access::Read, fileName, QStringLiteral("access denied"));
+}
+
+// Qt keeps a change it failed to write and tries it again on every later use of the file,
+// failing reads too; so a file that cannot take the change is refused before it is made.
+void ThrowUnlessWritable(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    const QString folder = file.absolutePath();
+    if (!QDir().mkpath(folder))
+        throw CannotAccess(Access::Write, fileName, QStringLiteral("its folder cannot be created"));
+    // Qt also creates a lock file beside it.
+    const bool writable =
+        QFileInfo(folder).isWritable() &&
+        (!file.exists() || (file.isFile() && file.isReadable() && file.isWritable()));
+    if (!writable)
+        throw CannotAccess(Access::Write, fileName, QStringLiteral("access denied"));
+}
+
+} // namespace
+
+QString QSettingsStore::ReadPath()
+{
+    const auto settings = OpenSettings();
+    const QString folder = settings->value(PathKey()).toString();
+    ThrowOnError(*settings, Access::Read);
+    ThrowUnlessReadable(settings->fileName());
+    return folder;
+}
+
+void QSettingsStore::WritePath(const QString &folder)
+{
+    const auto settings = OpenSettings();
+    ThrowOnError(*settings, Access::Write);
+    ThrowUnlessWritable(settings->fileName());
+    settings->setValue(PathKey(), folder);
+    settings->sync();
+    ThrowOnError(*settings, Access::Write);
+}
+
+} // namespace prismoda

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "SettingsStore.h"
+
+namespace prismoda {
+
+// The value "Path" of the user's native settings of organisation "Kelvado", application
+// "Prismoda"; on Linux the file Kelvado/Prismoda.conf in the user's configuration folder.
+// Every read or write uses the settings for that one access only.
+class QSettingsStore : public SettingsStore
+{
+public:
+    // Throws SettingsError when the file cannot be read or is damaged; a missing file or value
+    // reads as empty.
+    QString ReadPath() override;
+    // Throws SettingsError when the file cannot be written or is damaged; a damaged file is
+    // left as it is.
+    void WritePath(const QString &folder) override;
+};
+
+} // namespace prismoda

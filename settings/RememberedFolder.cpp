@@ -1,0 +1,74 @@
+#include "RememberedFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
+namespace prismoda {
+
+namespace {
+
+QChar Separator(PathStyle style)
+{
+    return style == PathStyle::Windows ? QLatin1Char('\\') : QLatin1Char('/');
+}
+
+bool IsDelimiter(QChar character, PathStyle style)
+{
+    return character == Separator(style) ||
+           (style == PathStyle::Windows && character == QLatin1Char(':'));
+}
+
+} // namespace
+
+QString RememberedFolder::ResolveInitialFolder()
+{
+    QString folder = m_store.ReadPath();
+    if (!TryEnterFolder(folder)) {
+        const QChar separator = Separator(NativePathStyle);
+        while (!folder.isEmpty() && !folder.endsWith(separator))
+            folder.chop(1);
+    }
+    return folder;
+}
+
+void RememberedFolder::StoreFolderOf(const QString &fileName)
+{
+    m_store.WritePath(FolderPart(fileName));
+}
+
+// Only asks; the working directory is shared with every thread of the process.
+bool RememberedFolder::TryEnterFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QFileInfo info(folder);
+#ifdef Q_OS_WIN
+    return info.isDir();
+#else
+    return info.isDir() && ::access(QFile::encodeName(folder).constData(), X_OK) == 0;
+#endif
+}
+
+QString RememberedFolder::FolderPart(const QString &fileName, PathStyle style)
+{
+    qsizetype last = fileName.size() - 1;
+    while (last >= 0 && !IsDelimiter(fileName[last], style))
+        --last;
+    if (last < 0)
+        return {};
+    const bool dropSeparator =
+        fileName[last] == Separator(style) && last > 0 && !IsDelimiter(fileName[last - 1], style);
+    return fileName.left(dropSeparator ? last : last + 1);
+}
+
+QString RememberedFolder::FolderPart(const QString &fileName)
+{
+    return FolderPart(QDir::toNativeSeparators(fileName), NativePathStyle);
+}
+
+} // namespace prismoda

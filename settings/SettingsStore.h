@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace prismoda {
+
+// A settings store that cannot be read or written; the text names the file and the reason.
+class SettingsError : public std::runtime_error
+{
+public:
+    explicit SettingsError(const QString &message)
+        : std::runtime_error(message.toLocal8Bit().toStdString())
+    {}
+};
+
+// Keeps one folder text per user between runs.
+class SettingsStore
+{
+public:
+    virtual ~SettingsStore() = default;
+
+    // The stored folder, or an empty text when none is stored. Throws SettingsError.
+    virtual QString ReadPath() = 0;
+    // Throws SettingsError.
+    virtual void WritePath(const QString &folder) = 0;
+};
+
+} // namespace prismoda

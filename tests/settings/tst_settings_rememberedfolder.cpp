@@ -1,0 +1,212 @@
+#include "RememberedFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
+using namespace prismoda;
+
+namespace {
+
+class MemoryStore : public SettingsStore
+{
+public:
+    QString ReadPath() override
+    {
+        ++reads;
+        return path;
+    }
+    void WritePath(const QString &folder) override
+    {
+        writes.append(folder);
+        path = folder;
+    }
+
+    QString path;
+    int reads = 0;
+    QStringList writes;
+};
+
+class FailingStore : public SettingsStore
+{
+public:
+    QString ReadPath() override { throw SettingsError(QStringLiteral("cannot read")); }
+    void WritePath(const QString &) override
+    {
+        throw SettingsError(QStringLiteral("cannot write"));
+    }
+};
+
+} // namespace
+
+class RememberedFolderTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+    QString m_startDirectory;
+
+    // A name inside the fixture folder, in native form.
+    QString In(const QString &relative) const
+    {
+        return QDir::toNativeSeparators(m_root.path() + QLatin1Char('/') + relative);
+    }
+
+    static QString Root() { return QDir::toNativeSeparators(QDir::rootPath()); }
+
+private slots:
+    // Fixture: Blue/ (folder), file.txt, tool (an executable file), LinkToBlue -> Blue,
+    // DanglingLink -> Gone (missing).
+    // Relative names count from the fixture folder.
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        QVERIFY(QDir(m_root.path()).mkdir(QStringLiteral("Blue")));
+        QFile file(m_root.filePath(QStringLiteral("file.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QFile tool(m_root.filePath(QStringLiteral("tool")));
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        tool.close();
+        QVERIFY(QFile::link(m_root.filePath(QStringLiteral("Blue")),
+                            m_root.filePath(QStringLiteral("LinkToBlue"))));
+        QVERIFY(QFile::link(m_root.filePath(QStringLiteral("Gone")),
+                            m_root.filePath(QStringLiteral("DanglingLink"))));
+        m_startDirectory = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_root.path()));
+    }
+
+    void cleanupTestCase() { QDir::setCurrent(m_startDirectory); }
+
+    void shouldEnterOnlyExistingFolders_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("enterable");
+
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("existing folder") << In(QStringLiteral("Blue")) << true;
+        QTest::newRow("trailing separator") << In(QStringLiteral("Blue/")) << true;
+        QTest::newRow("root") << Root() << true;
+        QTest::newRow("relative existing") << QStringLiteral("Blue") << true;
+        QTest::newRow("dot") << QStringLiteral(".") << true;
+        QTest::newRow("link to a folder") << In(QStringLiteral("LinkToBlue")) << true;
+        QTest::newRow("missing") << In(QStringLiteral("Gone")) << false;
+        QTest::newRow("relative missing") << QStringLiteral("Gone") << false;
+        QTest::newRow("regular file") << In(QStringLiteral("file.txt")) << false;
+        QTest::newRow("executable file") << In(QStringLiteral("tool")) << false;
+        QTest::newRow("below a regular file") << In(QStringLiteral("file.txt/Blue")) << false;
+        QTest::newRow("dangling link") << In(QStringLiteral("DanglingLink")) << false;
+    }
+
+    void shouldEnterOnlyExistingFolders()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, enterable);
+        const QString before = QDir::currentPath();
+        QCOMPARE(RememberedFolder::TryEnterFolder(folder), enterable);
+        QCOMPARE(QDir::currentPath(), before);
+    }
+
+#ifndef Q_OS_WIN
+    void shouldNotEnterAFolderWithoutSearchPermission()
+    {
+        const QString locked = In(QStringLiteral("Locked"));
+        QVERIFY(QDir().mkdir(locked));
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner));
+        if (::access(QFile::encodeName(locked).constData(), X_OK) == 0)
+            QSKIP("File modes do not restrict this user");
+
+        QVERIFY(!RememberedFolder::TryEnterFolder(locked));
+        MemoryStore store;
+        store.path = locked;
+        QCOMPARE(RememberedFolder(store).ResolveInitialFolder(), In(QString()));
+    }
+#endif
+
+    void shouldResolveTheStoredFolderOrItsParent_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("resolved");
+
+        QTest::newRow("nothing stored") << QString() << QString();
+        QTest::newRow("existing folder")
+            << In(QStringLiteral("Blue")) << In(QStringLiteral("Blue"));
+        QTest::newRow("existing folder, trailing separator")
+            << In(QStringLiteral("Blue/")) << In(QStringLiteral("Blue/"));
+        QTest::newRow("root") << Root() << Root();
+        QTest::newRow("deleted folder") << In(QStringLiteral("Gone")) << In(QString());
+        QTest::newRow("one level only, parent not tested")
+            << In(QStringLiteral("Gone/Deeper")) << In(QStringLiteral("Gone/"));
+        QTest::newRow("deleted folder, trailing separator")
+            << In(QStringLiteral("Gone/")) << In(QStringLiteral("Gone/"));
+        QTest::newRow("regular file") << In(QStringLiteral("file.txt")) << In(QString());
+        QTest::newRow("dangling link") << In(QStringLiteral("DanglingLink")) << In(QString());
+        QTest::newRow("relative existing") << QStringLiteral("Blue") << QStringLiteral("Blue");
+        QTest::newRow("relative deleted") << QDir::toNativeSeparators(QStringLiteral("Blue/Gone"))
+                                          << QDir::toNativeSeparators(QStringLiteral("Blue/"));
+        QTest::newRow("no separator, not enterable") << QStringLiteral("Q:") << QString();
+    }
+
+    void shouldResolveTheStoredFolderOrItsParent()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, resolved);
+        MemoryStore store;
+        store.path = stored;
+        const QString before = QDir::currentPath();
+
+        QCOMPARE(RememberedFolder(store).ResolveInitialFolder(), resolved);
+        QCOMPARE(QDir::currentPath(), before);
+        QCOMPARE(store.reads, 1);
+        QCOMPARE(store.writes, QStringList());
+    }
+
+    void shouldStoreTheFolderAndResolveItNextTime_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("resolved");
+
+        QTest::newRow("existing folder")
+            << In(QStringLiteral("Blue/prismoda.txt")) << In(QStringLiteral("Blue"))
+            << In(QStringLiteral("Blue"));
+        QTest::newRow("root keeps its separator")
+            << Root() + QStringLiteral("prismoda.txt") << Root() << Root();
+        QTest::newRow("folder deleted since") << In(QStringLiteral("Gone/prismoda.txt"))
+                                              << In(QStringLiteral("Gone")) << In(QString());
+        QTest::newRow("bare name") << QStringLiteral("prismoda.txt") << QString() << QString();
+        QTest::newRow("relative") << QDir::toNativeSeparators(QStringLiteral("Blue/prismoda.txt"))
+                                  << QStringLiteral("Blue") << QStringLiteral("Blue");
+    }
+
+    void shouldStoreTheFolderAndResolveItNextTime()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, stored);
+        QFETCH(QString, resolved);
+        MemoryStore store;
+        store.path = QStringLiteral("previous");
+
+        RememberedFolder(store).StoreFolderOf(fileName);
+        QCOMPARE(store.writes, QStringList{stored});
+        QCOMPARE(RememberedFolder(store).ResolveInitialFolder(), resolved);
+    }
+
+    void shouldPassStoreErrorsOn()
+    {
+        FailingStore store;
+        RememberedFolder folder(store);
+        QVERIFY_THROWS_EXCEPTION(SettingsError, folder.ResolveInitialFolder());
+        QVERIFY_THROWS_EXCEPTION(SettingsError,
+                                 folder.StoreFolderOf(In(QStringLiteral("Blue/prismoda.txt"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(RememberedFolderTest)
+#include "tst_settings_rememberedfolder.moc"
