@@ -1,8 +1,12 @@
 #include "Unit1.h"
 
 #include "ErrorReport.h"
+#include "PaletteFile.h"
+#include "PaletteFileIo.h"
+#include "QSettingsStore.h"
 #include "ui_Unit1.h"
 
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QShowEvent>
@@ -33,6 +37,32 @@ QFont WindowFont()
     return font;
 }
 
+QFileDialog *MakeFileDialog(QWidget *parent, const QString &name, QFileDialog::AcceptMode mode)
+{
+    auto *dialog = new QFileDialog(parent);
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(mode == QFileDialog::AcceptOpen ? QStringLiteral("Open")
+                                                           : QStringLiteral("Save"));
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                        : QFileDialog::AnyFile);
+    dialog->setNameFilter(QStringLiteral("Prismoda files (prismoda.txt)"));
+    return dialog;
+}
+
+// Shows a latching button pressed while a command runs, however the command ends.
+class PressedWhileRunning
+{
+public:
+    explicit PressedWhileRunning(FlatButton *button) : m_button(button) { button->setDown(true); }
+    ~PressedWhileRunning() { m_button->setDown(false); }
+    PressedWhileRunning(const PressedWhileRunning &) = delete;
+    PressedWhileRunning &operator=(const PressedWhileRunning &) = delete;
+
+private:
+    FlatButton *m_button;
+};
+
 QFont SymbolFont()
 {
     QFont font(QStringLiteral("Wingdings"));
@@ -45,7 +75,8 @@ QFont SymbolFont()
 TAnalyzer::TAnalyzer(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TAnalyzer>())
+      ui(std::make_unique<Ui::TAnalyzer>()), m_settings(std::make_unique<QSettingsStore>()),
+      m_folder(*m_settings)
 {
     ui->setupUi(this);
     setFont(WindowFont());
@@ -58,6 +89,10 @@ TAnalyzer::TAnalyzer(QWidget *parent)
     Connect(ui->GetButton, &TAnalyzer::GetButtonClick);
     Connect(ui->ClearButton, &TAnalyzer::ClearButtonClick);
     Connect(ui->ByeButton, &TAnalyzer::ByeButtonClick);
+    Connect(ui->OpenButton, &TAnalyzer::OpenButtonClick);
+    Connect(ui->SaveButton, &TAnalyzer::SaveButtonClick);
+    OpenDialog = MakeFileDialog(this, QStringLiteral("OpenDialog"), QFileDialog::AcceptOpen);
+    SaveDialog = MakeFileDialog(this, QStringLiteral("SaveDialog"), QFileDialog::AcceptSave);
 
     FormCreate();
 }
@@ -153,6 +188,40 @@ void TAnalyzer::ClearButtonClick()
 void TAnalyzer::ByeButtonClick()
 {
     close();
+}
+
+QString TAnalyzer::ChooseFile(QFileDialog *dialog)
+{
+    const QString folder = m_folder.ResolveInitialFolder();
+    if (!folder.isEmpty())
+        dialog->setDirectory(folder);
+    dialog->selectFile(QString::fromLatin1(DefaultPaletteFileName));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
+}
+
+void TAnalyzer::OpenButtonClick()
+{
+    const PressedWhileRunning pressed(ui->OpenButton);
+    const QString fileName = ChooseFile(OpenDialog);
+    if (fileName.isEmpty())
+        return;
+    const auto colors = ReadPaletteFileAt(fileName, [&] { m_folder.StoreFolderOf(fileName); });
+    if (!colors)
+        return;
+    m_palette.LoadAll(*colors);
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        ShowSlot(slot);
+}
+
+void TAnalyzer::SaveButtonClick()
+{
+    const PressedWhileRunning pressed(ui->SaveButton);
+    const QString fileName = ChooseFile(SaveDialog);
+    if (fileName.isEmpty())
+        return;
+    SavePaletteFileAt(fileName, m_palette, [&] { m_folder.StoreFolderOf(fileName); });
 }
 
 void TAnalyzer::showEvent(QShowEvent *event)

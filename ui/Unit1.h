@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Palette.h"
+#include "RememberedFolder.h"
 
 #include <QWidget>
 
@@ -8,6 +9,11 @@
 #include <memory>
 
 class FlatButton;
+class QFileDialog;
+
+namespace prismoda {
+class SettingsStore;
+}
 
 namespace Ui {
 class TAnalyzer;
@@ -34,6 +40,11 @@ private:
     void GetButtonClick();
     void ClearButtonClick();
     void ByeButtonClick();
+    void OpenButtonClick();
+    void SaveButtonClick();
+
+    // Shows a file dialog in the remembered folder; the chosen file, or empty when cancelled.
+    QString ChooseFile(QFileDialog *dialog);
 
     void ShowSlot(int slot);
     void Connect(FlatButton *button, void (TAnalyzer::*handler)());
@@ -45,6 +56,10 @@ private:
     std::unique_ptr<Ui::TAnalyzer> ui;
     prismoda::Palette m_palette;
     std::array<FlatButton *, prismoda::SlotCount> m_slotButtons{};
+    std::unique_ptr<prismoda::SettingsStore> m_settings;
+    prismoda::RememberedFolder m_folder;
+    QFileDialog *OpenDialog = nullptr;
+    QFileDialog *SaveDialog = nullptr;
     bool m_placed = false;
 };
 

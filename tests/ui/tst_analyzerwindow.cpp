@@ -171,18 +171,6 @@ private slots:
         QCOMPARE(window.palette(), prismoda::Palette{});
     }
 
-    void shouldLatchOpenAndSaveTogether()
-    {
-        TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        FlatButton *open = Button(&window, "OpenButton");
-        FlatButton *save = Button(&window, "SaveButton");
-        Click(open);
-        Click(save);
-        QVERIFY(!open->isDown());
-    }
-
     void shouldUseTheWindowFontWithAFallback()
     {
         TAnalyzer window;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+// Answers the modal dialogs that commands show, one step for each dialog that comes up, in
+// order. Steps must act through queued calls (Accept, Reject, Press) so no dialog's nested
+// event loop starts inside the step.
+class DialogScript : public QObject
+{
+public:
+    using Step = std::function<void(QWidget *)>;
+
+    DialogScript()
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
+        m_timer.start();
+    }
+
+    DialogScript &Then(Step step)
+    {
+        m_steps.push_back(std::move(step));
+        return *this;
+    }
+
+    bool Finished() const { return m_steps.empty(); }
+    int Answered() const { return m_answered; }
+
+    static void Accept(QDialog *dialog)
+    {
+        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+    }
+    static void Reject(QDialog *dialog)
+    {
+        QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+    }
+    static void Choose(QFileDialog *dialog, const QString &fileName)
+    {
+        dialog->selectFile(fileName);
+        Accept(dialog);
+    }
+    static void Press(QMessageBox *box, QMessageBox::StandardButton which)
+    {
+        QMetaObject::invokeMethod(box->button(which), &QAbstractButton::click,
+                                  Qt::QueuedConnection);
+    }
+
+private:
+    void Poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal != m_handled)
+            m_handled = nullptr;
+        if (!modal || modal == m_handled || m_steps.empty() || !modal->isVisible())
+            return;
+        m_handled = modal;
+        Step step = std::move(m_steps.front());
+        m_steps.pop_front();
+        ++m_answered;
+        step(modal);
+    }
+
+    QTimer m_timer;
+    std::deque<Step> m_steps;
+    QPointer<QWidget> m_handled;
+    int m_answered = 0;
+};

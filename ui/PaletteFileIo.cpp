@@ -1,0 +1,83 @@
+#include "PaletteFileIo.h"
+
+#include "PaletteFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+
+using namespace prismoda;
+
+PaletteColors ReadPaletteColors(QIODevice &device)
+{
+    PaletteFileParser parser;
+    std::array<char, 16 * 1024> buffer;
+    for (;;) {
+        const qint64 count = device.read(buffer.data(), qint64(buffer.size()));
+        if (count <= 0)
+            break;
+        for (qint64 i = 0; i < count; ++i) {
+            if (parser.Feed(static_cast<unsigned char>(buffer[std::size_t(i)])))
+                return parser.Finish();
+        }
+    }
+    return parser.Finish();
+}
+
+std::optional<PaletteColors> ReadPaletteFileAt(const QString &fileName,
+                                               const std::function<void()> &onOpened)
+{
+    QFile file(fileName);
+    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    onOpened();
+    return ReadPaletteColors(file);
+}
+
+namespace {
+
+[[noreturn]] void Fail(const QString &what, const QString &fileName, const QString &reason)
+{
+    throw SaveError(QStringLiteral("%1 \"%2\".\n%3")
+                        .arg(what, QDir::toNativeSeparators(fileName), reason)
+                        .toStdString());
+}
+
+} // namespace
+
+void SavePaletteFileAt(const QString &fileName, const Palette &palette,
+                       const std::function<void()> &onCreated)
+{
+    if (QFileInfo(fileName).isDir())
+        Fail(QStringLiteral("Cannot save the palette as"), fileName,
+             QStringLiteral("A folder of that name is in the way."));
+
+    QSaveFile file(fileName);
+    file.setDirectWriteFallback(true);
+    // Unbuffered, so a write that falls short shows in its own result rather than being lost
+    // in a flush at commit time.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        Fail(QStringLiteral("Cannot create the file"), fileName, file.errorString());
+
+    onCreated();
+
+    // A short write on a full disk sets no error, so every write's length is checked.
+    const bool written = WritePaletteFile(
+        [&file](std::string_view bytes) {
+            return file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+        },
+        palette);
+    if (!written) {
+        const QString reason =
+            file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QStringLiteral("Not all of it could be written; the disk may be full.");
+        file.cancelWriting();
+        Fail(QStringLiteral("Cannot write the file"), fileName, reason);
+    }
+    if (!file.commit())
+        Fail(QStringLiteral("Cannot save the file"), fileName, file.errorString());
+}
