@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 BUILD_DIR=${BUILD_DIR:-build}
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
-TEST_PACKAGES=(clang libclang-rt-14-dev)
+TEST_PACKAGES=(clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
 
 ensure_packages() {
     local missing=()
@@ -30,6 +30,14 @@ ensure_packages() {
 build() {
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${1:-RelWithDebInfo}" >/dev/null
     cmake --build "$BUILD_DIR"
+}
+
+sanitized_tests() {
+    cmake -S . -B "$BUILD_DIR-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPRISMODA_SANITIZE=ON \
+        >/dev/null
+    cmake --build "$BUILD_DIR-sanitize"
+    echo "Running the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+    ctest --test-dir "$BUILD_DIR-sanitize" --output-on-failure --label-exclude packaging
 }
 
 fuzz_reader() {
@@ -57,6 +65,7 @@ test)
     ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build Debug
     ctest --test-dir "$BUILD_DIR" --output-on-failure
+    sanitized_tests
     fuzz_reader
     ;;
 *)

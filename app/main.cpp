@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,24 @@ bool DisplayMissing()
 #endif
 }
 
+// For start-up benchmarks only: with PRISMODA_EXIT_AFTER_FIRST_PAINT set, the program quits
+// as soon as the window has been painted once.
+class QuitAfterFirstPaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -32,9 +51,15 @@ int main(int argc, char *argv[])
     }
 
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(ApplicationTitle());
+    // The title goes on the task bar; set as display name, X11 would append it to every
+    // window title, the dialogs' included.
+    QApplication::setApplicationName(ApplicationTitle());
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.kelvado.Prismoda"));
 
     TAnalyzer analyzer;
+    QuitAfterFirstPaint quitAfterFirstPaint;
+    if (qEnvironmentVariableIsSet("PRISMODA_EXIT_AFTER_FIRST_PAINT"))
+        analyzer.installEventFilter(&quitAfterFirstPaint);
     analyzer.show();
     return application.exec();
 }

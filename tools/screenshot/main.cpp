@@ -16,7 +16,10 @@ int main(int argc, char *argv[])
     }
 
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(ApplicationTitle());
+    // The title goes on the task bar; set as display name, X11 would append it to every
+    // window title, the dialogs' included.
+    QApplication::setApplicationName(ApplicationTitle());
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.kelvado.Prismoda"));
 
     TAnalyzer window;
     window.show();

@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured and built tree into a scratch folder, unpacks it,
+# checks its control fields and files, and starts the unpacked program offscreen.
+# usage: check_deb.sh CPACK BUILD_DIR PACKAGING_DIR APP_ID VERSION
+set -euo pipefail
+cpack=$1 build_dir=$2 packaging_dir=$3 app_id=$4 version=$5
+here=$(cd "$(dirname "$0")" && pwd)
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+die() { echo "FAIL: $*" >&2; exit 1; }
+
+for tool in dpkg-deb dpkg-shlibdeps readelf; do
+    command -v "$tool" >/dev/null || die "$tool not found"
+done
+[ -f "$build_dir/CPackConfig.cmake" ] || die "no CPackConfig.cmake in $build_dir"
+
+scratch=$(mktemp -d)
+# cpack rewrites the build tree's install manifest; put back the one found there.
+manifest=$build_dir/install_manifest.txt
+had_manifest=false
+if [ -f "$manifest" ]; then
+    cp -p "$manifest" "$scratch/install_manifest.txt"
+    had_manifest=true
+fi
+cleanup() {
+    if $had_manifest; then
+        cp -p "$scratch/install_manifest.txt" "$manifest"
+    else
+        rm -f "$manifest"
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+cd "$scratch"
+
+# Package
+if ! "$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" \
+        >"$scratch/cpack.log" 2>&1; then
+    cat "$scratch/cpack.log" >&2
+    die "cpack failed"
+fi
+arch=$(dpkg --print-architecture)
+deb=$scratch/out/prismoda_${version}_${arch}.deb
+[ -f "$deb" ] || die "expected $(basename "$deb"), found: $(cd out && ls -- *.deb 2>/dev/null)"
+echo "== $(basename "$deb")"
+dpkg-deb -f "$deb"
+
+# Control fields
+field() { dpkg-deb -f "$deb" "$1"; }
+expect_field() {
+    local actual
+    actual=$(field "$1")
+    [ "$actual" = "$2" ] || fail "$1 is '$actual', expected '$2'"
+}
+expect_field Package prismoda
+expect_field Version "$version"
+expect_field Architecture "$arch"
+expect_field Section graphics
+field Maintainer | grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' || fail "Maintainer '$(field Maintainer)'"
+
+# Package names in Depends, without versions, one per line
+depends=$(field Depends | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/:[a-z0-9]+//; s/^ +//; s/ +$//' |
+    grep -v '^$' | sort -u)
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins \
+        fonts-dejavu-core; do
+    grep -qx -- "$package" <<<"$depends" || fail "Depends lacks $package"
+done
+
+# Unpacked files
+root=$scratch/root
+dpkg -x "$deb" "$root"
+echo "== files"
+(cd "$root" && find . ! -type d | sort)
+
+bin=$root/usr/bin/prismoda
+desktop=$root/usr/share/applications/$app_id.desktop
+icon=$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+[ -f "$bin" ] && [ -x "$bin" ] || die "usr/bin/prismoda missing or not executable"
+[ "$(head -c 4 "$bin" | od -An -c | tr -d ' ')" = '177ELF' ] || fail "usr/bin/prismoda is no ELF file"
+for file in "$desktop" "$icon" "$metainfo" "$root/usr/share/doc/prismoda/copyright"; do
+    if [ ! -f "$file" ]; then
+        fail "${file#"$root"/} missing"
+    elif ! cmp -s "$file" "$packaging_dir/$(basename "$file")"; then
+        fail "${file#"$root"/} differs from packaging/$(basename "$file")"
+    fi
+done
+stray=$(cd "$root" && find . ! -type d ! -path './usr/bin/*' ! -path './usr/share/*')
+[ -z "$stray" ] || fail "files outside usr/bin and usr/share: $stray"
+
+# The desktop entry, icon and metainfo refer to each other and to the program
+if [ -f "$desktop" ] && [ -f "$metainfo" ]; then
+    exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+    [ -x "$root/usr/bin/$exec_name" ] || fail "desktop Exec '$exec_name' is not in usr/bin"
+    icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+    [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ] ||
+        fail "desktop Icon '$icon_name' has no installed icon"
+    component_id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
+    [ "$component_id" = "$app_id" ] || fail "metainfo id '$component_id', expected '$app_id'"
+    launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+    [ -f "$root/usr/share/applications/$launchable" ] ||
+        fail "metainfo launchable '$launchable' is not installed"
+    release=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)
+    [ "$release" = "$version" ] || fail "newest metainfo release '$release', package '$version'"
+    echo "== installed tree"
+    bash "$here/check_metainfo.sh" --tree "$root" || fail "installed tree does not validate"
+fi
+if [ -f "$icon" ]; then
+    grep -q '<svg[^>]* viewBox="[^"]*"' "$icon" && grep -q '</svg>' "$icon" ||
+        fail "icon is not a scalable SVG"
+fi
+
+# Every library the program links directly comes from a declared dependency
+for soname in $(readelf -d "$bin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    path=$(ldd "$bin" | awk -v so="$soname" '$1 == so { print $3 }')
+    [ -n "$path" ] && [ -f "$path" ] || { fail "$soname does not resolve"; continue; }
+    owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "/usr$path" 2>/dev/null ||
+        dpkg -S "${path#/usr}" 2>/dev/null || true)
+    owner=${owner%%:*}
+    [ -n "$owner" ] || { fail "no package owns $path"; continue; }
+    grep -qx -- "$owner" <<<"$depends" || fail "$soname comes from $owner, not in Depends"
+done
+
+# Start the unpacked program without a screen; still running at the timeout means it started.
+mkdir -m 700 "$scratch/home" "$scratch/runtime"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY \
+    HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" \
+    XDG_DATA_HOME="$scratch/home/.local/share" XDG_CACHE_HOME="$scratch/home/.cache" \
+    XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
+    timeout 3 "$bin" >"$scratch/run.log" 2>&1 || status=$?
+echo "== program: status $status (124: still running after 3 s)"
+cat "$scratch/run.log"
+[ "$status" -eq 124 ] || fail "the program ended on its own with status $status"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "package checks passed"
