@@ -1,0 +1,127 @@
+#include "DialogScript.h"
+#include "PaletteTestSupport.h"
+#include "Unit1.h"
+#include "WindowTestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace prismoda;
+
+namespace {
+
+// The kernel's count of this process's resident memory, in KiB: "VmRSS" now, "VmHWM" at peak.
+qint64 StatusKiB(const QByteArray &field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Starts a new peak: afterwards VmHWM counts from the memory resident now.
+bool ResetPeak()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+bool WriteRepeated(const QString &fileName, const QByteArray &head, const QByteArray &unit,
+                   qint64 total)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray chunk;
+    while (chunk.size() < 1 << 20)
+        chunk += unit;
+    qint64 written = file.write(head);
+    while (written < total) {
+        const qint64 n = file.write(chunk.constData(), qMin<qint64>(chunk.size(), total - written));
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return file.flush();
+}
+
+} // namespace
+
+class LargeFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldOpenAGibibyteFileInBoundedMemory_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("unit");
+        QTest::addColumn<Rgb>("first");
+
+        QTest::newRow("LF-only lines")
+            << QByteArray() << QByteArray("255,128,64\t// 0\n") << Rgb{255, 128, 64};
+        QTest::newRow("one endless digit field") << QByteArray() << QByteArray("7") << Rgb{};
+        QTest::newRow("endless blue field")
+            << QByteArray("1,2,") << QByteArray("9") << Rgb{1, 2, 0};
+    }
+
+    void shouldOpenAGibibyteFileInBoundedMemory()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer's own bookkeeping hides the program's memory use");
+#endif
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, unit);
+        QFETCH(Rgb, first);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString fileName = folder.filePath("prismoda.txt");
+        QVERIFY(WriteRepeated(fileName, head, unit, qint64(1) << 30));
+
+        TAnalyzer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+
+        DialogScript script;
+        script.Then([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            // The dialog is up; from here on only the reading adds to the peak.
+            QVERIFY(ResetPeak());
+            DialogScript::Choose(dialog, fileName);
+        });
+        const qint64 idle = StatusKiB("VmRSS");
+        Click(Button(&window, "OpenButton"));
+        QVERIFY(script.Finished());
+        const qint64 peak = StatusKiB("VmHWM");
+
+        QCOMPARE(window.palette().SlotColor(1), first);
+        for (int slot = 2; slot <= SlotCount; ++slot)
+            QCOMPARE(window.palette().SlotColor(slot), Rgb{});
+        QVERIFY(idle > 0 && peak > 0);
+        qInfo("idle %lld KiB, peak while reading 1 GiB %lld KiB", idle, peak);
+        QVERIFY2(peak - idle < 4 * 1024,
+                 qPrintable(QString("peak %1 KiB over an idle %2 KiB").arg(peak).arg(idle)));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    QApplication application(argc, argv);
+    LargeFilesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_largefiles.moc"
