@@ -44,6 +44,9 @@ public:
     }
     static void Choose(QFileDialog *dialog, const QString &fileName)
     {
+        // The dialog ignores selectFile() while its name field has the focus.
+        if (QWidget *focused = dialog->focusWidget())
+            focused->clearFocus();
         dialog->selectFile(fileName);
         Accept(dialog);
     }
@@ -54,12 +57,16 @@ public:
     }
 
 private:
+    // A dialog is answered once it was the active one at two polls in a row: a dialog that is
+    // closing can be active again for a moment after the box above it went away.
     void Poll()
     {
         QWidget *modal = QApplication::activeModalWidget();
         if (modal != m_handled)
             m_handled = nullptr;
-        if (!modal || modal == m_handled || m_steps.empty() || !modal->isVisible())
+        const bool settled = modal == m_candidate;
+        m_candidate = modal;
+        if (!settled || !modal || modal == m_handled || m_steps.empty() || !modal->isVisible())
             return;
         m_handled = modal;
         Step step = std::move(m_steps.front());
@@ -71,5 +78,6 @@ private:
     QTimer m_timer;
     std::deque<Step> m_steps;
     QPointer<QWidget> m_handled;
+    QPointer<QWidget> m_candidate;
     int m_answered = 0;
 };
