@@ -39,6 +39,9 @@ public:
     PaletteColors Finish();
 
 private:
+    friend PaletteColors ReadPaletteFile(std::istream &in);
+    friend PaletteColors ParsePaletteText(std::string_view text);
+
     enum class FieldState : std::uint8_t
     {
         Empty,
@@ -50,6 +53,12 @@ private:
         Invalid,
     };
 
+    // Feeds the bytes from next to end as Feed does, one by one, but passes over runs that
+    // cannot end a line or field in one go. Returns where it stopped: at end, or just after
+    // the byte that completed the 23rd line.
+    const char *FeedRun(const char *next, const char *end);
+    // The end of the run at next that FeedRun may pass over, with its effect applied.
+    const char *SkipRun(const char *next, const char *end);
     void EndLine();
     void EndField();
     void FeedField(unsigned char byte);

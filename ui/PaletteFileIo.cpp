@@ -8,23 +8,42 @@
 #include <QSaveFile>
 
 #include <array>
+#include <istream>
+#include <streambuf>
 
 using namespace prismoda;
 
+namespace {
+
+// Reads the device a buffer at a time, so the palette reader gets contiguous bytes.
+class DeviceBuffer : public std::streambuf
+{
+public:
+    explicit DeviceBuffer(QIODevice &device) : m_device(device) {}
+
+protected:
+    int_type underflow() override
+    {
+        // A failed read counts as the end of the file.
+        const qint64 count = m_device.read(m_bytes.data(), qint64(m_bytes.size()));
+        if (count <= 0)
+            return traits_type::eof();
+        setg(m_bytes.data(), m_bytes.data(), m_bytes.data() + count);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    QIODevice &m_device;
+    std::array<char, 16 * 1024> m_bytes;
+};
+
+} // namespace
+
 PaletteColors ReadPaletteColors(QIODevice &device)
 {
-    PaletteFileParser parser;
-    std::array<char, 16 * 1024> buffer;
-    for (;;) {
-        const qint64 count = device.read(buffer.data(), qint64(buffer.size()));
-        if (count <= 0)
-            break;
-        for (qint64 i = 0; i < count; ++i) {
-            if (parser.Feed(static_cast<unsigned char>(buffer[std::size_t(i)])))
-                return parser.Finish();
-        }
-    }
-    return parser.Finish();
+    DeviceBuffer buffer(device);
+    std::istream in(&buffer);
+    return ReadPaletteFile(in);
 }
 
 std::optional<PaletteColors> ReadPaletteFileAt(const QString &fileName,

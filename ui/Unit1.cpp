@@ -91,8 +91,6 @@ TAnalyzer::TAnalyzer(QWidget *parent)
     Connect(ui->ByeButton, &TAnalyzer::ByeButtonClick);
     Connect(ui->OpenButton, &TAnalyzer::OpenButtonClick);
     Connect(ui->SaveButton, &TAnalyzer::SaveButtonClick);
-    OpenDialog = MakeFileDialog(this, QStringLiteral("OpenDialog"), QFileDialog::AcceptOpen);
-    SaveDialog = MakeFileDialog(this, QStringLiteral("SaveDialog"), QFileDialog::AcceptSave);
 
     FormCreate();
 }
@@ -204,6 +202,9 @@ QString TAnalyzer::ChooseFile(QFileDialog *dialog)
 void TAnalyzer::OpenButtonClick()
 {
     const PressedWhileRunning pressed(ui->OpenButton);
+    // Made at first use: building a file dialog costs more than the rest of the start.
+    if (!OpenDialog)
+        OpenDialog = MakeFileDialog(this, QStringLiteral("OpenDialog"), QFileDialog::AcceptOpen);
     const QString fileName = ChooseFile(OpenDialog);
     if (fileName.isEmpty())
         return;
@@ -218,6 +219,8 @@ void TAnalyzer::OpenButtonClick()
 void TAnalyzer::SaveButtonClick()
 {
     const PressedWhileRunning pressed(ui->SaveButton);
+    if (!SaveDialog)
+        SaveDialog = MakeFileDialog(this, QStringLiteral("SaveDialog"), QFileDialog::AcceptSave);
     const QString fileName = ChooseFile(SaveDialog);
     if (fileName.isEmpty())
         return;

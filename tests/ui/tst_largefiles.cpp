@@ -89,15 +89,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
 
+        qint64 idle = 0;
         DialogScript script;
         script.Then([&](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             QVERIFY(dialog);
             // The dialog is up; from here on only the reading adds to the peak.
             QVERIFY(ResetPeak());
+            idle = StatusKiB("VmRSS");
             DialogScript::Choose(dialog, fileName);
         });
-        const qint64 idle = StatusKiB("VmRSS");
         Click(Button(&window, "OpenButton"));
         QVERIFY(script.Finished());
         const qint64 peak = StatusKiB("VmHWM");

@@ -1,0 +1,304 @@
+// Palette file reader throughput against a plain read of the same bytes.
+//
+// A CR LF after the 23rd line stops the reader, so the inputs use LF only: the whole input is
+// then one long line for slot 1 and the reader goes through every byte.
+
+#include "PaletteFile.h"
+#include "PaletteFileIo.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <istream>
+#include <map>
+#include <memory>
+#include <streambuf>
+#include <string>
+
+using namespace prismoda;
+
+namespace {
+
+constexpr std::size_t KiB = 1024;
+constexpr std::size_t MiB = 1024 * KiB;
+constexpr std::size_t ChunkSize = 16 * KiB; // what ReadPaletteColors reads at a time
+
+enum Input
+{
+    PaletteLines, // realistic lines, LF only
+    DigitField,   // one endless decimal field
+};
+
+std::string MakeInput(Input kind, std::size_t size)
+{
+    std::string text;
+    text.reserve(size);
+    if (kind == DigitField) {
+        text.assign(size, '7');
+        return text;
+    }
+    for (std::size_t line = 0; text.size() < size; ++line) {
+        const std::size_t slot = line % SlotCount;
+        text += std::to_string((line * 37) % 256) + ',' + std::to_string((line * 91) % 256) + ',' +
+                std::to_string((line * 13) % 256) + '\t' + std::string(LineComments[slot]) + '\n';
+    }
+    text.resize(size);
+    return text;
+}
+
+// Inputs are built once and kept for the whole run.
+const std::string &InputOf(Input kind, std::size_t size)
+{
+    static std::map<std::pair<Input, std::size_t>, std::string> inputs;
+    auto &text = inputs[{kind, size}];
+    if (text.empty())
+        text = MakeInput(kind, size);
+    return text;
+}
+
+// The colours as the byte-at-a-time parser gives them; every benchmark checks against these.
+PaletteColors Expected(Input kind, std::size_t size)
+{
+    static std::map<std::pair<Input, std::size_t>, PaletteColors> known;
+    if (const auto found = known.find({kind, size}); found != known.end())
+        return found->second;
+    PaletteFileParser parser;
+    for (char c : InputOf(kind, size)) {
+        if (parser.Feed(static_cast<unsigned char>(c)))
+            break;
+    }
+    return known[{kind, size}] = parser.Finish();
+}
+
+// A read-only stream buffer over existing bytes, as std::istringstream has but without a copy.
+class ViewBuffer : public std::streambuf
+{
+public:
+    explicit ViewBuffer(const std::string &text) : m_text(text) { Rewind(); }
+    void Rewind()
+    {
+        char *begin = const_cast<char *>(m_text.data());
+        setg(begin, begin, begin + m_text.size());
+    }
+
+private:
+    const std::string &m_text;
+};
+
+void SetUp(benchmark::State &state, Input kind)
+{
+    const std::size_t size = std::size_t(state.range(0));
+    state.SetLabel(kind == PaletteLines ? "palette lines" : "digit field");
+    (void)InputOf(kind, size);
+}
+
+void Finish(benchmark::State &state, std::size_t size)
+{
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(size));
+}
+
+void BM_ReadPaletteFile(benchmark::State &state, Input kind)
+{
+    SetUp(state, kind);
+    const std::string &text = InputOf(kind, std::size_t(state.range(0)));
+    const PaletteColors expected = Expected(kind, text.size());
+    ViewBuffer buffer(text);
+    std::istream in(&buffer);
+    for (auto _ : state) {
+        buffer.Rewind();
+        const PaletteColors colors = ReadPaletteFile(in);
+        benchmark::DoNotOptimize(colors);
+        if (colors != expected) {
+            state.SkipWithError("wrong colours");
+            break;
+        }
+    }
+    Finish(state, text.size());
+}
+
+// The plain read: the same stream buffer copied out in chunks.
+void BM_PlainStreamCopy(benchmark::State &state, Input kind)
+{
+    SetUp(state, kind);
+    const std::string &text = InputOf(kind, std::size_t(state.range(0)));
+    ViewBuffer buffer(text);
+    std::array<char, ChunkSize> chunk;
+    for (auto _ : state) {
+        buffer.Rewind();
+        std::size_t total = 0;
+        for (;;) {
+            const auto count = buffer.sgetn(chunk.data(), std::streamsize(chunk.size()));
+            if (count <= 0)
+                break;
+            benchmark::DoNotOptimize(chunk.data());
+            benchmark::ClobberMemory();
+            total += std::size_t(count);
+        }
+        if (total != text.size()) {
+            state.SkipWithError("short read");
+            break;
+        }
+    }
+    Finish(state, text.size());
+}
+
+// The plain read a byte at a time, as a parser that asks for one byte at a time would.
+void BM_PlainStreamBytes(benchmark::State &state, Input kind)
+{
+    SetUp(state, kind);
+    const std::string &text = InputOf(kind, std::size_t(state.range(0)));
+    ViewBuffer buffer(text);
+    for (auto _ : state) {
+        buffer.Rewind();
+        unsigned sum = 0;
+        for (;;) {
+            const auto next = buffer.sbumpc();
+            if (next == std::streambuf::traits_type::eof())
+                break;
+            sum += unsigned(next);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    Finish(state, text.size());
+}
+
+void BM_ReadPaletteColorsQBuffer(benchmark::State &state, Input kind)
+{
+    SetUp(state, kind);
+    const std::string &text = InputOf(kind, std::size_t(state.range(0)));
+    const PaletteColors expected = Expected(kind, text.size());
+    QByteArray bytes = QByteArray::fromRawData(text.data(), qsizetype(text.size()));
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    for (auto _ : state) {
+        device.seek(0);
+        const PaletteColors colors = ReadPaletteColors(device);
+        benchmark::DoNotOptimize(colors);
+        if (colors != expected) {
+            state.SkipWithError("wrong colours");
+            break;
+        }
+    }
+    Finish(state, text.size());
+}
+
+// Reads the device to its end in chunks; the number of bytes read.
+std::size_t PlainDeviceRead(QIODevice &device)
+{
+    std::array<char, ChunkSize> chunk;
+    std::size_t total = 0;
+    for (;;) {
+        const qint64 count = device.read(chunk.data(), qint64(chunk.size()));
+        if (count <= 0)
+            break;
+        benchmark::DoNotOptimize(chunk.data());
+        benchmark::ClobberMemory();
+        total += std::size_t(count);
+    }
+    return total;
+}
+
+void BM_PlainQBufferRead(benchmark::State &state, Input kind)
+{
+    SetUp(state, kind);
+    const std::string &text = InputOf(kind, std::size_t(state.range(0)));
+    QByteArray bytes = QByteArray::fromRawData(text.data(), qsizetype(text.size()));
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    for (auto _ : state) {
+        device.seek(0);
+        if (PlainDeviceRead(device) != text.size()) {
+            state.SkipWithError("short read");
+            break;
+        }
+    }
+    Finish(state, text.size());
+}
+
+// The input written once to a temporary file; removed at exit.
+QString FileOf(Input kind, std::size_t size)
+{
+    static std::map<std::pair<Input, std::size_t>, std::unique_ptr<QTemporaryFile>> files;
+    auto &file = files[{kind, size}];
+    if (!file) {
+        file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/prismoda-bench-XXXXXX.txt");
+        const std::string &text = InputOf(kind, size);
+        if (!file->open() || file->write(text.data(), qint64(text.size())) != qint64(text.size()))
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file->fileName()));
+        file->close();
+    }
+    return file->fileName();
+}
+
+void BM_ReadPaletteColorsQFile(benchmark::State &state, Input kind)
+{
+    SetUp(state, kind);
+    const std::size_t size = std::size_t(state.range(0));
+    const PaletteColors expected = Expected(kind, size);
+    QFile file(FileOf(kind, size));
+    file.open(QIODevice::ReadOnly);
+    for (auto _ : state) {
+        file.seek(0);
+        const PaletteColors colors = ReadPaletteColors(file);
+        benchmark::DoNotOptimize(colors);
+        if (colors != expected) {
+            state.SkipWithError("wrong colours");
+            break;
+        }
+    }
+    Finish(state, size);
+}
+
+void BM_PlainQFileRead(benchmark::State &state, Input kind)
+{
+    SetUp(state, kind);
+    const std::size_t size = std::size_t(state.range(0));
+    QFile file(FileOf(kind, size));
+    file.open(QIODevice::ReadOnly);
+    for (auto _ : state) {
+        file.seek(0);
+        if (PlainDeviceRead(file) != size) {
+            state.SkipWithError("short read");
+            break;
+        }
+    }
+    Finish(state, size);
+}
+
+void Sizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(std::int64_t(KiB))->Arg(std::int64_t(MiB))->Arg(std::int64_t(100 * MiB));
+}
+
+void LargeOnly(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(std::int64_t(100 * MiB));
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_ReadPaletteFile, lines, PaletteLines)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_PlainStreamCopy, lines, PaletteLines)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_PlainStreamBytes, lines, PaletteLines)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_ReadPaletteFile, digits, DigitField)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_PlainStreamCopy, digits, DigitField)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_PlainStreamBytes, digits, DigitField)->Apply(Sizes);
+
+BENCHMARK_CAPTURE(BM_ReadPaletteColorsQBuffer, lines, PaletteLines)->Apply(LargeOnly);
+BENCHMARK_CAPTURE(BM_PlainQBufferRead, lines, PaletteLines)->Apply(LargeOnly);
+BENCHMARK_CAPTURE(BM_ReadPaletteColorsQBuffer, digits, DigitField)->Apply(LargeOnly);
+BENCHMARK_CAPTURE(BM_PlainQBufferRead, digits, DigitField)->Apply(LargeOnly);
+
+BENCHMARK_CAPTURE(BM_ReadPaletteColorsQFile, lines, PaletteLines)->Apply(LargeOnly);
+BENCHMARK_CAPTURE(BM_PlainQFileRead, lines, PaletteLines)->Apply(LargeOnly);
+BENCHMARK_CAPTURE(BM_ReadPaletteColorsQFile, digits, DigitField)->Apply(LargeOnly);
+BENCHMARK_CAPTURE(BM_PlainQFileRead, digits, DigitField)->Apply(LargeOnly);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs them all, printing medians.
+#   benchmarks/run.sh              everything
+#   REPETITIONS=10 RUNS=50 benchmarks/run.sh
+# BUILD_DIR (default build-bench) is where it builds; inputs and results go there and to a
+# temporary folder, which also serves as HOME, so no settings of the user are touched.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BUILD_DIR:-$root/build-bench}
+repetitions=${REPETITIONS:-5}
+runs=${RUNS:-30}
+
+packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core libbenchmark-dev
+    hyperfine xvfb xauth jq)
+missing=()
+for package in "${packages[@]}"; do
+    if [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" != "install ok installed" ]; then
+        missing+=("$package")
+    fi
+done
+if [ ${#missing[@]} -ne 0 ]; then
+    echo "Installing missing packages: ${missing[*]}"
+    sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPRISMODA_BENCHMARKS=ON >/dev/null
+cmake --build "$build" --target bench_reader bench_put bench_startup bare_window prismoda
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/runtime"
+export HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime
+export TMPDIR=$scratch
+results=$build/benchmark-results
+mkdir -p "$results"
+benchmark_flags=(--benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true
+    --benchmark_report_aggregates_only=true)
+
+echo
+echo "== Reader throughput (medians of $repetitions repetitions)"
+"$build/benchmarks/bench_reader" "${benchmark_flags[@]}" \
+    --benchmark_out="$results/reader.json" --benchmark_out_format=json
+echo
+printf '%-52s %12s %12s %7s\n' "reader / plain read" "reader GiB/s" "plain GiB/s" "ratio"
+jq -r '
+    ([.benchmarks[] | select(.aggregate_name == "median") | {(.run_name): .bytes_per_second}]
+     | add) as $m
+    | [["BM_ReadPaletteFile/", "BM_PlainStreamCopy/"],
+       ["BM_ReadPaletteColorsQBuffer/", "BM_PlainQBufferRead/"],
+       ["BM_ReadPaletteColorsQFile/", "BM_PlainQFileRead/"]][] as [$reader, $plain]
+    | $m | keys[] | select(startswith($reader)) as $name
+    | ($plain + ($name | ltrimstr($reader))) as $other
+    | [$name, $m[$name] / 1073741824, $m[$other] / 1073741824, $m[$name] / $m[$other]]
+    | @tsv' "$results/reader.json" |
+    while IFS=$'\t' read -r name reader plain ratio; do
+        printf '%-52s %12.2f %12.2f %7.2f\n' "$name" "$reader" "$plain" "$ratio"
+    done
+
+echo
+echo "== Put to repaint, offscreen (medians of $repetitions repetitions)"
+QT_QPA_PLATFORM=offscreen "$build/benchmarks/bench_put" "${benchmark_flags[@]}" \
+    --benchmark_out="$results/put.json" --benchmark_out_format=json
+
+echo
+echo "== Start-up to first paint under Xvfb"
+prismoda=$build/app/prismoda
+bare=$build/benchmarks/bare_window
+export PRISMODA_EXIT_AFTER_FIRST_PAINT=1
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    hyperfine --warmup 3 -N --runs "$runs" --export-json "$results/startup.json" \
+    -n prismoda "$prismoda" -n bare_window "$bare"
+jq -r '.results as $r
+    | "median prismoda \($r[0].median * 1000 | . * 10 | round / 10) ms, bare_window \($r[1].median * 1000 | . * 10 | round / 10) ms, ratio \($r[0].median / $r[1].median | . * 100 | round / 100) (target <= 1.10)"' \
+    "$results/startup.json"
+echo
+echo "== Start-up time and peak memory (wait4 rusage), $runs rounds"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$build/benchmarks/bench_startup" "$runs"
