@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -105,6 +107,13 @@ void FlatButton::paintEvent(QPaintEvent *)
         DrawEdge(painter, frame, colors.color(QPalette::Dark), colors.color(QPalette::Light));
     else if (m_hovered && isEnabled())
         DrawEdge(painter, frame, colors.color(QPalette::Light), colors.color(QPalette::Dark));
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 
     QRect area = rect();
     if (sunken)

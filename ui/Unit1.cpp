@@ -1,15 +1,27 @@
 #include "Unit1.h"
 
+#include "ColorText.h"
 #include "ErrorReport.h"
 #include "PaletteFile.h"
 #include "PaletteFileIo.h"
 #include "QSettingsStore.h"
 #include "ui_Unit1.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QShowEvent>
+#include <QUndoStack>
 
 using namespace prismoda;
 
@@ -63,6 +75,34 @@ private:
     FlatButton *m_button;
 };
 
+// One change of the palette. It is pushed after the change was made, so its first redo does
+// nothing.
+class PaletteChange : public QUndoCommand
+{
+public:
+    using Apply = std::function<void(const TAnalyzer::PaletteState &)>;
+
+    PaletteChange(const QString &text, TAnalyzer::PaletteState before,
+                  TAnalyzer::PaletteState after, Apply apply)
+        : QUndoCommand(text), m_before(std::move(before)), m_after(std::move(after)),
+          m_apply(std::move(apply))
+    {}
+
+    void undo() override { m_apply(m_before); }
+    void redo() override
+    {
+        if (m_done)
+            m_apply(m_after);
+        m_done = true;
+    }
+
+private:
+    TAnalyzer::PaletteState m_before;
+    TAnalyzer::PaletteState m_after;
+    Apply m_apply;
+    bool m_done = false;
+};
+
 QFont SymbolFont()
 {
     QFont font(QStringLiteral("Wingdings"));
@@ -93,6 +133,11 @@ TAnalyzer::TAnalyzer(QWidget *parent)
     Connect(ui->SaveButton, &TAnalyzer::SaveButtonClick);
 
     FormCreate();
+
+    m_undo = new QUndoStack(this);
+    CreateCommands();
+    NameControls();
+    setAcceptDrops(true);
 }
 
 TAnalyzer::~TAnalyzer() = default;
@@ -137,17 +182,33 @@ void TAnalyzer::ShowSlot(int slot)
     FlatButton *button = slotButton(slot);
     button->setText(QString(QChar(m_palette.MarkerOf(slot))));
     button->setCaptionColor(DisplayColor(m_palette.SlotColor(slot)));
+    DescribeSlot(slot);
+}
+
+void TAnalyzer::DescribeSlot(int slot)
+{
+    FlatButton *button = slotButton(slot);
+    const QString description = SlotDescription(m_palette, slot);
+    button->setToolTip(description);
+    button->setAccessibleName(description);
+    button->setAccessibleDescription(
+        m_palette.MarkerOf(slot) == KeyMarker
+            ? QStringLiteral("A key colour, set by hand with Put")
+            : QStringLiteral("A derived colour, filled in between the key colours"));
 }
 
 void TAnalyzer::Select(int slot)
 {
+    const PaletteState before = State();
     for (FlatButton *button : m_slotButtons)
         button->setDown(false);
     slotButton(slot)->setDown(true);
 
     const bool canPut = m_palette.SelectSlot(slot);
     slotButton(slot)->setText(QString(QChar(m_palette.MarkerOf(slot))));
+    DescribeSlot(slot);
     ui->PutButton->setEnabled(canPut);
+    Record(QStringLiteral("Select slot %1").arg(slot), before);
 }
 
 void TAnalyzer::ColorChange()
@@ -162,9 +223,13 @@ void TAnalyzer::PutButtonClick()
 {
     const Rgb color{std::uint8_t(ui->Red->value()), std::uint8_t(ui->Green->value()),
                     std::uint8_t(ui->Blue->value())};
+    const PaletteState before = State();
     m_palette.PutColor(color);
-    for (int slot = 1; slot <= SlotCount; ++slot)
+    for (int slot = 1; slot <= SlotCount; ++slot) {
         slotButton(slot)->setCaptionColor(DisplayColor(m_palette.SlotColor(slot)));
+        DescribeSlot(slot);
+    }
+    Record(QStringLiteral("Put"), before);
 }
 
 void TAnalyzer::GetButtonClick()
@@ -178,9 +243,11 @@ void TAnalyzer::GetButtonClick()
 
 void TAnalyzer::ClearButtonClick()
 {
+    const PaletteState before = State();
     m_palette.Clear();
     for (int slot = 1; slot <= SlotCount; ++slot)
         ShowSlot(slot);
+    Record(QStringLiteral("Clear"), before);
 }
 
 void TAnalyzer::ByeButtonClick()
@@ -206,12 +273,23 @@ void TAnalyzer::OpenButtonClick()
     if (!OpenDialog)
         OpenDialog = MakeFileDialog(this, QStringLiteral("OpenDialog"), QFileDialog::AcceptOpen);
     const QString fileName = ChooseFile(OpenDialog);
-    if (fileName.isEmpty())
-        return;
+    if (!fileName.isEmpty())
+        OpenFile(fileName);
+}
+
+void TAnalyzer::OpenFile(const QString &fileName)
+{
+    const PaletteState before = State();
     const auto colors = ReadPaletteFileAt(fileName, [&] { m_folder.StoreFolderOf(fileName); });
     if (!colors)
         return;
-    m_palette.LoadAll(*colors);
+    LoadPalette(*colors);
+    Record(QStringLiteral("Open %1").arg(QFileInfo(fileName).fileName()), before);
+}
+
+void TAnalyzer::LoadPalette(const PaletteColors &colors)
+{
+    m_palette.LoadAll(colors);
     for (int slot = 1; slot <= SlotCount; ++slot)
         ShowSlot(slot);
 }
@@ -225,6 +303,298 @@ void TAnalyzer::SaveButtonClick()
     if (fileName.isEmpty())
         return;
     SavePaletteFileAt(fileName, m_palette, [&] { m_folder.StoreFolderOf(fileName); });
+}
+
+TAnalyzer::PaletteState TAnalyzer::State() const
+{
+    return {m_palette, ui->PutButton->isEnabled()};
+}
+
+void TAnalyzer::ApplyState(const PaletteState &state)
+{
+    m_palette = state.palette;
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        ShowSlot(slot);
+        slotButton(slot)->setDown(slot == m_palette.CurrentSlot());
+    }
+    ui->PutButton->setEnabled(state.putEnabled);
+    emit paletteChanged();
+}
+
+void TAnalyzer::Record(const QString &text, const PaletteState &before)
+{
+    PaletteState after = State();
+    if (after == before)
+        return;
+    m_undo->push(new PaletteChange(text, before, std::move(after),
+                                   [this](const PaletteState &state) { ApplyState(state); }));
+    emit paletteChanged();
+}
+
+void TAnalyzer::SetMixer(const QColor &color)
+{
+    ui->Red->setValue(color.red());
+    ui->Green->setValue(color.green());
+    ui->Blue->setValue(color.blue());
+}
+
+void TAnalyzer::CopyColor()
+{
+    const QColor color = DisplayColor(m_palette.CurrentColor());
+    auto *mime = new QMimeData;
+    mime->setText(ColorText(color));
+    mime->setColorData(color);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+void TAnalyzer::PasteColor()
+{
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    std::optional<QColor> color;
+    if (mime && mime->hasColor())
+        color = qvariant_cast<QColor>(mime->colorData());
+    else if (mime && mime->hasText())
+        color = ParseColorText(mime->text());
+    if (!color || !color->isValid()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Paste colour"),
+                        QStringLiteral("The clipboard holds no colour. Paste takes #RRGGBB, #RGB "
+                                       "or r,g,b with each value from 0 to 255."),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("PasteRefused"));
+        box.exec();
+        return;
+    }
+    SetMixer(*color);
+}
+
+void TAnalyzer::CopyPalette()
+{
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(FormatPaletteFile(m_palette)));
+}
+
+void TAnalyzer::PastePalette()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty())
+        return;
+    const PaletteState before = State();
+    LoadPalette(ParsePaletteText(text.toStdString()));
+    Record(QStringLiteral("Paste palette"), before);
+}
+
+void TAnalyzer::ChooseColor()
+{
+    QColorDialog dialog(mixerColor(), this);
+    dialog.setObjectName(QStringLiteral("ColorDialog"));
+    dialog.setWindowTitle(QStringLiteral("Choose colour"));
+    if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
+        SetMixer(dialog.selectedColor());
+}
+
+QAction *TAnalyzer::AddCommand(const QString &name, const QString &text,
+                               void (TAnalyzer::*handler)(), const QList<QKeySequence> &shortcuts)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setShortcuts(shortcuts);
+    connect(action, &QAction::triggered, this,
+            [this, handler] { RunCommand(this, [this, handler] { (this->*handler)(); }); });
+    addAction(action);
+    return action;
+}
+
+void TAnalyzer::CreateCommands()
+{
+    UndoAction = new QAction(QStringLiteral("Undo"), this);
+    UndoAction->setObjectName(QStringLiteral("UndoAction"));
+    UndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(UndoAction, &QAction::triggered, this,
+            [this] { RunCommand(this, [this] { m_undo->undo(); }); });
+    addAction(UndoAction);
+    RedoAction = new QAction(QStringLiteral("Redo"), this);
+    RedoAction->setObjectName(QStringLiteral("RedoAction"));
+    RedoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(RedoAction, &QAction::triggered, this,
+            [this] { RunCommand(this, [this] { m_undo->redo(); }); });
+    addAction(RedoAction);
+
+    CopyColorAction = AddCommand(QStringLiteral("CopyColorAction"), QStringLiteral("Copy colour"),
+                                 &TAnalyzer::CopyColor, {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    PasteColorAction =
+        AddCommand(QStringLiteral("PasteColorAction"), QStringLiteral("Paste colour"),
+                   &TAnalyzer::PasteColor, {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    CopyPaletteAction =
+        AddCommand(QStringLiteral("CopyPaletteAction"), QStringLiteral("Copy palette"),
+                   &TAnalyzer::CopyPalette, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
+    PastePaletteAction =
+        AddCommand(QStringLiteral("PastePaletteAction"), QStringLiteral("Paste palette"),
+                   &TAnalyzer::PastePalette, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)});
+    ChooseColorAction =
+        AddCommand(QStringLiteral("ChooseColorAction"), QStringLiteral("Choose colour..."),
+                   &TAnalyzer::ChooseColor, {QKeySequence(Qt::CTRL | Qt::Key_K)});
+
+    // The same as a click on the button, latching included.
+    OpenAction = new QAction(QStringLiteral("Open..."), this);
+    OpenAction->setObjectName(QStringLiteral("OpenAction"));
+    OpenAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(OpenAction, &QAction::triggered, ui->OpenButton, &FlatButton::click);
+    addAction(OpenAction);
+    SaveAction = new QAction(QStringLiteral("Save..."), this);
+    SaveAction->setObjectName(QStringLiteral("SaveAction"));
+    SaveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(SaveAction, &QAction::triggered, ui->SaveButton, &FlatButton::click);
+    addAction(SaveAction);
+
+    connect(m_undo, &QUndoStack::canUndoChanged, UndoAction, &QAction::setEnabled);
+    connect(m_undo, &QUndoStack::canRedoChanged, RedoAction, &QAction::setEnabled);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { UpdateCommands(); });
+    UpdateCommands();
+}
+
+void TAnalyzer::UpdateCommands()
+{
+    UndoAction->setEnabled(m_undo->canUndo());
+    RedoAction->setEnabled(m_undo->canRedo());
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    const bool hasText = mime && mime->hasText() && !mime->text().isEmpty();
+    PasteColorAction->setEnabled(hasText || (mime && mime->hasColor()));
+    PastePaletteAction->setEnabled(hasText);
+}
+
+void TAnalyzer::NameControls()
+{
+    const std::pair<QWidget *, const char *> names[] = {
+        {ui->Red, "Red"},
+        {ui->Green, "Green"},
+        {ui->Blue, "Blue"},
+        {ui->RedValue, "Red value"},
+        {ui->GreenValue, "Green value"},
+        {ui->BlueValue, "Blue value"},
+        {ui->Color, "Current color"},
+        {ui->Bevel5, "Window frame"},
+        {ui->Bevel2, "Spectrum column"},
+        {ui->Bevel3, "Oscilloscope column"},
+        {ui->Bevel4, "Background column"},
+        {ui->Bevel1, "Colour mixer"},
+        {ui->Bevel6, "Red value frame"},
+        {ui->Bevel7, "Green value frame"},
+        {ui->Bevel8, "Blue value frame"},
+        {ui->Bevel9, "Separator"},
+    };
+    for (const auto &[control, name] : names)
+        control->setAccessibleName(QString::fromLatin1(name));
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (label->accessibleName().isEmpty())
+            label->setAccessibleName(label->text());
+    }
+    for (FlatButton *button : {ui->PutButton, ui->GetButton, ui->OpenButton, ui->SaveButton,
+                               ui->ClearButton, ui->ByeButton})
+        button->setAccessibleName(button->text());
+    ui->SpecLabel->setAccessibleName(QStringLiteral("Spectrum"));
+    ui->OscLabel->setAccessibleName(QStringLiteral("Oscilloscope"));
+    ui->BackLabel->setAccessibleName(QStringLiteral("Background"));
+
+    // The keyboard reaches the mixer and the commands; the slot buttons stay mouse-only.
+    QWidget *order[] = {ui->Red,        ui->Green,       ui->Blue,
+                        ui->PutButton,  ui->GetButton,   ui->OpenButton,
+                        ui->SaveButton, ui->ClearButton, ui->ByeButton};
+    for (QWidget *control : order)
+        control->setFocusPolicy(Qt::TabFocus);
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    for (QScrollBar *bar : {ui->Red, ui->Green, ui->Blue}) {
+        bar->setContextMenuPolicy(Qt::NoContextMenu);
+        bar->installEventFilter(this);
+    }
+}
+
+// Scroll bars here leave the arrow keys alone; a focused mixer bar moves with them.
+bool TAnalyzer::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *bar = qobject_cast<QScrollBar *>(watched);
+    if (!bar || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        action = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        action = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageDown:
+        action = QAbstractSlider::SliderPageStepSub;
+        break;
+    case Qt::Key_PageUp:
+        action = QAbstractSlider::SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = QAbstractSlider::SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = QAbstractSlider::SliderToMaximum;
+        break;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+    bar->triggerAction(action);
+    return true;
+}
+
+void TAnalyzer::contextMenuEvent(QContextMenuEvent *event)
+{
+    UpdateCommands();
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("ContextMenu"));
+    menu.addAction(UndoAction);
+    menu.addAction(RedoAction);
+    menu.addSeparator();
+    menu.addAction(CopyColorAction);
+    menu.addAction(PasteColorAction);
+    menu.addAction(ChooseColorAction);
+    menu.addSeparator();
+    menu.addAction(CopyPaletteAction);
+    menu.addAction(PastePaletteAction);
+    menu.addSeparator();
+    menu.addAction(OpenAction);
+    menu.addAction(SaveAction);
+    menu.exec(event->globalPos());
+}
+
+QString TAnalyzer::DroppedFile(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1)
+        return {};
+    const QUrl url = mime->urls().constFirst();
+    if (!url.isLocalFile())
+        return {};
+    const QString fileName = url.toLocalFile();
+    return QFileInfo(fileName).isFile() ? fileName : QString();
+}
+
+void TAnalyzer::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TAnalyzer::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TAnalyzer::dropEvent(QDropEvent *event)
+{
+    const QString fileName = DroppedFile(event->mimeData());
+    if (fileName.isEmpty())
+        return;
+    event->acceptProposedAction();
+    RunCommand(this, [this, fileName] { OpenFile(fileName); });
 }
 
 void TAnalyzer::showEvent(QShowEvent *event)

@@ -9,7 +9,10 @@
 #include <memory>
 
 class FlatButton;
+class QAction;
 class QFileDialog;
+class QMimeData;
+class QUndoStack;
 
 namespace prismoda {
 class SettingsStore;
@@ -31,6 +34,19 @@ public:
     const prismoda::Palette &palette() const { return m_palette; }
     FlatButton *slotButton(int slot) const;
     QColor mixerColor() const;
+    QUndoStack *undoStack() const { return m_undo; }
+
+    // What an undo step restores: the palette and whether Put is allowed.
+    struct PaletteState
+    {
+        prismoda::Palette palette;
+        bool putEnabled = true;
+        friend bool operator==(const PaletteState &, const PaletteState &) = default;
+    };
+
+signals:
+    // After every change of the palette, undo and redo included.
+    void paletteChanged();
 
 private:
     void FormCreate();
@@ -43,14 +59,41 @@ private:
     void OpenButtonClick();
     void SaveButtonClick();
 
+    void CopyColor();
+    void PasteColor();
+    void CopyPalette();
+    void PastePalette();
+    void ChooseColor();
+
     // Shows a file dialog in the remembered folder; the chosen file, or empty when cancelled.
     QString ChooseFile(QFileDialog *dialog);
+    // Opens a palette file as Open does once its dialog has closed.
+    void OpenFile(const QString &fileName);
+    void LoadPalette(const prismoda::PaletteColors &colors);
+    // Sets the three scroll bars as Get does, each raising ColorChange when it moves.
+    void SetMixer(const QColor &color);
 
     void ShowSlot(int slot);
+    void DescribeSlot(int slot);
+    PaletteState State() const;
+    void ApplyState(const PaletteState &state);
+    // Makes one undo step of what changed since before, if anything did.
+    void Record(const QString &text, const PaletteState &before);
     void Connect(FlatButton *button, void (TAnalyzer::*handler)());
+    QAction *AddCommand(const QString &name, const QString &text, void (TAnalyzer::*handler)(),
+                        const QList<QKeySequence> &shortcuts = {});
+    void CreateCommands();
+    void UpdateCommands();
+    void NameControls();
+    static QString DroppedFile(const QMimeData *data);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     std::unique_ptr<Ui::TAnalyzer> ui;
@@ -60,6 +103,16 @@ private:
     prismoda::RememberedFolder m_folder;
     QFileDialog *OpenDialog = nullptr;
     QFileDialog *SaveDialog = nullptr;
+    QUndoStack *m_undo = nullptr;
+    QAction *UndoAction = nullptr;
+    QAction *RedoAction = nullptr;
+    QAction *CopyColorAction = nullptr;
+    QAction *PasteColorAction = nullptr;
+    QAction *CopyPaletteAction = nullptr;
+    QAction *PastePaletteAction = nullptr;
+    QAction *ChooseColorAction = nullptr;
+    QAction *OpenAction = nullptr;
+    QAction *SaveAction = nullptr;
     bool m_placed = false;
 };
 

@@ -1,0 +1,416 @@
+#include "DialogScript.h"
+#include "FilledShape.h"
+#include "PaletteFile.h"
+#include "PaletteTestSupport.h"
+#include "Unit1.h"
+#include "WindowTestSupport.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+#include <QUrl>
+
+using namespace prismoda;
+
+namespace {
+
+// Everything the window shows of the palette.
+struct Shown
+{
+    Palette palette;
+    QString captions;
+    QList<QColor> colours;
+    int pressed = 0;
+    bool putEnabled = false;
+    friend bool operator==(const Shown &, const Shown &) = default;
+};
+
+Shown Capture(TAnalyzer &window)
+{
+    Shown shown{window.palette(),
+                CaptionsOf(&window),
+                {},
+                PressedSlot(&window),
+                Button(&window, "PutButton")->isEnabled()};
+    for (int k = 1; k <= SlotCount; ++k)
+        shown.colours.append(window.slotButton(k)->captionColor());
+    return shown;
+}
+
+char *toString(const Shown &shown)
+{
+    return QTest::toString(QString("pressed %1, put %2, captions %3, %4")
+                               .arg(shown.pressed)
+                               .arg(shown.putEnabled)
+                               .arg(shown.captions)
+                               .arg(QString::fromLatin1(prismoda::toString(shown.palette))));
+}
+
+void Key(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    // The offscreen platform does not hand activation back after a modal dialog closes.
+    if (QApplication::activeWindow() != target->window())
+        QApplication::setActiveWindow(target->window());
+    QTest::keyClick(target, key, modifiers);
+}
+
+void WriteAll(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Drops the given URLs on the window; returns whether the window accepted the drag.
+bool Drop(QWidget *window, const QList<QUrl> &urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = window->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    return drop.isAccepted();
+}
+
+} // namespace
+
+class ExtraCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TAnalyzer> m_window;
+    QTemporaryDir m_files;
+    TAnalyzer *w() { return m_window.get(); }
+
+private slots:
+    void init()
+    {
+        QGuiApplication::clipboard()->clear();
+        m_window = std::make_unique<TAnalyzer>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QApplication::setActiveWindow(w());
+    }
+    void cleanup() { m_window.reset(); }
+
+    void shouldUndoAndRedoEveryChangeExactly()
+    {
+        const QString fileName = m_files.filePath("prismoda.txt");
+        WriteAll(fileName, "1,2,3,\r\n4,5,6,\r\n");
+
+        QList<Shown> states{Capture(*w())};
+        auto step = [&](const std::function<void()> &change) {
+            change();
+            states.append(Capture(*w()));
+        };
+        step([&] { ClickSlot(w(), 8); });
+        step([&] {
+            MixColor(w(), 10, 20, 30);
+            Click(Button(w(), "PutButton"));
+        });
+        step([&] { ClickSlot(w(), 8); }); // derived again, Put disabled
+        step([&] { ClickSlot(w(), 20); });
+        step([&] {
+            MixColor(w(), 200, 100, 0);
+            Click(Button(w(), "PutButton"));
+        });
+        step([&] { Click(Button(w(), "ClearButton")); });
+        step([&] {
+            DialogScript script;
+            script.Then([&](QWidget *modal) {
+                DialogScript::Choose(qobject_cast<QFileDialog *>(modal), fileName);
+            });
+            Click(Button(w(), "OpenButton"));
+            QVERIFY(script.Finished());
+        });
+        step([&] { ClickSlot(w(), 12); });
+        step([&] {
+            QGuiApplication::clipboard()->setText("9,9,9,\r\n");
+            Key(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        });
+        step([&] { QVERIFY(Drop(w(), {QUrl::fromLocalFile(fileName)})); });
+        QCOMPARE(w()->undoStack()->count(), states.size() - 1);
+
+        const QColor mixer = w()->mixerColor();
+        for (qsizetype i = states.size() - 2; i >= 0; --i) {
+            Key(w(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(Capture(*w()), states[i]);
+        }
+        for (qsizetype i = 1; i < states.size(); ++i) {
+            Key(w(), i % 2 ? Qt::Key_Y : Qt::Key_Z,
+                i % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(Capture(*w()), states[i]);
+        }
+        QCOMPARE(w()->mixerColor(), mixer); // the mixer is not part of the palette
+    }
+
+    void shouldDropTheRedoStepsOnANewChange()
+    {
+        ClickSlot(w(), 5);
+        ClickSlot(w(), 6);
+        Key(w(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(w()->findChild<QAction *>("RedoAction")->isEnabled());
+        ClickSlot(w(), 7);
+        QVERIFY(!w()->findChild<QAction *>("RedoAction")->isEnabled());
+        Key(w(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w()->palette().CurrentSlot(), 7);
+        QCOMPARE(w()->slotButton(6)->text(), QString("n"));
+    }
+
+    void shouldCopyTheCurrentColourAsTextAndColour()
+    {
+        MixColor(w(), 0, 128, 255);
+        Click(Button(w(), "PutButton"));
+        Key(w(), Qt::Key_C, Qt::ControlModifier);
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(data->text(), QString("#0080FF"));
+        QCOMPARE(qvariant_cast<QColor>(data->colorData()), QColor(0, 128, 255));
+    }
+
+    void shouldPasteAColourIntoTheMixer_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("expected"); // invalid: refused
+        QTest::newRow("#RRGGBB") << "#12AB34" << QColor(0x12, 0xAB, 0x34);
+        QTest::newRow("lower case") << "#ffa0c1" << QColor(0xFF, 0xA0, 0xC1);
+        QTest::newRow("#RGB") << "#abc" << QColor(0xAA, 0xBB, 0xCC);
+        QTest::newRow("r,g,b") << "1,2,3" << QColor(1, 2, 3);
+        QTest::newRow("spaced") << "  255, 0 ,  7\n" << QColor(255, 0, 7);
+        QTest::newRow("five digits") << "#12345" << QColor();
+        QTest::newRow("above 255") << "256,0,0" << QColor();
+        QTest::newRow("negative") << "-1,0,0" << QColor();
+        QTest::newRow("two values") << "1,2" << QColor();
+        QTest::newRow("words") << "teal" << QColor();
+        QTest::newRow("a palette") << "1,2,3\t// 0 = black\r\n" << QColor();
+    }
+
+    void shouldPasteAColourIntoTheMixer()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, expected);
+        MixColor(w(), 50, 60, 70);
+        const Palette before = w()->palette();
+        QGuiApplication::clipboard()->setText(text);
+
+        QString refusal;
+        DialogScript script;
+        if (!expected.isValid()) {
+            script.Then([&](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                QVERIFY(box && box->objectName() == "PasteRefused");
+                refusal = box->text();
+                DialogScript::Accept(box);
+            });
+        }
+        Key(w(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(script.Finished());
+
+        QCOMPARE(w()->mixerColor(), expected.isValid() ? expected : QColor(50, 60, 70));
+        QCOMPARE(Control<FilledShape>(w(), "Color")->fillColor(), w()->mixerColor());
+        QCOMPARE(Control<QLabel>(w(), "RedValue")->text(),
+                 QString::number(w()->mixerColor().red()));
+        QCOMPARE(w()->palette(), before); // nothing is stored until Put
+        if (!expected.isValid())
+            QVERIFY(refusal.contains("#RRGGBB"));
+    }
+
+    void shouldPasteAColourObject()
+    {
+        auto *data = new QMimeData;
+        data->setColorData(QColor(3, 4, 5));
+        QGuiApplication::clipboard()->setMimeData(data);
+        Key(w(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w()->mixerColor(), QColor(3, 4, 5));
+    }
+
+    void shouldCopyAndPasteAPaletteExactly()
+    {
+        MixColor(w(), 0, 0, 0);
+        Click(Button(w(), "PutButton"));
+        ClickSlot(w(), 21);
+        MixColor(w(), 90, 180, 45);
+        Click(Button(w(), "PutButton"));
+        const Palette copied = w()->palette();
+        Key(w(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(),
+                 QByteArray::fromStdString(FormatPaletteFile(copied)));
+
+        m_window = std::make_unique<TAnalyzer>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        Key(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w()->palette().Colors(), copied.Colors());
+        QCOMPARE(CaptionsOf(w()), QString(SlotCount, QChar('l')));
+        QCOMPARE(w()->undoStack()->count(), 1);
+    }
+
+    void shouldChooseAColourWithTheColourDialog()
+    {
+        MixColor(w(), 11, 22, 33);
+        QColor offered;
+        DialogScript script;
+        script.Then([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QColorDialog *>(modal);
+            QVERIFY(dialog);
+            offered = dialog->currentColor();
+            dialog->setCurrentColor(QColor(200, 150, 100));
+            DialogScript::Accept(dialog);
+        });
+        Key(w(), Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(script.Finished());
+        QCOMPARE(offered, QColor(11, 22, 33));
+        QCOMPARE(w()->mixerColor(), QColor(200, 150, 100));
+        QCOMPARE(Control<QLabel>(w(), "BlueValue")->text(), QString("100"));
+    }
+
+    void shouldOpenOneDroppedFileAndRefuseAnythingElse()
+    {
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("prismoda.txt");
+        const QString other = folder.filePath("other.txt");
+        WriteAll(fileName, "7,8,9,\r\n");
+        WriteAll(other, "1,1,1,\r\n");
+        const Palette before = w()->palette();
+
+        QVERIFY(!Drop(w(), {QUrl::fromLocalFile(folder.path())}));
+        QVERIFY(!Drop(w(), {QUrl::fromLocalFile(fileName), QUrl::fromLocalFile(other)}));
+        QVERIFY(!Drop(w(), {QUrl("https://example.invalid/prismoda.txt")}));
+        QVERIFY(!Drop(w(), {QUrl::fromLocalFile(folder.filePath("missing.txt"))}));
+        QCOMPARE(w()->palette(), before);
+        QCOMPARE(w()->undoStack()->count(), 0);
+
+        QVERIFY(Drop(w(), {QUrl::fromLocalFile(fileName)}));
+        QCOMPARE(w()->palette().SlotColor(1), (Rgb{7, 8, 9}));
+        QCOMPARE(CaptionsOf(w()), QString(SlotCount, QChar('l')));
+        QCOMPARE(QSettings(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Kelvado/Prismoda.conf",
+                           QSettings::IniFormat)
+                     .value("Path")
+                     .toString(),
+                 folder.path());
+        Key(w(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w()->palette(), before);
+    }
+
+    void shouldDescribeEverySlotAfterAPut()
+    {
+        DragTo(ScrollBar(w(), "Red"), 0);
+        Click(Button(w(), "PutButton"));
+        QCOMPARE(w()->slotButton(4)->toolTip(), QString("Spectrum 4 - derived - #11FFFF"));
+        QCOMPARE(w()->slotButton(3)->toolTip(), QString("Spectrum 3 - key - #00FFFF"));
+        QCOMPARE(w()->slotButton(1)->toolTip(), QString("Background 1 - key - #FFFFFF"));
+        QCOMPARE(w()->slotButton(22)->toolTip(), QString("Oscilloscope 22 - derived - #FFFFFF"));
+        ClickSlot(w(), 4);
+        QCOMPARE(w()->slotButton(4)->toolTip(), QString("Spectrum 4 - key - #11FFFF"));
+        for (int k = 1; k <= SlotCount; ++k) {
+            QCOMPARE(w()->slotButton(k)->accessibleName(), w()->slotButton(k)->toolTip());
+            QVERIFY(!w()->slotButton(k)->accessibleDescription().isEmpty());
+        }
+        for (QWidget *control : w()->findChildren<QWidget *>()) {
+            if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_") &&
+                control->parentWidget() == w() && !control->isWindow())
+                QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        }
+    }
+
+    void shouldOfferTheCommandsOnARightClick()
+    {
+        QStringList enabled;
+        QStringList disabled;
+        auto readMenu = [&] {
+            QTimer::singleShot(50, this, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                enabled.clear();
+                disabled.clear();
+                for (QAction *action : menu->actions()) {
+                    if (!action->isSeparator())
+                        (action->isEnabled() ? enabled : disabled).append(action->text());
+                }
+                menu->close();
+            });
+        };
+        readMenu();
+        QContextMenuEvent atStart(QContextMenuEvent::Mouse, QPoint(150, 200),
+                                  w()->mapToGlobal(QPoint(150, 200)));
+        QApplication::sendEvent(w(), &atStart);
+        QCOMPARE(disabled, (QStringList{"Undo", "Redo", "Paste colour", "Paste palette"}));
+        QVERIFY(enabled.contains("Open..."));
+        QVERIFY(enabled.contains("Choose colour..."));
+
+        Click(Button(w(), "PutButton")); // nothing changes: white on white
+        ClickSlot(w(), 9);
+        QGuiApplication::clipboard()->setText("#123456");
+        readMenu();
+        // A right click on a slot button reaches the window's menu too.
+        QContextMenuEvent onSlot(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                 w()->slotButton(9)->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w()->slotButton(9), &onSlot);
+        QCOMPARE(disabled, QStringList{"Redo"});
+    }
+
+    void shouldReachTheMixerAndCommandsByKeyboard()
+    {
+        QWidget *red = ScrollBar(w(), "Red");
+        red->setFocus();
+        QVERIFY(red->hasFocus());
+        QStringList order{"Red"};
+        for (int i = 0; i < 8; ++i) {
+            Key(QApplication::focusWidget(), Qt::Key_Tab);
+            order.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(order, (QStringList{"Red", "Green", "Blue", "PutButton", "GetButton", "OpenButton",
+                                     "SaveButton", "ClearButton", "ByeButton"}));
+
+        ScrollBar(w(), "Green")->setFocus();
+        Key(ScrollBar(w(), "Green"), Qt::Key_Left);
+        Key(ScrollBar(w(), "Green"), Qt::Key_Left);
+        QCOMPARE(Control<QLabel>(w(), "GreenValue")->text(), QString("253"));
+
+        Button(w(), "PutButton")->setFocus();
+        Key(Button(w(), "PutButton"), Qt::Key_Space);
+        QCOMPARE(w()->palette().SlotColor(3), (Rgb{255, 253, 255}));
+    }
+
+    void shouldRunOpenFromItsShortcutAsTheButtonDoes()
+    {
+        bool latched = false;
+        DialogScript script;
+        script.Then([&](QWidget *modal) {
+            latched = Button(w(), "OpenButton")->isDown();
+            QCOMPARE(modal->objectName(), QString("OpenDialog"));
+            DialogScript::Reject(qobject_cast<QDialog *>(modal));
+        });
+        Key(w(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(script.Finished());
+        QVERIFY(latched);
+        QVERIFY(!Button(w(), "OpenButton")->isDown());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    QApplication application(argc, argv);
+    ExtraCommandsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_extracommands.moc"
