@@ -29,7 +29,8 @@ if [ ${#missing[@]} -ne 0 ]; then
 fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPRISMODA_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target bench_reader bench_put bench_startup bare_window prismoda
+cmake --build "$build" --target bench_reader bench_put bench_startup bare_window prismoda \
+    bench_preview
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -80,3 +81,7 @@ jq -r '.results as $r
 echo
 echo "== Start-up time and peak memory (wait4 rusage), $runs rounds"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/benchmarks/bench_startup" "$runs"
+
+echo
+echo "== Preview window: CPU while animating at 30 frames a second, and while hidden"
+QT_QPA_PLATFORM=offscreen "$build/benchmarks/bench_preview" 10

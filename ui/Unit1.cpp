@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 #include "PaletteFile.h"
 #include "PaletteFileIo.h"
+#include "PreviewWindow.h"
 #include "QSettingsStore.h"
 #include "ui_Unit1.h"
 
@@ -382,6 +383,21 @@ void TAnalyzer::PastePalette()
     Record(QStringLiteral("Paste palette"), before);
 }
 
+void TAnalyzer::ShowPreview()
+{
+    if (!m_preview) {
+        m_preview = new PreviewWindow(this);
+        // Closing the main window ends the program even while the preview is open.
+        m_preview->setAttribute(Qt::WA_QuitOnClose, false);
+        connect(this, &TAnalyzer::paletteChanged, m_preview,
+                [this] { m_preview->setPaletteColors(m_palette.Colors()); });
+    }
+    m_preview->setPaletteColors(m_palette.Colors());
+    m_preview->show();
+    m_preview->raise();
+    m_preview->activateWindow();
+}
+
 void TAnalyzer::ChooseColor()
 {
     QColorDialog dialog(mixerColor(), this);
@@ -445,6 +461,9 @@ void TAnalyzer::CreateCommands()
     SaveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(SaveAction, &QAction::triggered, ui->SaveButton, &FlatButton::click);
     addAction(SaveAction);
+
+    PreviewAction = AddCommand(QStringLiteral("PreviewAction"), QStringLiteral("Preview"),
+                               &TAnalyzer::ShowPreview, {QKeySequence(Qt::CTRL | Qt::Key_P)});
 
     connect(m_undo, &QUndoStack::canUndoChanged, UndoAction, &QAction::setEnabled);
     connect(m_undo, &QUndoStack::canRedoChanged, RedoAction, &QAction::setEnabled);
@@ -562,6 +581,8 @@ void TAnalyzer::contextMenuEvent(QContextMenuEvent *event)
     menu.addSeparator();
     menu.addAction(OpenAction);
     menu.addAction(SaveAction);
+    menu.addSeparator();
+    menu.addAction(PreviewAction);
     menu.exec(event->globalPos());
 }
 

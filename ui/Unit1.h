@@ -9,6 +9,7 @@
 #include <memory>
 
 class FlatButton;
+class PreviewWindow;
 class QAction;
 class QFileDialog;
 class QMimeData;
@@ -35,6 +36,8 @@ public:
     FlatButton *slotButton(int slot) const;
     QColor mixerColor() const;
     QUndoStack *undoStack() const { return m_undo; }
+    // The live preview, once it was opened.
+    PreviewWindow *previewWindow() const { return m_preview; }
 
     // What an undo step restores: the palette and whether Put is allowed.
     struct PaletteState
@@ -64,6 +67,7 @@ private:
     void CopyPalette();
     void PastePalette();
     void ChooseColor();
+    void ShowPreview();
 
     // Shows a file dialog in the remembered folder; the chosen file, or empty when cancelled.
     QString ChooseFile(QFileDialog *dialog);
@@ -113,6 +117,8 @@ private:
     QAction *ChooseColorAction = nullptr;
     QAction *OpenAction = nullptr;
     QAction *SaveAction = nullptr;
+    QAction *PreviewAction = nullptr;
+    PreviewWindow *m_preview = nullptr;
     bool m_placed = false;
 };
 

@@ -2,6 +2,7 @@
 #include "FilledShape.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
+#include "PreviewWindow.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
@@ -383,6 +384,33 @@ private slots:
         Button(w(), "PutButton")->setFocus();
         Key(Button(w(), "PutButton"), Qt::Key_Space);
         QCOMPARE(w()->palette().SlotColor(3), (Rgb{255, 253, 255}));
+    }
+
+    void shouldFollowEveryChangeInThePreview()
+    {
+        Key(w(), Qt::Key_P, Qt::ControlModifier);
+        PreviewWindow *preview = w()->previewWindow();
+        QVERIFY(preview);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QCOMPARE(preview->windowTitle(), QString("Prismoda Preview"));
+        QVERIFY(preview->isWindow());
+        QVERIFY(!preview->testAttribute(Qt::WA_QuitOnClose));
+        QCOMPARE(preview->paletteColors(), w()->palette().Colors());
+
+        MixColor(w(), 10, 0, 0);
+        Click(Button(w(), "PutButton"));
+        QCOMPARE(preview->paletteColors(), w()->palette().Colors());
+        QCOMPARE(preview->paletteColors()[2], (Rgb{10, 0, 0}));
+        Click(Button(w(), "ClearButton"));
+        QCOMPARE(preview->paletteColors(), w()->palette().Colors());
+        Key(w(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(preview->paletteColors()[2], (Rgb{10, 0, 0}));
+        QGuiApplication::clipboard()->setText("1,2,3,\r\n");
+        Key(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(preview->paletteColors()[0], (Rgb{1, 2, 3}));
+
+        Key(w(), Qt::Key_P, Qt::ControlModifier); // shows the same window again
+        QCOMPARE(w()->findChildren<PreviewWindow *>().size(), 1);
     }
 
     void shouldRunOpenFromItsShortcutAsTheButtonDoes()

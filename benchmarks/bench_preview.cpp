@@ -1,0 +1,108 @@
+// CPU cost of the preview window: percent of one core while it animates and while it is hidden.
+//   bench_preview [seconds per phase, default 10]
+
+#include "PreviewWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &time) {
+        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+class PaintCounter : public QObject
+{
+public:
+    long paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void Run(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Measure(const char *phase, PreviewWindow &window, const PaintCounter &counter,
+             int milliseconds)
+{
+    const qint64 firstFrame = window.frame();
+    const long firstPaints = counter.paints;
+    const double firstCpu = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    Run(milliseconds);
+    const double seconds = double(wall.nsecsElapsed()) / 1e9;
+    const double cpu = CpuSeconds() - firstCpu;
+    std::printf("%-8s wall %6.2f s  cpu %6.3f s  %5.2f %% of one core  frames %5lld (%5.1f/s)  "
+                "paints %5ld (%5.1f/s)\n",
+                phase, seconds, cpu, 100 * cpu / seconds,
+                static_cast<long long>(window.frame() - firstFrame),
+                double(window.frame() - firstFrame) / seconds, counter.paints - firstPaints,
+                double(counter.paints - firstPaints) / seconds);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+    if (seconds <= 0) {
+        std::fprintf(stderr, "usage: bench_preview [seconds per phase]\n");
+        return 2;
+    }
+
+    prismoda::PaletteColors colors{};
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        colors[i] = prismoda::Rgb{std::uint8_t(20 + 10 * i), std::uint8_t(240 - 9 * i),
+                                  std::uint8_t(60 + 7 * i)};
+    PreviewWindow window;
+    window.setPaletteColors(colors);
+    PaintCounter counter;
+    window.installEventFilter(&counter);
+    window.show();
+    QElapsedTimer exposing;
+    exposing.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
+        if (exposing.elapsed() > 5000) {
+            std::fprintf(stderr, "the window was never exposed\n");
+            return 1;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    std::printf("platform %s, window %dx%d, %d s per phase\n",
+                qPrintable(QGuiApplication::platformName()), window.width(), window.height(),
+                seconds);
+    Run(1000);
+
+    Measure("visible", window, counter, seconds * 1000);
+    window.hide();
+    Run(200);
+    Measure("hidden", window, counter, seconds * 1000);
+    return 0;
+}

@@ -1,0 +1,599 @@
+#include "PreviewScene.h"
+#include "PreviewWindow.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+namespace {
+
+using prismoda::PaletteColors;
+using prismoda::Rgb;
+
+constexpr int BandCount = 16;
+
+// 23 colours that differ from each other in every channel.
+PaletteColors DistinctColors()
+{
+    PaletteColors colors{};
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        colors[i] = Rgb{std::uint8_t(7 + 11 * i), std::uint8_t(250 - 10 * i),
+                        std::uint8_t((13 + 61 * i) % 256)};
+    return colors;
+}
+
+// The same colours on other slots, so no slot keeps its colour.
+PaletteColors RotatedColors()
+{
+    PaletteColors colors = DistinctColors();
+    std::rotate(colors.begin(), colors.begin() + 5, colors.end());
+    return colors;
+}
+
+QColor ColorOf(const PaletteColors &colors, int slot)
+{
+    const Rgb rgb = colors.at(std::size_t(slot - 1));
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QColor PixelAt(const QImage &image, int x, int y)
+{
+    return QColor(image.pixel(x, y));
+}
+
+// The band of a row offset within a column of the given height: band b starts at b * h / 16.
+int ExpectedBand(int offset, int height)
+{
+    int band = 0;
+    while (band + 1 < BandCount && (band + 1) * height / BandCount <= offset)
+        ++band;
+    return band;
+}
+
+bool IsGridRow(QSize size, int y)
+{
+    const QRect area = PreviewScene::analyserRect(size);
+    for (int band = 0; band < BandCount; ++band) {
+        if (y == area.top() + band * area.height() / BandCount)
+            return true;
+    }
+    return false;
+}
+
+// Whether a stroke of the polyline may cover the pixel at point: a thick trace reaches its
+// thickness from the line, rounding to pixels another half pixel.
+bool Near(const QPolygon &line, QPoint point)
+{
+    constexpr double Reach = PreviewScene::TraceThickness + 0.5;
+    const QPointF p(point);
+    for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+        const QPointF a(line.at(i));
+        const QPointF b(line.at(i + 1));
+        const QPointF along = b - a;
+        const double length = QPointF::dotProduct(along, along);
+        const double t =
+            length == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, along) / length, 0.0, 1.0);
+        const QPointF gap = p - (a + t * along);
+        if (std::hypot(gap.x(), gap.y()) <= Reach)
+            return true;
+    }
+    return false;
+}
+
+// The traces of a frame, newest first.
+QList<QPolygon> TracesOf(QSize size, qint64 frame)
+{
+    QList<QPolygon> traces;
+    for (int age = 0; age < PreviewScene::TraceCount; ++age)
+        traces.append(PreviewScene::trace(size, frame - age));
+    return traces;
+}
+
+bool NearTraces(const QList<QPolygon> &traces, int oldestAge, QPoint point)
+{
+    for (int age = 0; age <= oldestAge; ++age) {
+        if (Near(traces.at(age), point))
+            return true;
+    }
+    return false;
+}
+
+void CheckBars(const QImage &image, const PaletteColors &colors, qint64 frame)
+{
+    const QSize size = image.size();
+    const QRect area = PreviewScene::analyserRect(size);
+    QVERIFY(area.height() >= BandCount);
+    for (int bar = 0; bar < PreviewScene::BarCount; ++bar) {
+        const QRect column = PreviewScene::columnRect(size, bar);
+        const QRect filled = PreviewScene::barRect(size, frame, bar);
+        QCOMPARE(filled.bottom(), area.bottom());
+        QCOMPARE(filled.left(), column.left());
+        QCOMPARE(filled.right(), column.right());
+        QVERIFY(filled.height() >= 0 && filled.height() <= area.height());
+        if (!filled.isEmpty()) {
+            const int topBand = ExpectedBand(filled.top() - area.top(), area.height());
+            QCOMPARE(PreviewScene::bandAt(size, filled.top()), topBand);
+            for (const int x : {column.left(), column.center().x(), column.right()}) {
+                QCOMPARE(PixelAt(image, x, filled.top()), ColorOf(colors, 3 + topBand));
+                QCOMPARE(PixelAt(image, x, filled.bottom()), ColorOf(colors, 18));
+            }
+        }
+        // Every row of the column: a band's colour inside the bar, grid or background above.
+        const int x = column.center().x();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            QColor expected;
+            if (y >= filled.top() && !filled.isEmpty())
+                expected = ColorOf(colors, 3 + ExpectedBand(y - area.top(), area.height()));
+            else
+                expected = ColorOf(colors, IsGridRow(size, y) ? 2 : 1);
+            if (PixelAt(image, x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("bar %1, row %2: %3, expected %4")
+                                     .arg(bar)
+                                     .arg(y)
+                                     .arg(PixelAt(image, x, y).name(), expected.name())));
+        }
+    }
+}
+
+void CheckNewestTrace(const QImage &image, const PaletteColors &colors, qint64 frame)
+{
+    const QPolygon trace = PreviewScene::trace(image.size(), frame);
+    QCOMPARE(trace.size(), PreviewScene::SampleCount);
+    const QRect inside = PreviewScene::scopeRect(image.size()).adjusted(1, 1, -1, -1);
+    for (const QPoint &point : trace) {
+        QVERIFY(inside.contains(point));
+        QCOMPARE(PixelAt(image, point.x(), point.y()), ColorOf(colors, 19));
+    }
+}
+
+// The vertices of an older trace that no newer trace can cover show its own colour.
+void CheckOlderTrace(const QImage &image, const PaletteColors &colors, qint64 frame, int age)
+{
+    const QList<QPolygon> traces = TracesOf(image.size(), frame);
+    int seen = 0;
+    for (const QPoint &point : traces.at(age)) {
+        if (NearTraces(traces, age - 1, point))
+            continue;
+        ++seen;
+        QCOMPARE(PixelAt(image, point.x(), point.y()), ColorOf(colors, 19 + age));
+    }
+    QVERIFY2(seen > 0, "every vertex of the older trace lies under a newer one");
+}
+
+void CheckBackgrounds(const QImage &image, const PaletteColors &colors, qint64 frame)
+{
+    const QSize size = image.size();
+    const QColor background = ColorOf(colors, 1);
+    const QColor grid = ColorOf(colors, 2);
+    const QRect area = PreviewScene::analyserRect(size);
+    const QRect scope = PreviewScene::scopeRect(size);
+    QVERIFY(area.top() > 0 && area.left() > 0);
+    QVERIFY(scope.top() > area.bottom() + 1);
+
+    QCOMPARE(PixelAt(image, 0, 0), background);
+    QCOMPARE(PixelAt(image, size.width() - 1, size.height() - 1), background);
+    QCOMPARE(PixelAt(image, size.width() / 2, (area.bottom() + scope.top()) / 2), background);
+
+    // The gaps between bars show the grid rows on the background.
+    for (int bar = 0; bar + 1 < PreviewScene::BarCount; ++bar) {
+        const int from = PreviewScene::columnRect(size, bar).right() + 1;
+        const int to = PreviewScene::columnRect(size, bar + 1).left() - 1;
+        QVERIFY(from <= to);
+        for (int x = from; x <= to; ++x) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                QCOMPARE(PixelAt(image, x, y), IsGridRow(size, y) ? grid : background);
+        }
+    }
+
+    // The oscilloscope's frame: traces stay inside it.
+    for (int x = scope.left(); x <= scope.right(); ++x) {
+        QCOMPARE(PixelAt(image, x, scope.top()), grid);
+        QCOMPARE(PixelAt(image, x, scope.bottom()), grid);
+    }
+    for (int y = scope.top(); y <= scope.bottom(); ++y) {
+        QCOMPARE(PixelAt(image, scope.left(), y), grid);
+        QCOMPARE(PixelAt(image, scope.right(), y), grid);
+    }
+
+    // Grid lines and open background inside the oscilloscope, where no trace comes near.
+    const QList<int> gridColumns = PreviewScene::scopeGridColumns(size);
+    const QList<QPolygon> traces = TracesOf(size, frame);
+    QVERIFY(gridColumns.size() >= 3);
+    int gridSeen = 0;
+    int backgroundSeen = 0;
+    for (const int x : gridColumns) {
+        QVERIFY(x > scope.left() + 1 && x < scope.right() - 1);
+        for (int y = scope.top() + 1; y < scope.bottom(); ++y) {
+            if (NearTraces(traces, PreviewScene::TraceCount - 1, QPoint(x, y)))
+                continue;
+            ++gridSeen;
+            QCOMPARE(PixelAt(image, x, y), grid);
+            const QPoint beside(x + 2, y);
+            if (gridColumns.contains(beside.x()) ||
+                NearTraces(traces, PreviewScene::TraceCount - 1, beside))
+                continue;
+            bool onGridRow = false;
+            for (int i = 1; i < 4; ++i)
+                onGridRow = onGridRow || beside.y() == scope.top() + i * scope.height() / 4;
+            if (onGridRow)
+                continue;
+            ++backgroundSeen;
+            QCOMPARE(PixelAt(image, beside.x(), beside.y()), background);
+        }
+    }
+    QVERIFY(gridSeen > 0);
+    QVERIFY(backgroundSeen > 0);
+}
+
+void CheckFrame(const QImage &image, const PaletteColors &colors, qint64 frame)
+{
+    CheckBars(image, colors, frame);
+    if (QTest::currentTestFailed())
+        return;
+    CheckNewestTrace(image, colors, frame);
+    if (QTest::currentTestFailed())
+        return;
+    for (int age = 1; age < PreviewScene::TraceCount; ++age) {
+        CheckOlderTrace(image, colors, frame, age);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    CheckBackgrounds(image, colors, frame);
+}
+
+QImage Grab(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void ClickOn(QWidget &widget, Qt::MouseButton button)
+{
+    QTest::mouseClick(&widget, button, {}, widget.rect().center());
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class PreviewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sceneFramePixels_data();
+    void sceneFramePixels();
+    void tallBarShowsEveryBand_data();
+    void tallBarShowsEveryBand();
+    void tallestBarHoldsStrongestTone_data();
+    void tallestBarHoldsStrongestTone();
+    void barsMoveWithTheSignal();
+    void frameIsReproducible_data();
+    void frameIsReproducible();
+    void pausedWindowShowsItsFrame();
+    void paletteChangeReachesNextFrame();
+    void windowIsSeparateAndResizable();
+    void timerFollowsVisibilityAndPause_data();
+    void timerFollowsVisibilityAndPause();
+};
+
+void PreviewTest::sceneFramePixels_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qint64>("frame");
+    QTest::newRow("default size, frame 0") << QSize(480, 320) << qint64(0);
+    QTest::newRow("default size, frame 17") << QSize(480, 320) << qint64(17);
+    QTest::newRow("default size, frame 150") << QSize(480, 320) << qint64(150);
+    QTest::newRow("smallest, frame 77") << QSize(200, 140) << qint64(77);
+    QTest::newRow("odd size, frame 231") << QSize(641, 413) << qint64(231);
+    QTest::newRow("large, frame 1000003") << QSize(1200, 800) << qint64(1000003);
+}
+
+void PreviewTest::sceneFramePixels()
+{
+    QFETCH(QSize, size);
+    QFETCH(qint64, frame);
+    const PaletteColors colors = DistinctColors();
+    const QImage image = PreviewScene(colors).renderImage(size, frame);
+    QCOMPARE(image.size(), size);
+    CheckFrame(image, colors, frame);
+}
+
+void PreviewTest::tallBarShowsEveryBand_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("default") << QSize(480, 320);
+    QTest::newRow("smallest") << QSize(200, 140);
+    QTest::newRow("odd") << QSize(641, 413);
+}
+
+void PreviewTest::tallBarShowsEveryBand()
+{
+    QFETCH(QSize, size);
+    const int full = PreviewScene::analyserRect(size).height();
+    qint64 frame = -1;
+    int bar = -1;
+    for (qint64 f = 0; f < 300 && bar < 0; ++f) {
+        for (int b = 0; b < PreviewScene::BarCount && bar < 0; ++b) {
+            if (PreviewScene::barHeight(size, f, b) == full) {
+                frame = f;
+                bar = b;
+            }
+        }
+    }
+    QVERIFY2(bar >= 0, "no bar reaches the top of its column");
+
+    const PaletteColors colors = DistinctColors();
+    const QImage image = PreviewScene(colors).renderImage(size, frame);
+    const QRect column = PreviewScene::columnRect(size, bar);
+    QList<QColor> runs;
+    for (int y = column.top(); y <= column.bottom(); ++y) {
+        const QColor color = PixelAt(image, column.center().x(), y);
+        if (runs.isEmpty() || runs.last() != color)
+            runs.append(color);
+    }
+    QList<QColor> expected;
+    for (int slot = 3; slot <= 18; ++slot)
+        expected.append(ColorOf(colors, slot));
+    QCOMPARE(runs, expected);
+}
+
+void PreviewTest::tallestBarHoldsStrongestTone_data()
+{
+    QTest::addColumn<qint64>("frame");
+    for (const qint64 frame : {0, 13, 45, 150, 299, 4321})
+        QTest::addRow("frame %lld", static_cast<long long>(frame)) << frame;
+}
+
+// An independent transform of the signal finds the strongest frequency; its bar is the tallest.
+void PreviewTest::tallestBarHoldsStrongestTone()
+{
+    QFETCH(qint64, frame);
+    const auto samples = PreviewScene::signal(frame);
+    const int count = int(samples.size());
+    int strongest = 0;
+    double strongestMagnitude = -1;
+    for (int bin = 1; bin < count / 2; ++bin) {
+        std::complex<double> sum;
+        for (int n = 0; n < count; ++n)
+            sum +=
+                samples[std::size_t(n)] * std::polar(1.0, -2 * std::numbers::pi * bin * n / count);
+        if (std::abs(sum) > strongestMagnitude) {
+            strongestMagnitude = std::abs(sum);
+            strongest = bin;
+        }
+    }
+    int holder = -1;
+    for (int bar = 0; bar < PreviewScene::BarCount; ++bar) {
+        const auto [first, last] = PreviewScene::barBins(bar);
+        if (first <= strongest && strongest <= last)
+            holder = bar;
+    }
+    QVERIFY(holder >= 0);
+
+    const QSize size(480, 320);
+    const int holderHeight = PreviewScene::barHeight(size, frame, holder);
+    for (int bar = 0; bar < PreviewScene::BarCount; ++bar) {
+        if (bar != holder)
+            QVERIFY2(
+                PreviewScene::barHeight(size, frame, bar) < holderHeight,
+                qPrintable(QStringLiteral("bar %1 is as tall as bar %2").arg(bar).arg(holder)));
+    }
+}
+
+void PreviewTest::barsMoveWithTheSignal()
+{
+    const QSize size(480, 320);
+    const int full = PreviewScene::analyserRect(size).height();
+    QList<int> previous;
+    int risingAndFalling = 0;
+    for (qint64 frame = 0; frame < 60; ++frame) {
+        QList<int> heights;
+        for (int bar = 0; bar < PreviewScene::BarCount; ++bar)
+            heights.append(PreviewScene::barHeight(size, frame, bar));
+        QVERIFY(*std::min_element(heights.begin(), heights.end()) >= 0);
+        QVERIFY(*std::max_element(heights.begin(), heights.end()) <= full);
+        // Tones stand out over the noise floor.
+        QVERIFY(*std::max_element(heights.begin(), heights.end()) -
+                    *std::min_element(heights.begin(), heights.end()) >
+                full / 2);
+        if (!previous.isEmpty()) {
+            QVERIFY2(heights != previous, qPrintable(QStringLiteral("frame %1").arg(frame)));
+            bool rose = false;
+            bool fell = false;
+            for (int bar = 0; bar < PreviewScene::BarCount; ++bar) {
+                rose = rose || heights[bar] > previous[bar];
+                fell = fell || heights[bar] < previous[bar];
+            }
+            risingAndFalling += rose && fell ? 1 : 0;
+        }
+        previous = heights;
+    }
+    QVERIFY(risingAndFalling > 30);
+}
+
+void PreviewTest::frameIsReproducible_data()
+{
+    QTest::addColumn<qint64>("frame");
+    for (const qint64 frame : {qint64(0), qint64(1), qint64(29), qint64(300), qint64(123456789)})
+        QTest::addRow("frame %lld", static_cast<long long>(frame)) << frame;
+}
+
+void PreviewTest::frameIsReproducible()
+{
+    QFETCH(qint64, frame);
+    const QSize size(480, 320);
+    const PreviewScene scene(DistinctColors());
+    const QImage first = scene.renderImage(size, frame);
+    // Other frames in between leave nothing behind.
+    const QImage next = scene.renderImage(size, frame + 1);
+    const QImage later = scene.renderImage(size, frame + 30);
+    QCOMPARE(scene.renderImage(size, frame), first);
+    QCOMPARE(PreviewScene(DistinctColors()).renderImage(size, frame), first);
+    QVERIFY(next != first);
+    QVERIFY(later != first);
+    QVERIFY(later != next);
+}
+
+void PreviewTest::pausedWindowShowsItsFrame()
+{
+    const PaletteColors colors = DistinctColors();
+    PreviewWindow window;
+    window.setPaletteColors(colors);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.frame() >= PreviewScene::TraceCount);
+    ClickOn(window, Qt::LeftButton);
+    QVERIFY(window.isPaused());
+    const qint64 frame = window.frame();
+
+    const QImage shot = Grab(window);
+    QCOMPARE(shot.size(), QSize(480, 320));
+    CheckFrame(shot, colors, frame);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(shot, PreviewScene(colors).renderImage(shot.size(), frame));
+}
+
+void PreviewTest::paletteChangeReachesNextFrame()
+{
+    const PaletteColors before = DistinctColors();
+    const PaletteColors after = RotatedColors();
+    PreviewWindow window;
+    window.setPaletteColors(before);
+    window.setPaused(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const qint64 frame = window.frame();
+    CheckFrame(Grab(window), before, frame);
+    if (QTest::currentTestFailed())
+        return;
+
+    PaintCounter counter;
+    window.installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    const int paintsBefore = counter.paints;
+    window.setPaletteColors(after);
+    QCOMPARE(window.paletteColors(), after);
+    QTRY_VERIFY(counter.paints > paintsBefore);
+    window.removeEventFilter(&counter);
+
+    QCOMPARE(window.frame(), frame);
+    CheckFrame(Grab(window), after, frame);
+}
+
+void PreviewTest::windowIsSeparateAndResizable()
+{
+    QWidget owner;
+    auto *window = new PreviewWindow(&owner);
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->objectName(), QStringLiteral("PreviewWindow"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Prismoda Preview"));
+    QCOMPARE(window->size(), QSize(480, 320));
+    QVERIFY(window->minimumSize().width() < 480 && window->minimumSize().height() < 320);
+    QVERIFY(window->maximumSize().width() > 1000 && window->maximumSize().height() > 1000);
+    QCOMPARE(window->frame(), qint64(0));
+    QVERIFY(!window->isAnimating());
+    QVERIFY(!window->isPaused());
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!owner.isVisible());
+    window->resize(720, 450);
+    window->setPaused(true);
+    QCOMPARE(Grab(*window).size(), QSize(720, 450));
+    CheckFrame(Grab(*window), window->paletteColors(), window->frame());
+}
+
+void PreviewTest::timerFollowsVisibilityAndPause_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("animating");
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<int>("pauseSignals");
+
+    const auto steps = [](const char *text) {
+        return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    QTest::newRow("never shown") << steps("") << false << false << 0;
+    QTest::newRow("shown") << steps("show") << true << false << 0;
+    QTest::newRow("hidden") << steps("show hide") << false << false << 0;
+    QTest::newRow("shown again") << steps("show hide show") << true << false << 0;
+    QTest::newRow("click pauses") << steps("show left") << false << true << 1;
+    QTest::newRow("second click resumes") << steps("show left left") << true << false << 2;
+    QTest::newRow("right click ignored") << steps("show right") << true << false << 0;
+    QTest::newRow("minimised") << steps("show minimise") << false << false << 0;
+    QTest::newRow("restored") << steps("show minimise restore") << true << false << 0;
+    QTest::newRow("paused stays paused when shown") << steps("pause show") << false << true << 1;
+    QTest::newRow("paused then clicked") << steps("pause show left") << true << false << 2;
+    QTest::newRow("paused and hidden") << steps("show left hide show") << false << true << 1;
+    QTest::newRow("resumed while hidden") << steps("show hide resume") << false << false << 0;
+    QTest::newRow("resumed and shown") << steps("show left hide resume show") << true << false << 2;
+}
+
+void PreviewTest::timerFollowsVisibilityAndPause()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, animating);
+    QFETCH(bool, paused);
+    QFETCH(int, pauseSignals);
+
+    PreviewWindow window;
+    QSignalSpy pausedSpy(&window, &PreviewWindow::pausedChanged);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("show")) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        } else if (step == QLatin1String("hide")) {
+            window.hide();
+        } else if (step == QLatin1String("left")) {
+            ClickOn(window, Qt::LeftButton);
+        } else if (step == QLatin1String("right")) {
+            ClickOn(window, Qt::RightButton);
+        } else if (step == QLatin1String("minimise")) {
+            window.setWindowState(window.windowState() | Qt::WindowMinimized);
+        } else if (step == QLatin1String("restore")) {
+            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        } else if (step == QLatin1String("pause")) {
+            window.setPaused(true);
+        } else if (step == QLatin1String("resume")) {
+            window.setPaused(false);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+
+    QCOMPARE(window.isAnimating(), animating);
+    QCOMPARE(window.isPaused(), paused);
+    QCOMPARE(pausedSpy.size(), pauseSignals);
+    for (qsizetype i = 0; i < pausedSpy.size(); ++i)
+        QCOMPARE(pausedSpy.at(i).at(0).toBool(), i % 2 == 0);
+
+    const qint64 start = window.frame();
+    if (animating) {
+        QTRY_VERIFY(window.frame() > start + 2);
+    } else {
+        QTest::qWait(300);
+        QCOMPARE(window.frame(), start);
+        QVERIFY(!window.isAnimating());
+    }
+}
+
+QTEST_MAIN(PreviewTest)
+#include "tst_preview.moc"

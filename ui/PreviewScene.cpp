@@ -1,0 +1,327 @@
+#include "PreviewScene.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <numbers>
+
+namespace {
+
+constexpr int Margin = 6;
+constexpr int ScopeColumns = 8;
+constexpr int ScopeRows = 4;
+
+constexpr double TwoPi = 2 * std::numbers::pi;
+constexpr std::uint64_t NoiseSeed = 0x5052'4953'4d4f'4441;
+constexpr double NoiseAmplitude = 0.04;
+// The largest value the signal can reach: the tone amplitudes plus the noise.
+constexpr double PeakAmplitude = 0.5 + 0.25 + 0.2 + NoiseAmplitude;
+// Bar levels span this range of decibels below a full-scale sine.
+constexpr double FloorDecibels = -48;
+constexpr double FullDecibels = -8;
+
+std::uint64_t SplitMix(std::uint64_t value)
+{
+    value += 0x9e37'79b9'7f4a'7c15;
+    value = (value ^ (value >> 30)) * 0xbf58'476d'1ce4'e5b9;
+    value = (value ^ (value >> 27)) * 0x94d0'49bb'1331'11eb;
+    return value ^ (value >> 31);
+}
+
+class XorShift32
+{
+public:
+    explicit XorShift32(std::uint32_t seed) : m_state(seed == 0 ? 1 : seed) {}
+
+    // Uniform in [-1, 1).
+    double next()
+    {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 17;
+        m_state ^= m_state << 5;
+        return double(m_state) / 2147483648.0 - 1.0;
+    }
+
+private:
+    std::uint32_t m_state;
+};
+
+struct Tables
+{
+    std::array<double, PreviewScene::SampleCount> cosine{};
+    std::array<double, PreviewScene::SampleCount> sine{};
+    std::array<double, PreviewScene::SampleCount> window{};
+};
+
+const Tables &SpectrumTables()
+{
+    static const Tables tables = [] {
+        Tables built;
+        for (int n = 0; n < PreviewScene::SampleCount; ++n) {
+            const double angle = TwoPi * n / PreviewScene::SampleCount;
+            const auto at = std::size_t(n);
+            built.cosine[at] = std::cos(angle);
+            built.sine[at] = std::sin(angle);
+            built.window[at] = 0.5 - 0.5 * std::cos(angle);
+        }
+        return built;
+    }();
+    return tables;
+}
+
+int BarEdge(int bar)
+{
+    // Bars widen towards high frequencies; bar 0 starts at bin 1, the last ends below N/2.
+    constexpr int Spread = 8;
+    constexpr int Bins = PreviewScene::SampleCount / 2 - 1;
+    return 1 + bar * (bar + Spread) * Bins /
+                   (PreviewScene::BarCount * (PreviewScene::BarCount + Spread));
+}
+
+void FillRow(QPainter &painter, int left, int y, int width, const QColor &color)
+{
+    painter.fillRect(QRect(left, y, width, 1), color);
+}
+
+void FillColumn(QPainter &painter, int x, int top, int height, const QColor &color)
+{
+    painter.fillRect(QRect(x, top, 1, height), color);
+}
+
+} // namespace
+
+PreviewScene::PreviewScene() : PreviewScene(prismoda::PaletteColors{}) {}
+
+PreviewScene::PreviewScene(const prismoda::PaletteColors &colors)
+{
+    setColors(colors);
+}
+
+void PreviewScene::setColors(const prismoda::PaletteColors &colors)
+{
+    m_colors = colors;
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        m_qcolors[i] = QColor(colors[i].red, colors[i].green, colors[i].blue);
+}
+
+QColor PreviewScene::slotColor(int slot) const
+{
+    prismoda::CheckSlot(slot);
+    return m_qcolors[std::size_t(slot - 1)];
+}
+
+PreviewScene::Signal PreviewScene::signal(qint64 frame)
+{
+    const auto f = double(frame);
+    struct Tone
+    {
+        double bin;
+        double amplitude;
+        double phase;
+    };
+    const std::array<Tone, 3> tones{{
+        {3, 0.5, 0.21 * f},
+        {12 + 2 * std::sin(TwoPi * f / 90), 0.25 * (0.6 + 0.4 * std::sin(TwoPi * f / 47)),
+         0.37 * f},
+        {20 + 80 * (0.5 - 0.5 * std::cos(TwoPi * f / 300)), 0.2, 0.5 * f},
+    }};
+    XorShift32 noise(std::uint32_t(SplitMix(NoiseSeed ^ std::uint64_t(frame))));
+    // Each tone is a phasor turned on by one step a sample; its imaginary part is the sine.
+    std::array<std::complex<double>, tones.size()> phasors;
+    std::array<std::complex<double>, tones.size()> steps;
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+        phasors[i] = std::polar(tones[i].amplitude, tones[i].phase);
+        steps[i] = std::polar(1.0, TwoPi * tones[i].bin / SampleCount);
+    }
+    Signal samples{};
+    for (double &sample : samples) {
+        sample = NoiseAmplitude * noise.next();
+        for (std::size_t i = 0; i < tones.size(); ++i) {
+            sample += phasors[i].imag();
+            phasors[i] *= steps[i];
+        }
+    }
+    return samples;
+}
+
+PreviewScene::Levels PreviewScene::levels(qint64 frame)
+{
+    const Tables &tables = SpectrumTables();
+    const Signal samples = signal(frame);
+    Signal windowed{};
+    for (std::size_t n = 0; n < windowed.size(); ++n)
+        windowed[n] = samples[n] * tables.window[n];
+
+    Levels result{};
+    for (int bar = 0; bar < BarCount; ++bar) {
+        const auto [first, last] = barBins(bar);
+        double loudest = 0;
+        for (int bin = first; bin <= last; ++bin) {
+            double re = 0;
+            double im = 0;
+            for (int n = 0; n < SampleCount; ++n) {
+                const auto turn = std::size_t((bin * n) % SampleCount);
+                re += windowed[std::size_t(n)] * tables.cosine[turn];
+                im -= windowed[std::size_t(n)] * tables.sine[turn];
+            }
+            // The window halves a sine's peak; 4 / N gives back its amplitude.
+            loudest = std::max(loudest, 4 * std::hypot(re, im) / SampleCount);
+        }
+        const double decibels = 20 * std::log10(std::max(loudest, 1e-9));
+        result[std::size_t(bar)] =
+            std::clamp((decibels - FloorDecibels) / (FullDecibels - FloorDecibels), 0.0, 1.0);
+    }
+    return result;
+}
+
+std::pair<int, int> PreviewScene::barBins(int bar)
+{
+    return {BarEdge(bar), BarEdge(bar + 1) - 1};
+}
+
+QRect PreviewScene::analyserRect(QSize size)
+{
+    const int height = std::max(0, (size.height() - 3 * Margin) * 11 / 20);
+    return QRect(Margin, Margin, std::max(0, size.width() - 2 * Margin), height);
+}
+
+QRect PreviewScene::scopeRect(QSize size)
+{
+    const int top = analyserRect(size).bottom() + 1 + Margin;
+    return QRect(Margin, top, std::max(0, size.width() - 2 * Margin),
+                 std::max(0, size.height() - Margin - top));
+}
+
+QRect PreviewScene::columnRect(QSize size, int bar)
+{
+    const QRect area = analyserRect(size);
+    const auto edge = [&](int i) { return area.left() + i * area.width() / BarCount; };
+    const int gap = std::max(2, area.width() / BarCount / 5);
+    return QRect(QPoint(edge(bar) + (gap + 1) / 2, area.top()),
+                 QPoint(edge(bar + 1) - gap / 2 - 1, area.bottom()));
+}
+
+int PreviewScene::bandTop(QSize size, int band)
+{
+    const QRect area = analyserRect(size);
+    return area.top() + band * area.height() / BandCount;
+}
+
+int PreviewScene::bandAt(QSize size, int y)
+{
+    const QRect area = analyserRect(size);
+    if (area.isEmpty() || y < area.top() || y > area.bottom())
+        return -1;
+    const int row = y - area.top();
+    return std::min(BandCount - 1, (BandCount * (row + 1) - 1) / area.height());
+}
+
+int PreviewScene::barHeight(QSize size, qint64 frame, int bar)
+{
+    const double level = levels(frame)[std::size_t(bar)];
+    return int(std::lround(level * analyserRect(size).height()));
+}
+
+QRect PreviewScene::barRect(QSize size, qint64 frame, int bar)
+{
+    const QRect column = columnRect(size, bar);
+    const int height = barHeight(size, frame, bar);
+    return QRect(column.left(), column.bottom() + 1 - height, column.width(), height);
+}
+
+QList<int> PreviewScene::scopeGridColumns(QSize size)
+{
+    const QRect scope = scopeRect(size);
+    QList<int> columns;
+    for (int i = 1; i < ScopeColumns; ++i)
+        columns.append(scope.left() + i * scope.width() / ScopeColumns);
+    return columns;
+}
+
+QPolygon PreviewScene::trace(QSize size, qint64 frame)
+{
+    const QRect inside = scopeRect(size).adjusted(1, 1, -1, -1);
+    if (inside.isEmpty())
+        return {};
+    const int centre = inside.top() + inside.height() / 2;
+    const double scale = std::max(0, (inside.height() - 1) / 2 - TraceThickness) / PeakAmplitude;
+    const Signal samples = signal(frame);
+    QPolygon points(SampleCount);
+    for (int n = 0; n < SampleCount; ++n) {
+        const int x = inside.left() + n * (inside.width() - 1) / (SampleCount - 1);
+        const int y = centre - int(std::lround(samples[std::size_t(n)] * scale));
+        points.setPoint(n, x, std::clamp(y, inside.top(), inside.bottom()));
+    }
+    return points;
+}
+
+void PreviewScene::paintBackdrop(QPainter &painter, QSize size) const
+{
+    const QColor &grid = m_qcolors[GridSlot - 1];
+    painter.fillRect(QRect(QPoint(0, 0), size), m_qcolors[BackgroundSlot - 1]);
+
+    const QRect area = analyserRect(size);
+    for (int band = 0; band < BandCount; ++band)
+        FillRow(painter, area.left(), bandTop(size, band), area.width(), grid);
+
+    const QRect scope = scopeRect(size);
+    if (scope.isEmpty())
+        return;
+    FillRow(painter, scope.left(), scope.top(), scope.width(), grid);
+    FillRow(painter, scope.left(), scope.bottom(), scope.width(), grid);
+    FillColumn(painter, scope.left(), scope.top(), scope.height(), grid);
+    FillColumn(painter, scope.right(), scope.top(), scope.height(), grid);
+    for (const int x : scopeGridColumns(size))
+        FillColumn(painter, x, scope.top(), scope.height(), grid);
+    for (int i = 1; i < ScopeRows; ++i)
+        FillRow(painter, scope.left(), scope.top() + i * scope.height() / ScopeRows, scope.width(),
+                grid);
+}
+
+void PreviewScene::render(QPainter &painter, QSize size, qint64 frame) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintBackdrop(painter, size);
+
+    const Levels loudness = levels(frame);
+    const int fullHeight = analyserRect(size).height();
+    for (int bar = 0; bar < BarCount; ++bar) {
+        const int height = int(std::lround(loudness[std::size_t(bar)] * fullHeight));
+        if (height <= 0)
+            continue;
+        const QRect column = columnRect(size, bar);
+        const int top = column.bottom() + 1 - height;
+        for (int band = bandAt(size, top); band < BandCount; ++band) {
+            const int from = std::max(top, bandTop(size, band));
+            const int to = bandTop(size, band + 1);
+            painter.fillRect(QRect(column.left(), from, column.width(), to - from),
+                             m_qcolors[std::size_t(slotOfBand(band) - 1)]);
+        }
+    }
+
+    painter.setClipRect(scopeRect(size).adjusted(1, 1, -1, -1));
+    for (int age = TraceCount - 1; age >= 0; --age) {
+        // Thin lines drawn again one pixel right and one down: a thick line, but far cheaper
+        // than a wide pen, and every vertex keeps its pixel.
+        painter.setPen(QPen(m_qcolors[std::size_t(traceSlot(age) - 1)], 0));
+        QPolygon line = trace(size, frame - age);
+        painter.drawPolyline(line);
+        line.translate(1, 0);
+        painter.drawPolyline(line);
+        line.translate(-1, 1);
+        painter.drawPolyline(line);
+    }
+    painter.restore();
+}
+
+QImage PreviewScene::renderImage(QSize size, qint64 frame) const
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    render(painter, size, frame);
+    return image;
+}
