@@ -3,6 +3,7 @@
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
 #include "PreviewWindow.h"
+#include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
@@ -297,10 +298,7 @@ private slots:
         QVERIFY(Drop(w(), {QUrl::fromLocalFile(fileName)}));
         QCOMPARE(w()->palette().SlotColor(1), (Rgb{7, 8, 9}));
         QCOMPARE(CaptionsOf(w()), QString(SlotCount, QChar('l')));
-        QCOMPARE(QSettings(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Kelvado/Prismoda.conf",
-                           QSettings::IniFormat)
-                     .value("Path")
-                     .toString(),
+        QCOMPARE(QSettings(SettingsFile(), QSettings::IniFormat).value("Path").toString(),
                  folder.path());
         Key(w(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w()->palette(), before);
@@ -431,14 +429,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
-    QApplication application(argc, argv);
-    ExtraCommandsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWithTemporaryHome<ExtraCommandsTest>(argc, argv, Mounts::None);
 }
 
 #include "tst_extracommands.moc"

@@ -1,5 +1,6 @@
 #include "DialogScript.h"
 #include "PaletteTestSupport.h"
+#include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
@@ -115,14 +116,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
-    QApplication application(argc, argv);
-    LargeFilesTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWithTemporaryHome<LargeFilesTest>(argc, argv, Mounts::None);
 }
 
 #include "tst_largefiles.moc"

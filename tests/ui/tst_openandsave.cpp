@@ -3,6 +3,7 @@
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
 #include "ScratchMount.h"
+#include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
@@ -18,16 +19,6 @@
 using namespace prismoda;
 
 namespace {
-
-QString ConfigHome()
-{
-    return qEnvironmentVariable("XDG_CONFIG_HOME");
-}
-
-QString SettingsFile()
-{
-    return ConfigHome() + QStringLiteral("/Kelvado/Prismoda.conf");
-}
 
 QByteArray ReadAll(const QString &fileName)
 {
@@ -402,16 +393,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    EnterPrivateMountNamespace();
-    QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
-
-    QApplication application(argc, argv);
-    OpenAndSaveTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunWithTemporaryHome<OpenAndSaveTest>(argc, argv, Mounts::Private);
 }
 
 #include "tst_openandsave.moc"
