@@ -391,6 +391,10 @@ void TAnalyzer::ShowPreview()
         m_preview->setAttribute(Qt::WA_QuitOnClose, false);
         connect(this, &TAnalyzer::paletteChanged, m_preview,
                 [this] { m_preview->setPaletteColors(m_palette.Colors()); });
+        // Beside the main window where the screen has room, so neither hides the other.
+        const QRect beside(frameGeometry().topRight() + QPoint(12, 0), m_preview->size());
+        if (screen() && screen()->availableGeometry().contains(beside))
+            m_preview->move(beside.topLeft());
     }
     m_preview->setPaletteColors(m_palette.Colors());
     m_preview->show();
