@@ -192,10 +192,16 @@ void TAnalyzer::DescribeSlot(int slot)
     const QString description = SlotDescription(m_palette, slot);
     button->setToolTip(description);
     button->setAccessibleName(description);
+    const Rgb color = m_palette.SlotColor(slot);
     button->setAccessibleDescription(
-        m_palette.MarkerOf(slot) == KeyMarker
-            ? QStringLiteral("A key colour, set by hand with Put")
-            : QStringLiteral("A derived colour, filled in between the key colours"));
+        QStringLiteral("%1: red %2, green %3, blue %4. %5")
+            .arg(description)
+            .arg(color.red)
+            .arg(color.green)
+            .arg(color.blue)
+            .arg(m_palette.MarkerOf(slot) == KeyMarker
+                     ? QStringLiteral("A key colour, set by hand with Put.")
+                     : QStringLiteral("A derived colour, filled in between the key colours.")));
 }
 
 void TAnalyzer::Select(int slot)

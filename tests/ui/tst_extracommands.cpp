@@ -314,10 +314,14 @@ private slots:
         QCOMPARE(w()->slotButton(22)->toolTip(), QString("Oscilloscope 22 - derived - #FFFFFF"));
         ClickSlot(w(), 4);
         QCOMPARE(w()->slotButton(4)->toolTip(), QString("Spectrum 4 - key - #11FFFF"));
-        for (int k = 1; k <= SlotCount; ++k) {
+        for (int k = 1; k <= SlotCount; ++k)
             QCOMPARE(w()->slotButton(k)->accessibleName(), w()->slotButton(k)->toolTip());
-            QVERIFY(!w()->slotButton(k)->accessibleDescription().isEmpty());
-        }
+        QCOMPARE(w()->slotButton(4)->accessibleDescription(),
+                 QString("Spectrum 4 - key - #11FFFF: red 17, green 255, blue 255. A key colour, "
+                         "set by hand with Put."));
+        QCOMPARE(w()->slotButton(5)->accessibleDescription(),
+                 QString("Spectrum 5 - derived - #22FFFF: red 34, green 255, blue 255. A derived "
+                         "colour, filled in between the key colours."));
         for (QWidget *control : w()->findChildren<QWidget *>()) {
             if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_") &&
                 control->parentWidget() == w() && !control->isWindow())
