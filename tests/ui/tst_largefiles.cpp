@@ -5,6 +5,7 @@
 #include "WindowTestSupport.h"
 
 #include <QFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +83,8 @@ private slots:
 
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
+        if (QStorageInfo(folder.path()).bytesAvailable() < (qint64(3) << 30))
+            QSKIP("less than 3 GiB free for the test file");
         const QString fileName = folder.filePath("prismoda.txt");
         QVERIFY(WriteRepeated(fileName, head, unit, qint64(1) << 30));
 
