@@ -5,6 +5,7 @@
 #include "ScratchMount.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowMirror.h"
 #include "WindowTestSupport.h"
 
 #include <QDir>
@@ -106,41 +107,6 @@ QByteArray CrOnlyLines()
     return bytes + "\n1,2,3\t\r\n";
 }
 
-const std::array<QString, 3> BarNames{QStringLiteral("Red"), QStringLiteral("Green"),
-                                      QStringLiteral("Blue")};
-const std::array<QString, 3> ValueNames{QStringLiteral("RedValue"), QStringLiteral("GreenValue"),
-                                        QStringLiteral("BlueValue")};
-
-struct Controls
-{
-    explicit Controls(QWidget *window)
-        : put(Button(window, QStringLiteral("PutButton"))),
-          get(Button(window, QStringLiteral("GetButton"))),
-          clear(Button(window, QStringLiteral("ClearButton"))),
-          open(Button(window, QStringLiteral("OpenButton"))),
-          save(Button(window, QStringLiteral("SaveButton"))),
-          preview(Control<FilledShape>(window, QStringLiteral("Color")))
-    {
-        for (int slot = 1; slot <= SlotCount; ++slot)
-            slotButtons[std::size_t(slot - 1)] =
-                Button(window, QStringLiteral("Color%1").arg(slot));
-        for (std::size_t bar = 0; bar < 3; ++bar) {
-            bars[bar] = ScrollBar(window, BarNames[bar]);
-            values[bar] = Control<QLabel>(window, ValueNames[bar]);
-        }
-    }
-
-    std::array<FlatButton *, SlotCount> slotButtons{};
-    std::array<QScrollBar *, 3> bars{};
-    std::array<QLabel *, 3> values{};
-    FlatButton *put;
-    FlatButton *get;
-    FlatButton *clear;
-    FlatButton *open;
-    FlatButton *save;
-    FilledShape *preview;
-};
-
 // Everything the walk expects, driven by the test alone.
 struct Model
 {
@@ -153,94 +119,6 @@ struct Model
     std::set<QString> handMade;
 
     QColor mixerColor() const { return QColor(mixer[0], mixer[1], mixer[2]); }
-};
-
-QString Describe(const QColor &color)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
-}
-
-QString Describe(const Palette &palette)
-{
-    std::ostringstream text;
-    text << palette;
-    return QString::fromStdString(text.str());
-}
-
-QString Describe(QWidget *modal)
-{
-    QString text =
-        QStringLiteral("%1 \"%2\"")
-            .arg(QString::fromLatin1(modal->metaObject()->className()), modal->objectName());
-    if (auto *box = qobject_cast<QMessageBox *>(modal))
-        text += QStringLiteral(" saying \"%1\"").arg(box->text());
-    return text;
-}
-
-QPoint ArrowOf(QScrollBar *bar, QStyle::SubControl arrow)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    if (bar->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).center();
-}
-
-// Answers the modal dialogs of one command in order, one step each, acting through queued
-// calls. A dialog is answered only when it is still the active modal one at the next look: a
-// file dialog is briefly active again while the question it asked closes, just before the
-// dialog itself closes, and must not take the next step then.
-class SteadyDialogScript : public QObject
-{
-public:
-    using Step = DialogScript::Step;
-
-    SteadyDialogScript()
-    {
-        m_timer.setInterval(2);
-        connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
-        m_timer.start();
-    }
-
-    void Then(Step step) { m_steps.push_back(std::move(step)); }
-    int Answered() const { return m_answered; }
-
-private:
-    void Poll()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) {
-            m_seen = nullptr;
-            return;
-        }
-        if (modal == m_handled || m_steps.empty())
-            return;
-        if (modal != m_seen) {
-            m_seen = modal;
-            return;
-        }
-        m_handled = modal;
-        m_seen = nullptr;
-        Step step = std::move(m_steps.front());
-        m_steps.pop_front();
-        ++m_answered;
-        step(modal);
-    }
-
-    QTimer m_timer;
-    std::deque<Step> m_steps;
-    QPointer<QWidget> m_seen;
-    QPointer<QWidget> m_handled;
-    int m_answered = 0;
 };
 
 enum Kind
@@ -492,7 +370,7 @@ private:
     // noted and dismissed.
     void Run(FlatButton *button, const std::vector<DialogScript::Step> &plan)
     {
-        SteadyDialogScript script;
+        DialogScript script;
         for (const DialogScript::Step &step : plan)
             script.Then(step);
         for (int extra = 0; extra < 3; ++extra)

@@ -1,5 +1,6 @@
 #include "ErrorReportWatch.h"
 #include "FilledShape.h"
+#include "WindowMirror.h"
 #include "WindowTestSupport.h"
 
 #include <QLabel>
@@ -17,38 +18,6 @@ using prismoda::SlotCount;
 
 namespace {
 
-const std::array<QString, 3> BarNames{QStringLiteral("Red"), QStringLiteral("Green"),
-                                      QStringLiteral("Blue")};
-const std::array<QString, 3> ValueNames{QStringLiteral("RedValue"), QStringLiteral("GreenValue"),
-                                        QStringLiteral("BlueValue")};
-
-// The controls that show the palette and the mixer, looked up once by name.
-struct Controls
-{
-    explicit Controls(QWidget *window)
-        : put(Button(window, QStringLiteral("PutButton"))),
-          get(Button(window, QStringLiteral("GetButton"))),
-          clear(Button(window, QStringLiteral("ClearButton"))),
-          preview(Control<FilledShape>(window, QStringLiteral("Color")))
-    {
-        for (int slot = 1; slot <= SlotCount; ++slot)
-            slotButtons[std::size_t(slot - 1)] =
-                Button(window, QStringLiteral("Color%1").arg(slot));
-        for (std::size_t bar = 0; bar < 3; ++bar) {
-            bars[bar] = ScrollBar(window, BarNames[bar]);
-            values[bar] = Control<QLabel>(window, ValueNames[bar]);
-        }
-    }
-
-    std::array<FlatButton *, SlotCount> slotButtons{};
-    std::array<QScrollBar *, 3> bars{};
-    std::array<QLabel *, 3> values{};
-    FlatButton *put;
-    FlatButton *get;
-    FlatButton *clear;
-    FilledShape *preview;
-};
-
 // What the window should show, kept by the test from the events it sent.
 struct Expected
 {
@@ -62,18 +31,6 @@ struct Expected
 QColor ColorOf(prismoda::Rgb color)
 {
     return QColor(color.red, color.green, color.blue);
-}
-
-QString Describe(const QColor &color)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
-}
-
-QString Describe(const Palette &palette)
-{
-    std::ostringstream text;
-    text << palette;
-    return QString::fromStdString(text.str());
 }
 
 // Every difference between the window and the expected state, empty when there is none.
@@ -123,24 +80,6 @@ QStringList Differences(const TAnalyzer &window, const Controls &controls, const
         found << QStringLiteral("preview %1, expected %2")
                      .arg(Describe(controls.preview->fillColor()), Describe(expected.mixerColor()));
     return found;
-}
-
-QPoint ArrowOf(QScrollBar *bar, QStyle::SubControl arrow)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    if (bar->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).center();
 }
 
 // How often the walk reached the cases that are easy to get wrong.
