@@ -5,6 +5,11 @@
 
 using namespace prismoda;
 
+QColor DisplayColor(Rgb color)
+{
+    return QColor(color.red, color.green, color.blue);
+}
+
 QString ColorText(const QColor &color)
 {
     return QStringLiteral("#%1%2%3")
@@ -57,5 +62,5 @@ QString SlotDescription(const Palette &palette, int slot)
         .arg(slot)
         .arg(palette.MarkerOf(slot) == KeyMarker ? QStringLiteral("key")
                                                  : QStringLiteral("derived"),
-             ColorText(QColor(color.red, color.green, color.blue)));
+             ColorText(DisplayColor(color)));
 }

@@ -7,6 +7,9 @@
 
 #include <optional>
 
+// The colour a slot shows on screen.
+QColor DisplayColor(prismoda::Rgb color);
+
 // "#RRGGBB" in capitals.
 QString ColorText(const QColor &color);
 

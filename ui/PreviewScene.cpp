@@ -1,5 +1,7 @@
 #include "PreviewScene.h"
 
+#include "ColorText.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -104,7 +106,7 @@ void PreviewScene::setColors(const prismoda::PaletteColors &colors)
 {
     m_colors = colors;
     for (std::size_t i = 0; i < colors.size(); ++i)
-        m_qcolors[i] = QColor(colors[i].red, colors[i].green, colors[i].blue);
+        m_qcolors[i] = DisplayColor(colors[i]);
 }
 
 QColor PreviewScene::slotColor(int slot) const

@@ -26,11 +26,6 @@
 
 using namespace prismoda;
 
-QColor DisplayColor(Rgb color)
-{
-    return QColor(color.red, color.green, color.blue);
-}
-
 namespace {
 
 // The layout was made for a font whose characters are 13 pixels high, leading included. A

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColorText.h"
 #include "Palette.h"
 #include "RememberedFolder.h"
 
@@ -121,5 +122,3 @@ private:
     PreviewWindow *m_preview = nullptr;
     bool m_placed = false;
 };
-
-QColor DisplayColor(prismoda::Rgb color);
