@@ -412,75 +412,70 @@ void TAnalyzer::ChooseColor()
         SetMixer(dialog.selectedColor());
 }
 
-QAction *TAnalyzer::AddCommand(const QString &name, const QString &text,
-                               void (TAnalyzer::*handler)(), const QList<QKeySequence> &shortcuts)
+QAction *TAnalyzer::AddAction(const QString &name, const QString &text,
+                              const QList<QKeySequence> &shortcuts)
 {
     auto *action = new QAction(text, this);
     action->setObjectName(name);
     action->setShortcuts(shortcuts);
-    connect(action, &QAction::triggered, this,
-            [this, handler] { RunCommand(this, [this, handler] { (this->*handler)(); }); });
     addAction(action);
+    return action;
+}
+
+QAction *TAnalyzer::AddCommand(const QString &name, const QString &text,
+                               const QList<QKeySequence> &shortcuts,
+                               const std::function<void()> &command)
+{
+    QAction *action = AddAction(name, text, shortcuts);
+    connect(action, &QAction::triggered, this, [this, command] { RunCommand(this, command); });
     return action;
 }
 
 void TAnalyzer::CreateCommands()
 {
-    UndoAction = new QAction(QStringLiteral("Undo"), this);
-    UndoAction->setObjectName(QStringLiteral("UndoAction"));
-    UndoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(UndoAction, &QAction::triggered, this,
-            [this] { RunCommand(this, [this] { m_undo->undo(); }); });
-    addAction(UndoAction);
-    RedoAction = new QAction(QStringLiteral("Redo"), this);
-    RedoAction->setObjectName(QStringLiteral("RedoAction"));
-    RedoAction->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    connect(RedoAction, &QAction::triggered, this,
-            [this] { RunCommand(this, [this] { m_undo->redo(); }); });
-    addAction(RedoAction);
-
+    UndoAction = AddCommand(QStringLiteral("UndoAction"), QStringLiteral("Undo"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { m_undo->undo(); });
+    RedoAction = AddCommand(
+        QStringLiteral("RedoAction"), QStringLiteral("Redo"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        [this] { m_undo->redo(); });
     CopyColorAction = AddCommand(QStringLiteral("CopyColorAction"), QStringLiteral("Copy colour"),
-                                 &TAnalyzer::CopyColor, {QKeySequence(Qt::CTRL | Qt::Key_C)});
+                                 {QKeySequence(Qt::CTRL | Qt::Key_C)}, [this] { CopyColor(); });
     PasteColorAction =
         AddCommand(QStringLiteral("PasteColorAction"), QStringLiteral("Paste colour"),
-                   &TAnalyzer::PasteColor, {QKeySequence(Qt::CTRL | Qt::Key_V)});
+                   {QKeySequence(Qt::CTRL | Qt::Key_V)}, [this] { PasteColor(); });
     CopyPaletteAction =
         AddCommand(QStringLiteral("CopyPaletteAction"), QStringLiteral("Copy palette"),
-                   &TAnalyzer::CopyPalette, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
+                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, [this] { CopyPalette(); });
     PastePaletteAction =
         AddCommand(QStringLiteral("PastePaletteAction"), QStringLiteral("Paste palette"),
-                   &TAnalyzer::PastePalette, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)});
+                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}, [this] { PastePalette(); });
     ChooseColorAction =
         AddCommand(QStringLiteral("ChooseColorAction"), QStringLiteral("Choose colour..."),
-                   &TAnalyzer::ChooseColor, {QKeySequence(Qt::CTRL | Qt::Key_K)});
+                   {QKeySequence(Qt::CTRL | Qt::Key_K)}, [this] { ChooseColor(); });
 
     // The same as a click on the button, latching included.
-    OpenAction = new QAction(QStringLiteral("Open..."), this);
-    OpenAction->setObjectName(QStringLiteral("OpenAction"));
-    OpenAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    OpenAction = AddAction(QStringLiteral("OpenAction"), QStringLiteral("Open..."),
+                           {QKeySequence(Qt::CTRL | Qt::Key_O)});
     connect(OpenAction, &QAction::triggered, ui->OpenButton, &FlatButton::click);
-    addAction(OpenAction);
-    SaveAction = new QAction(QStringLiteral("Save..."), this);
-    SaveAction->setObjectName(QStringLiteral("SaveAction"));
-    SaveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAction = AddAction(QStringLiteral("SaveAction"), QStringLiteral("Save..."),
+                           {QKeySequence(Qt::CTRL | Qt::Key_S)});
     connect(SaveAction, &QAction::triggered, ui->SaveButton, &FlatButton::click);
-    addAction(SaveAction);
 
     PreviewAction = AddCommand(QStringLiteral("PreviewAction"), QStringLiteral("Preview"),
-                               &TAnalyzer::ShowPreview, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+                               {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { ShowPreview(); });
 
+    UndoAction->setEnabled(m_undo->canUndo());
+    RedoAction->setEnabled(m_undo->canRedo());
     connect(m_undo, &QUndoStack::canUndoChanged, UndoAction, &QAction::setEnabled);
     connect(m_undo, &QUndoStack::canRedoChanged, RedoAction, &QAction::setEnabled);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            [this] { UpdateCommands(); });
-    UpdateCommands();
+            [this] { UpdatePasteCommands(); });
+    UpdatePasteCommands();
 }
 
-void TAnalyzer::UpdateCommands()
+void TAnalyzer::UpdatePasteCommands()
 {
-    UndoAction->setEnabled(m_undo->canUndo());
-    RedoAction->setEnabled(m_undo->canRedo());
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
     const bool hasText = mime && mime->hasText() && !mime->text().isEmpty();
     PasteColorAction->setEnabled(hasText || (mime && mime->hasColor()));
@@ -571,7 +566,7 @@ bool TAnalyzer::eventFilter(QObject *watched, QEvent *event)
 
 void TAnalyzer::contextMenuEvent(QContextMenuEvent *event)
 {
-    UpdateCommands();
+    UpdatePasteCommands();
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("ContextMenu"));
     menu.addAction(UndoAction);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class FlatButton;
@@ -85,10 +86,13 @@ private:
     // Makes one undo step of what changed since before, if anything did.
     void Record(const QString &text, const PaletteState &before);
     void Connect(FlatButton *button, void (TAnalyzer::*handler)());
-    QAction *AddCommand(const QString &name, const QString &text, void (TAnalyzer::*handler)(),
-                        const QList<QKeySequence> &shortcuts = {});
+    QAction *AddAction(const QString &name, const QString &text,
+                       const QList<QKeySequence> &shortcuts);
+    // An action whose command runs under the standard error report.
+    QAction *AddCommand(const QString &name, const QString &text,
+                        const QList<QKeySequence> &shortcuts, const std::function<void()> &command);
     void CreateCommands();
-    void UpdateCommands();
+    void UpdatePasteCommands();
     void NameControls();
     static QString DroppedFile(const QMimeData *data);
 
