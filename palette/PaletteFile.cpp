@@ -414,10 +414,8 @@ const char *PaletteFileParser::SkipRun(const char *next, const char *end)
 const char *PaletteFileParser::FeedRun(const char *next, const char *end)
 {
     while (next != end) {
-        const bool inRun =
-            m_field >= 3 || (m_state != FieldState::Empty && m_state != FieldState::Sign &&
-                             m_state != FieldState::Dollar);
-        if (inRun && !m_lastWasCr) {
+        // After a CR the next byte may end the line, so it goes through Feed.
+        if (!m_lastWasCr) {
             if (const char *runEnd = SkipRun(next, end); runEnd != next) {
                 next = runEnd;
                 continue;

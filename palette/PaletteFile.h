@@ -57,7 +57,8 @@ private:
     // cannot end a line or field in one go. Returns where it stopped: at end, or just after
     // the byte that completed the 23rd line.
     const char *FeedRun(const char *next, const char *end);
-    // The end of the run at next that FeedRun may pass over, with its effect applied.
+    // The end of the run at next that FeedRun may pass over, with its effect applied; next
+    // itself when the state has no such run.
     const char *SkipRun(const char *next, const char *end);
     void EndLine();
     void EndField();
