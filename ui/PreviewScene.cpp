@@ -83,6 +83,12 @@ int BarEdge(int bar)
                    (PreviewScene::BarCount * (PreviewScene::BarCount + Spread));
 }
 
+// The rows of the analyser that a bar of this level fills.
+int HeightOf(double level, QSize size)
+{
+    return int(std::lround(level * PreviewScene::analyserRect(size).height()));
+}
+
 void FillRow(QPainter &painter, int left, int y, int width, const QColor &color)
 {
     painter.fillRect(QRect(left, y, width, 1), color);
@@ -223,8 +229,7 @@ int PreviewScene::bandAt(QSize size, int y)
 
 int PreviewScene::barHeight(QSize size, qint64 frame, int bar)
 {
-    const double level = levels(frame)[std::size_t(bar)];
-    return int(std::lround(level * analyserRect(size).height()));
+    return HeightOf(levels(frame)[std::size_t(bar)], size);
 }
 
 QRect PreviewScene::barRect(QSize size, qint64 frame, int bar)
@@ -290,9 +295,8 @@ void PreviewScene::render(QPainter &painter, QSize size, qint64 frame) const
     paintBackdrop(painter, size);
 
     const Levels loudness = levels(frame);
-    const int fullHeight = analyserRect(size).height();
     for (int bar = 0; bar < BarCount; ++bar) {
-        const int height = int(std::lround(loudness[std::size_t(bar)] * fullHeight));
+        const int height = HeightOf(loudness[std::size_t(bar)], size);
         if (height <= 0)
             continue;
         const QRect column = columnRect(size, bar);
