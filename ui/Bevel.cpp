@@ -13,9 +13,9 @@ void Bevel::setShape(Shape shape)
     update();
 }
 
-void Bevel::setStyle(Style style)
+void Bevel::setBevelStyle(BevelStyle style)
 {
-    m_style = style;
+    m_bevelStyle = style;
     update();
 }
 
@@ -24,8 +24,8 @@ void Bevel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor light = palette().color(QPalette::Light);
-    const QColor first = m_style == Lowered ? shadow : light;
-    const QColor second = m_style == Lowered ? light : shadow;
+    const QColor first = m_bevelStyle == Lowered ? shadow : light;
+    const QColor second = m_bevelStyle == Lowered ? light : shadow;
     const int right = width() - 1;
     const int bottom = height() - 1;
 

@@ -8,7 +8,7 @@ class Bevel : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(Shape shape READ shape WRITE setShape)
-    Q_PROPERTY(Style style READ style WRITE setStyle)
+    Q_PROPERTY(BevelStyle bevelStyle READ bevelStyle WRITE setBevelStyle)
 
 public:
     enum Shape
@@ -17,24 +17,24 @@ public:
         TopLine
     };
     Q_ENUM(Shape)
-    enum Style
+    enum BevelStyle
     {
         Lowered,
         Raised
     };
-    Q_ENUM(Style)
+    Q_ENUM(BevelStyle)
 
     explicit Bevel(QWidget *parent = nullptr);
 
     Shape shape() const { return m_shape; }
     void setShape(Shape shape);
-    Style style() const { return m_style; }
-    void setStyle(Style style);
+    BevelStyle bevelStyle() const { return m_bevelStyle; }
+    void setBevelStyle(BevelStyle style);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Shape m_shape = Box;
-    Style m_style = Lowered;
+    BevelStyle m_bevelStyle = Lowered;
 };

@@ -41,26 +41,3 @@ std::optional<QColor> ParseColorText(const QString &text)
     }
     return std::nullopt;
 }
-
-QString SlotDescription(const Palette &palette, int slot)
-{
-    QString group;
-    switch (GroupOf(slot)) {
-    case SlotGroup::Background:
-        group = QStringLiteral("Background");
-        break;
-    case SlotGroup::Spectrum:
-        group = QStringLiteral("Spectrum");
-        break;
-    case SlotGroup::Oscilloscope:
-        group = QStringLiteral("Oscilloscope");
-        break;
-    }
-    const Rgb color = palette.SlotColor(slot);
-    return QStringLiteral("%1 %2 - %3 - %4")
-        .arg(group)
-        .arg(slot)
-        .arg(palette.MarkerOf(slot) == KeyMarker ? QStringLiteral("key")
-                                                 : QStringLiteral("derived"),
-             ColorText(DisplayColor(color)));
-}

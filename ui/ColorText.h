@@ -16,6 +16,3 @@ QString ColorText(const QColor &color);
 // Reads "#RRGGBB", "#RGB" or "r,g,b" with each value 0 to 255; spaces around the parts are
 // allowed. Anything else gives nullopt.
 std::optional<QColor> ParseColorText(const QString &text);
-
-// Group, slot number, kind and colour, such as "Spectrum 4 - derived - #11FFFF".
-QString SlotDescription(const prismoda::Palette &palette, int slot);

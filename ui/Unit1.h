@@ -1,20 +1,19 @@
 #pragma once
 
-#include "ColorText.h"
+#include "CommandActions.h"
 #include "Palette.h"
+#include "PaletteChange.h"
 #include "RememberedFolder.h"
 
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class FlatButton;
+class LatchGroup;
 class PreviewWindow;
-class QAction;
 class QFileDialog;
-class QMimeData;
 class QUndoStack;
 
 namespace prismoda {
@@ -25,7 +24,8 @@ namespace Ui {
 class TAnalyzer;
 }
 
-// The main window: the palette as 23 slot buttons, a colour mixer and the commands.
+// The main window: the palette as 23 slot buttons, a colour mixer and the commands. It holds
+// the palette and connects the controls to it; the handlers are named after their controls.
 class TAnalyzer : public QWidget
 {
     Q_OBJECT
@@ -34,24 +34,20 @@ public:
     explicit TAnalyzer(QWidget *parent = nullptr);
     ~TAnalyzer() override;
 
-    const prismoda::Palette &palette() const { return m_palette; }
+    const prismoda::Palette &editedPalette() const { return m_palette; }
     FlatButton *slotButton(int slot) const;
     QColor mixerColor() const;
-    QUndoStack *undoStack() const { return m_undo; }
+    QUndoStack *undoStack() const { return m_undoStack; }
     // The live preview, once it was opened.
     PreviewWindow *previewWindow() const { return m_preview; }
-
-    // What an undo step restores: the palette and whether Put is allowed.
-    struct PaletteState
-    {
-        prismoda::Palette palette;
-        bool putEnabled = true;
-        friend bool operator==(const PaletteState &, const PaletteState &) = default;
-    };
 
 signals:
     // After every change of the palette, undo and redo included.
     void paletteChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void FormCreate();
@@ -64,65 +60,39 @@ private:
     void OpenButtonClick();
     void SaveButtonClick();
 
-    void CopyColor();
-    void PasteColor();
-    void CopyPalette();
-    void PastePalette();
-    void ChooseColor();
-    void ShowPreview();
+    void connectControls();
+    void connectCommands();
 
-    // Shows a file dialog in the remembered folder; the chosen file, or empty when cancelled.
-    QString ChooseFile(QFileDialog *dialog);
+    void copyColor();
+    void pasteColor();
+    void copyPalette();
+    void pastePalette();
+    void chooseColor();
+    void showPreview();
+
     // Opens a palette file as Open does once its dialog has closed.
-    void OpenFile(const QString &fileName);
-    void LoadPalette(const prismoda::PaletteColors &colors);
+    void openFile(const QString &fileName);
+    void loadPalette(const prismoda::PaletteColors &colors);
     // Sets the three scroll bars as Get does, each raising ColorChange when it moves.
-    void SetMixer(const QColor &color);
+    void setMixer(const QColor &color);
+    void showSlots();
 
-    void ShowSlot(int slot);
-    void DescribeSlot(int slot);
-    PaletteState State() const;
-    void ApplyState(const PaletteState &state);
+    PaletteState currentState() const;
+    void applyState(const PaletteState &state);
     // Makes one undo step of what changed since before, if anything did.
-    void Record(const QString &text, const PaletteState &before);
-    void Connect(FlatButton *button, void (TAnalyzer::*handler)());
-    QAction *AddAction(const QString &name, const QString &text,
-                       const QList<QKeySequence> &shortcuts);
-    // An action whose command runs under the standard error report.
-    QAction *AddCommand(const QString &name, const QString &text,
-                        const QList<QKeySequence> &shortcuts, const std::function<void()> &command);
-    void CreateCommands();
-    void UpdatePasteCommands();
-    void NameControls();
-    static QString DroppedFile(const QMimeData *data);
+    void record(const QString &text, const PaletteState &before);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-
-private:
     std::unique_ptr<Ui::TAnalyzer> ui;
     prismoda::Palette m_palette;
     std::array<FlatButton *, prismoda::SlotCount> m_slotButtons{};
+    LatchGroup *m_fileButtons = nullptr;
     std::unique_ptr<prismoda::SettingsStore> m_settings;
     prismoda::RememberedFolder m_folder;
-    QFileDialog *OpenDialog = nullptr;
-    QFileDialog *SaveDialog = nullptr;
-    QUndoStack *m_undo = nullptr;
-    QAction *UndoAction = nullptr;
-    QAction *RedoAction = nullptr;
-    QAction *CopyColorAction = nullptr;
-    QAction *PasteColorAction = nullptr;
-    QAction *CopyPaletteAction = nullptr;
-    QAction *PastePaletteAction = nullptr;
-    QAction *ChooseColorAction = nullptr;
-    QAction *OpenAction = nullptr;
-    QAction *SaveAction = nullptr;
-    QAction *PreviewAction = nullptr;
+    // Made at first use: building a file dialog costs more than the rest of the start.
+    QFileDialog *m_openDialog = nullptr;
+    QFileDialog *m_saveDialog = nullptr;
+    QUndoStack *m_undoStack = nullptr;
+    CommandActions m_actions;
     PreviewWindow *m_preview = nullptr;
     bool m_placed = false;
 };

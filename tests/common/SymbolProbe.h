@@ -17,7 +17,7 @@ inline QRectF SymbolBox(const FlatButton &button)
     const int height = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     const qreal side = qMax(4.0, height * 0.55);
     QRectF area = button.rect();
-    if (button.isDown())
+    if (button.isDown() || button.isChecked())
         area.translate(1, 1);
     QRectF box(0, 0, side, side);
     box.moveCenter(area.center());

@@ -67,7 +67,7 @@ inline int PressedSlot(QWidget *window)
 {
     int pressed = 0;
     for (int slot = 1; slot <= 23; ++slot) {
-        if (Button(window, QStringLiteral("Color%1").arg(slot))->isDown())
+        if (Button(window, QStringLiteral("Color%1").arg(slot))->isChecked())
             pressed = pressed == 0 ? slot : -1;
     }
     return pressed;

@@ -1,6 +1,7 @@
 #include "Bevel.h"
 #include "FilledShape.h"
 #include "FlatButton.h"
+#include "LatchGroup.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
@@ -43,9 +44,9 @@ private slots:
         row("RedLabel", "QLabel", {96, 48, -1, -1}, "R");
         row("GreenLabel", "QLabel", {96, 72, -1, -1}, "G");
         row("BlueLabel", "QLabel", {96, 96, -1, -1}, "B");
-        row("Red", "QScrollBar", {112, 48, 89, 17});
-        row("Green", "QScrollBar", {112, 72, 89, 17});
-        row("Blue", "QScrollBar", {112, 96, 89, 17});
+        row("Red", "MixerScrollBar", {112, 48, 89, 17});
+        row("Green", "MixerScrollBar", {112, 72, 89, 17});
+        row("Blue", "MixerScrollBar", {112, 96, 89, 17});
         row("RedValue", "QLabel", {224, 48, 21, 16}, "255");
         row("GreenValue", "QLabel", {224, 72, 21, 16}, "255");
         row("BlueValue", "QLabel", {224, 96, 21, 16}, "255");
@@ -145,18 +146,27 @@ private slots:
     {
         TAnalyzer window;
         for (int k = 1; k <= 23; ++k) {
+            // A group of its own that may be released: a button that toggles alone.
             FlatButton *button = Button(&window, QString("Color%1").arg(k));
-            QCOMPARE(button->groupIndex(), k);
-            QVERIFY(button->allowAllUp());
+            QVERIFY(button->isCheckable());
+            QCOMPARE(button->group(), nullptr);
+            QVERIFY(!button->autoExclusive());
+            for (LatchGroup *group : window.findChildren<LatchGroup *>())
+                QVERIFY(!group->buttons().contains(button));
             QCOMPARE(button->font().family(), QString("Wingdings"));
             QCOMPARE(button->font().pixelSize(), 17);
         }
-        for (const char *name : {"OpenButton", "SaveButton"}) {
-            QCOMPARE(Button(&window, name)->groupIndex(), 24);
-            QVERIFY(Button(&window, name)->allowAllUp());
+        FlatButton *open = Button(&window, "OpenButton");
+        FlatButton *save = Button(&window, "SaveButton");
+        QVERIFY(open->isCheckable());
+        QVERIFY(save->isCheckable());
+        const auto groups = window.findChildren<LatchGroup *>();
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(groups.constFirst()->buttons(), (QList<QAbstractButton *>{open, save}));
+        for (const char *name : {"PutButton", "GetButton", "ClearButton", "ByeButton"}) {
+            QVERIFY(!Button(&window, name)->isCheckable());
+            QCOMPARE(Button(&window, name)->group(), nullptr);
         }
-        for (const char *name : {"PutButton", "GetButton", "ClearButton", "ByeButton"})
-            QCOMPARE(Button(&window, name)->groupIndex(), 0);
     }
 
     void shouldStartWhiteWithSlot3Pressed()
@@ -168,7 +178,7 @@ private slots:
             QCOMPARE(window.slotButton(k)->captionColor(), QColor(Qt::white));
         QCOMPARE(Control<FilledShape>(&window, "Color")->fillColor(), QColor(Qt::white));
         QVERIFY(Button(&window, "PutButton")->isEnabled());
-        QCOMPARE(window.palette(), prismoda::Palette{});
+        QCOMPARE(window.editedPalette(), prismoda::Palette{});
     }
 
     void shouldUseTheWindowFontWithAFallback()

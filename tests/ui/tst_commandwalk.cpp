@@ -406,12 +406,12 @@ private:
                 return;
             }
             const bool opening = name == QLatin1String("OpenDialog");
-            if (m_controls.open->isDown() != opening || m_controls.save->isDown() == opening)
+            if (m_controls.open->isChecked() != opening || m_controls.save->isChecked() == opening)
                 m_problems << QStringLiteral("while %1 shows: OpenButton down %2, SaveButton "
                                              "down %3")
                                   .arg(name)
-                                  .arg(m_controls.open->isDown())
-                                  .arg(m_controls.save->isDown());
+                                  .arg(m_controls.open->isChecked())
+                                  .arg(m_controls.save->isChecked());
             if (first && !m_model.folder.isEmpty() &&
                 dialog->directory().absolutePath() != m_model.folder)
                 m_problems << QStringLiteral("%1 starts in \"%2\", expected \"%3\"")
@@ -469,9 +469,9 @@ private:
     void WindowDifferences(QStringList &found) const
     {
         const Palette &expected = m_model.palette;
-        if (!(m_window.palette() == expected))
+        if (!(m_window.editedPalette() == expected))
             found << QStringLiteral("palette is %1, expected %2")
-                         .arg(Describe(m_window.palette()), Describe(expected));
+                         .arg(Describe(m_window.editedPalette()), Describe(expected));
         int pressed = 0;
         for (int slot = 1; slot <= SlotCount; ++slot) {
             const FlatButton *button = m_controls.slotButtons[std::size_t(slot - 1)];
@@ -486,7 +486,7 @@ private:
                 found << QStringLiteral("Color%1 colour %2, expected %3")
                              .arg(slot)
                              .arg(Describe(button->captionColor()), Describe(color));
-            if (button->isDown())
+            if (button->isChecked())
                 pressed = pressed == 0 ? slot : -1;
         }
         if (pressed != expected.CurrentSlot())
@@ -495,9 +495,9 @@ private:
                          .arg(expected.CurrentSlot());
         if (m_controls.put->isEnabled() != m_model.putEnabled)
             found << QStringLiteral("PutButton enabled %1").arg(m_controls.put->isEnabled());
-        if (m_controls.open->isDown())
+        if (m_controls.open->isChecked())
             found << QStringLiteral("OpenButton left down");
-        if (m_controls.save->isDown())
+        if (m_controls.save->isChecked())
             found << QStringLiteral("SaveButton left down");
         for (std::size_t bar = 0; bar < 3; ++bar) {
             if (m_controls.bars[bar]->value() != m_model.mixer[bar])

@@ -1,3 +1,4 @@
+#include "ColorText.h"
 #include "ErrorReport.h"
 #include "FilledShape.h"
 #include "FlatButton.h"
@@ -32,7 +33,8 @@ QString ValueLabels(QWidget *window)
 void ExpectCaptionColoursMirrorThePalette(TAnalyzer &window)
 {
     for (int k = 1; k <= SlotCount; ++k)
-        QCOMPARE(window.slotButton(k)->captionColor(), DisplayColor(window.palette().SlotColor(k)));
+        QCOMPARE(window.slotButton(k)->captionColor(),
+                 DisplayColor(window.editedPalette().SlotColor(k)));
 }
 
 } // namespace
@@ -59,10 +61,11 @@ private slots:
         DragTo(ScrollBar(w(), "Red"), 0);
         Click(Button(w(), "PutButton"));
 
-        QCOMPARE(w()->palette().SlotColor(3), (Rgb{0, 255, 255}));
+        QCOMPARE(w()->editedPalette().SlotColor(3), (Rgb{0, 255, 255}));
         for (int k = 4; k <= 17; ++k)
-            QCOMPARE(w()->palette().SlotColor(k), (Rgb{std::uint8_t(17 * (k - 3)), 255, 255}));
-        QCOMPARE(w()->palette().SlotColor(18), White);
+            QCOMPARE(w()->editedPalette().SlotColor(k),
+                     (Rgb{std::uint8_t(17 * (k - 3)), 255, 255}));
+        QCOMPARE(w()->editedPalette().SlotColor(18), White);
         ExpectCaptionColoursMirrorThePalette(*w());
         QCOMPARE(w()->slotButton(3)->captionColor(), QColor(0, 255, 255));
         // Put moves no marker, pressed button, scroll bar or preview.
@@ -84,10 +87,10 @@ private slots:
         QCOMPARE(w()->slotButton(10)->text(), QString("n"));
         QVERIFY(!put->isEnabled());
         QCOMPARE(PressedSlot(w()), 10); // a repeated click leaves it pressed
-        QCOMPARE(w()->palette().CurrentSlot(), 10);
+        QCOMPARE(w()->editedPalette().CurrentSlot(), 10);
 
         Click(put); // disabled: nothing happens
-        QCOMPARE(w()->palette(), [] {
+        QCOMPARE(w()->editedPalette(), [] {
             Palette expected;
             expected.SelectSlot(10);
             expected.SelectSlot(10);
@@ -117,9 +120,9 @@ private slots:
 
     void shouldChangeNothingButTheMixerWhileDragging()
     {
-        const Palette before = w()->palette();
+        const Palette before = w()->editedPalette();
         MixColor(w(), 12, 34, 56);
-        QCOMPARE(w()->palette(), before);
+        QCOMPARE(w()->editedPalette(), before);
         QCOMPARE(Preview(w()), QColor(12, 34, 56));
         QCOMPARE(ValueLabels(w()), QString("12,34,56"));
         for (int k = 1; k <= SlotCount; ++k)
@@ -170,10 +173,10 @@ private slots:
         Click(Button(w(), "ClearButton"));
         QCOMPARE(CaptionsOf(w()), QString("lllnnnnnnnnnnnnnnllnnnl"));
         for (int k = 1; k <= SlotCount; ++k) {
-            QCOMPARE(w()->palette().SlotColor(k), White);
+            QCOMPARE(w()->editedPalette().SlotColor(k), White);
             QCOMPARE(w()->slotButton(k)->captionColor(), QColor(Qt::white));
         }
-        QCOMPARE(w()->palette().CurrentSlot(), 20);
+        QCOMPARE(w()->editedPalette().CurrentSlot(), 20);
         QCOMPARE(PressedSlot(w()), 20);
         QCOMPARE(Preview(w()), QColor(0, 50, 100));
         QCOMPARE(ValueLabels(w()), QString("0,50,100"));
@@ -181,7 +184,7 @@ private slots:
         // Put stays enabled although slot 20 is derived now; what it stores is filled over.
         QVERIFY(Button(w(), "PutButton")->isEnabled());
         Click(Button(w(), "PutButton"));
-        QCOMPARE(w()->palette().SlotColor(20), White);
+        QCOMPARE(w()->editedPalette().SlotColor(20), White);
     }
 
     void shouldShowAnEscapingErrorAndEndTheCommand()

@@ -38,7 +38,7 @@ struct Shown
 
 Shown Capture(TAnalyzer &window)
 {
-    Shown shown{window.palette(),
+    Shown shown{window.editedPalette(),
                 CaptionsOf(&window),
                 {},
                 PressedSlot(&window),
@@ -169,7 +169,7 @@ private slots:
         ClickSlot(w(), 7);
         QVERIFY(!w()->findChild<QAction *>("RedoAction")->isEnabled());
         Key(w(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w()->palette().CurrentSlot(), 7);
+        QCOMPARE(w()->editedPalette().CurrentSlot(), 7);
         QCOMPARE(w()->slotButton(6)->text(), QString("n"));
     }
 
@@ -205,7 +205,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QColor, expected);
         MixColor(w(), 50, 60, 70);
-        const Palette before = w()->palette();
+        const Palette before = w()->editedPalette();
         QGuiApplication::clipboard()->setText(text);
 
         QString refusal;
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(Control<FilledShape>(w(), "Color")->fillColor(), w()->mixerColor());
         QCOMPARE(Control<QLabel>(w(), "RedValue")->text(),
                  QString::number(w()->mixerColor().red()));
-        QCOMPARE(w()->palette(), before); // nothing is stored until Put
+        QCOMPARE(w()->editedPalette(), before); // nothing is stored until Put
         if (!expected.isValid())
             QVERIFY(refusal.contains("#RRGGBB"));
     }
@@ -246,7 +246,7 @@ private slots:
         ClickSlot(w(), 21);
         MixColor(w(), 90, 180, 45);
         Click(Button(w(), "PutButton"));
-        const Palette copied = w()->palette();
+        const Palette copied = w()->editedPalette();
         Key(w(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(),
                  QByteArray::fromStdString(FormatPaletteFile(copied)));
@@ -255,7 +255,7 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(w()));
         Key(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(w()->palette().Colors(), copied.Colors());
+        QCOMPARE(w()->editedPalette().Colors(), copied.Colors());
         QCOMPARE(CaptionsOf(w()), QString(SlotCount, QChar('l')));
         QCOMPARE(w()->undoStack()->count(), 1);
     }
@@ -286,22 +286,22 @@ private slots:
         const QString other = folder.filePath("other.txt");
         WriteAll(fileName, "7,8,9,\r\n");
         WriteAll(other, "1,1,1,\r\n");
-        const Palette before = w()->palette();
+        const Palette before = w()->editedPalette();
 
         QVERIFY(!Drop(w(), {QUrl::fromLocalFile(folder.path())}));
         QVERIFY(!Drop(w(), {QUrl::fromLocalFile(fileName), QUrl::fromLocalFile(other)}));
         QVERIFY(!Drop(w(), {QUrl("https://example.invalid/prismoda.txt")}));
         QVERIFY(!Drop(w(), {QUrl::fromLocalFile(folder.filePath("missing.txt"))}));
-        QCOMPARE(w()->palette(), before);
+        QCOMPARE(w()->editedPalette(), before);
         QCOMPARE(w()->undoStack()->count(), 0);
 
         QVERIFY(Drop(w(), {QUrl::fromLocalFile(fileName)}));
-        QCOMPARE(w()->palette().SlotColor(1), (Rgb{7, 8, 9}));
+        QCOMPARE(w()->editedPalette().SlotColor(1), (Rgb{7, 8, 9}));
         QCOMPARE(CaptionsOf(w()), QString(SlotCount, QChar('l')));
         QCOMPARE(QSettings(SettingsFile(), QSettings::IniFormat).value("Path").toString(),
                  folder.path());
         Key(w(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w()->palette(), before);
+        QCOMPARE(w()->editedPalette(), before);
     }
 
     void shouldDescribeEverySlotAfterAPut()
@@ -385,7 +385,7 @@ private slots:
 
         Button(w(), "PutButton")->setFocus();
         Key(Button(w(), "PutButton"), Qt::Key_Space);
-        QCOMPARE(w()->palette().SlotColor(3), (Rgb{255, 253, 255}));
+        QCOMPARE(w()->editedPalette().SlotColor(3), (Rgb{255, 253, 255}));
     }
 
     void shouldFollowEveryChangeInThePreview()
@@ -397,14 +397,14 @@ private slots:
         QCOMPARE(preview->windowTitle(), QString("Prismoda Preview"));
         QVERIFY(preview->isWindow());
         QVERIFY(!preview->testAttribute(Qt::WA_QuitOnClose));
-        QCOMPARE(preview->paletteColors(), w()->palette().Colors());
+        QCOMPARE(preview->paletteColors(), w()->editedPalette().Colors());
 
         MixColor(w(), 10, 0, 0);
         Click(Button(w(), "PutButton"));
-        QCOMPARE(preview->paletteColors(), w()->palette().Colors());
+        QCOMPARE(preview->paletteColors(), w()->editedPalette().Colors());
         QCOMPARE(preview->paletteColors()[2], (Rgb{10, 0, 0}));
         Click(Button(w(), "ClearButton"));
-        QCOMPARE(preview->paletteColors(), w()->palette().Colors());
+        QCOMPARE(preview->paletteColors(), w()->editedPalette().Colors());
         Key(w(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(preview->paletteColors()[2], (Rgb{10, 0, 0}));
         QGuiApplication::clipboard()->setText("1,2,3,\r\n");
@@ -420,14 +420,14 @@ private slots:
         bool latched = false;
         DialogScript script;
         script.Then([&](QWidget *modal) {
-            latched = Button(w(), "OpenButton")->isDown();
+            latched = Button(w(), "OpenButton")->isChecked();
             QCOMPARE(modal->objectName(), QString("OpenDialog"));
             DialogScript::Reject(qobject_cast<QDialog *>(modal));
         });
         Key(w(), Qt::Key_O, Qt::ControlModifier);
         QVERIFY(script.Finished());
         QVERIFY(latched);
-        QVERIFY(!Button(w(), "OpenButton")->isDown());
+        QVERIFY(!Button(w(), "OpenButton")->isChecked());
     }
 };
 

@@ -1,6 +1,10 @@
 #include "FlatButton.h"
 #include "SymbolProbe.h"
 
+#include "LatchGroup.h"
+
+#include <QApplication>
+#include <QButtonGroup>
 #include <QFontDatabase>
 #include <QSignalSpy>
 #include <QTest>
@@ -9,13 +13,21 @@ namespace {
 
 const QColor SymbolColor(200, 30, 60);
 
-FlatButton *MakeButton(QWidget *parent, QRect geometry, int group, bool allowAllUp)
+// The group a button is in: none, one where all may be up, or an exclusive one where one
+// always stays down.
+enum class Group
+{
+    None,
+    AllUpAllowed,
+    OneAlwaysDown,
+};
+
+FlatButton *MakeButton(QWidget *parent, QRect geometry, bool checkable = true)
 {
     auto *button = new FlatButton(parent);
     button->setText(QStringLiteral("Go"));
     button->setGeometry(geometry);
-    button->setGroupIndex(group);
-    button->setAllowAllUp(allowAllUp);
+    button->setCheckable(checkable);
     return button;
 }
 
@@ -36,12 +48,11 @@ void MakeSymbolButton(FlatButton &button, const QString &caption, bool down)
     QFont symbols(QStringLiteral("Wingdings"));
     symbols.setPixelSize(17);
     button.setFont(symbols);
-    button.setGroupIndex(1);
-    button.setAllowAllUp(true);
+    button.setCheckable(true);
     button.resize(16, 14);
     button.setText(caption);
     button.setCaptionColor(SymbolColor);
-    button.setDown(down);
+    button.setChecked(down);
 }
 
 } // namespace
@@ -53,45 +64,61 @@ class FlatButtonTest : public QObject
 private slots:
     void shouldLatchAsItsGroupAllows_data()
     {
-        QTest::addColumn<int>("group");
-        QTest::addColumn<bool>("allowAllUp");
+        QTest::addColumn<bool>("checkable");
+        QTest::addColumn<Group>("group");
         QTest::addColumn<bool>("startDown");
         QTest::addColumn<QList<bool>>("downAfterEachClick");
 
-        QTest::newRow("group 0") << 0 << false << false << QList<bool>{false, false};
-        QTest::newRow("group 0, all up allowed") << 0 << true << false << QList<bool>{false, false};
+        QTest::newRow("not latching") << false << Group::None << false << QList<bool>{false, false};
+        QTest::newRow("not latching, all up allowed")
+            << false << Group::AllUpAllowed << false << QList<bool>{false, false};
+        QTest::newRow("latching alone")
+            << true << Group::None << false << QList<bool>{true, false, true};
+        QTest::newRow("latching alone, down")
+            << true << Group::None << true << QList<bool>{false, true};
         QTest::newRow("grouped, all up allowed")
-            << 5 << true << false << QList<bool>{true, false, true};
+            << true << Group::AllUpAllowed << false << QList<bool>{true, false, true};
         QTest::newRow("grouped, down, all up allowed")
-            << 5 << true << true << QList<bool>{false, true};
+            << true << Group::AllUpAllowed << true << QList<bool>{false, true};
         QTest::newRow("grouped, one always down")
-            << 5 << false << false << QList<bool>{true, true, true};
+            << true << Group::OneAlwaysDown << false << QList<bool>{true, true, true};
         QTest::newRow("grouped, down, one always down")
-            << 5 << false << true << QList<bool>{true, true};
+            << true << Group::OneAlwaysDown << true << QList<bool>{true, true};
     }
 
     void shouldLatchAsItsGroupAllows()
     {
-        QFETCH(int, group);
-        QFETCH(bool, allowAllUp);
+        QFETCH(bool, checkable);
+        QFETCH(Group, group);
         QFETCH(bool, startDown);
         QFETCH(QList<bool>, downAfterEachClick);
 
         Host host;
-        FlatButton *button = MakeButton(&host, {10, 10, 60, 25}, group, allowAllUp);
-        button->setDown(startDown);
+        FlatButton *button = MakeButton(&host, {10, 10, 60, 25}, checkable);
+        FlatButton *sibling = MakeButton(&host, {80, 10, 60, 25});
+        if (group == Group::AllUpAllowed) {
+            auto *buttons = new LatchGroup(&host);
+            buttons->addButton(button);
+            buttons->addButton(sibling);
+        } else if (group == Group::OneAlwaysDown) {
+            auto *buttons = new QButtonGroup(&host);
+            buttons->addButton(button);
+            buttons->addButton(sibling);
+        }
+        button->setChecked(startDown);
         QVERIFY(host.expose());
 
         QList<bool> downWhenClicked;
-        connect(button, &FlatButton::clicked, button, [&] { downWhenClicked << button->isDown(); });
-        QSignalSpy downChanges(button, &FlatButton::downChanged);
+        connect(button, &FlatButton::clicked, button,
+                [&] { downWhenClicked << button->isChecked(); });
+        QSignalSpy downChanges(button, &FlatButton::toggled);
 
         QList<bool> downAfterClick;
         int changes = 0;
         bool previous = startDown;
         for (bool expected : downAfterEachClick) {
             QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-            downAfterClick << button->isDown();
+            downAfterClick << button->isChecked();
             changes += expected != previous ? 1 : 0;
             previous = expected;
         }
@@ -99,87 +126,115 @@ private slots:
         // The new state is in place when clicked() reaches its receivers.
         QCOMPARE(downWhenClicked, downAfterEachClick);
         QCOMPARE(downChanges.count(), changes);
+        QVERIFY(!button->isDown());
     }
 
-    void pressingOneButtonShouldReleaseOnlyItsGroupUnderTheSameParent()
+    void pressingOneButtonShouldReleaseOnlyItsGroup()
     {
         Host host;
-        auto *left = new QWidget(&host);
-        left->setGeometry(0, 0, 120, 120);
-        auto *right = new QWidget(&host);
-        right->setGeometry(120, 0, 120, 120);
-        FlatButton *first = MakeButton(left, {10, 10, 40, 20}, 1, false);
-        FlatButton *second = MakeButton(left, {10, 40, 40, 20}, 1, false);
-        FlatButton *otherGroup = MakeButton(left, {10, 70, 40, 20}, 2, false);
-        FlatButton *otherParent = MakeButton(right, {10, 10, 40, 20}, 1, false);
-        second->setDown(true);
-        otherGroup->setDown(true);
-        otherParent->setDown(true);
+        auto *groupA = new LatchGroup(&host);
+        auto *groupB = new LatchGroup(&host);
+        FlatButton *first = MakeButton(&host, {10, 10, 40, 20});
+        FlatButton *second = MakeButton(&host, {10, 40, 40, 20});
+        FlatButton *otherGroup = MakeButton(&host, {10, 70, 40, 20});
+        FlatButton *ungrouped = MakeButton(&host, {130, 10, 40, 20});
+        groupA->addButton(first);
+        groupA->addButton(second);
+        groupB->addButton(otherGroup);
+        second->setChecked(true);
+        otherGroup->setChecked(true);
+        ungrouped->setChecked(true);
         QVERIFY(host.expose());
-        QSignalSpy secondChanges(second, &FlatButton::downChanged);
+        QSignalSpy secondChanges(second, &FlatButton::toggled);
 
         QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
 
-        QVERIFY(first->isDown());
-        QVERIFY(!second->isDown());
+        QVERIFY(first->isChecked());
+        QVERIFY(!second->isChecked());
         QCOMPARE(secondChanges.count(), 1);
-        QVERIFY(otherGroup->isDown());
-        QVERIFY(otherParent->isDown());
+        QVERIFY(otherGroup->isChecked());
+        QVERIFY(ungrouped->isChecked());
 
         QTest::mouseClick(second, Qt::LeftButton, {}, second->rect().center());
 
-        QVERIFY(second->isDown());
-        QVERIFY(!first->isDown());
-        QVERIFY(otherGroup->isDown());
-        QVERIFY(otherParent->isDown());
+        QVERIFY(second->isChecked());
+        QVERIFY(!first->isChecked());
+        QVERIFY(otherGroup->isChecked());
+        QVERIFY(ungrouped->isChecked());
     }
 
     void allButtonsOfAGroupMayBeUpWhenAllowed()
     {
         Host host;
-        FlatButton *open = MakeButton(&host, {10, 10, 60, 25}, 24, true);
-        FlatButton *save = MakeButton(&host, {80, 10, 60, 25}, 24, true);
+        auto *group = new LatchGroup(&host);
+        FlatButton *open = MakeButton(&host, {10, 10, 60, 25});
+        FlatButton *save = MakeButton(&host, {80, 10, 60, 25});
+        group->addButton(open);
+        group->addButton(save);
         QVERIFY(host.expose());
 
         QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
         QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
-        QVERIFY(!open->isDown());
-        QVERIFY(save->isDown());
+        QVERIFY(!open->isChecked());
+        QVERIFY(save->isChecked());
 
         QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
-        QVERIFY(!open->isDown());
-        QVERIFY(!save->isDown());
+        QVERIFY(!open->isChecked());
+        QVERIFY(!save->isChecked());
+    }
+
+    void checkedWhileRunningShouldReleaseTheButtonHoweverTheCommandEnds()
+    {
+        Host host;
+        auto *group = new LatchGroup(&host);
+        FlatButton *open = MakeButton(&host, {10, 10, 60, 25});
+        FlatButton *save = MakeButton(&host, {80, 10, 60, 25});
+        group->addButton(open);
+        group->addButton(save);
+        save->setChecked(true);
+
+        bool checkedInside = false;
+        try {
+            const CheckedWhileRunning checked(open);
+            checkedInside = open->isChecked() && !save->isChecked();
+            throw std::runtime_error("failed");
+        } catch (const std::runtime_error &) {
+        }
+        QVERIFY(checkedInside);
+        QVERIFY(!open->isChecked());
+        QVERIFY(!save->isChecked());
     }
 
     void disabledButtonShouldIgnoreClicks_data()
     {
-        QTest::addColumn<int>("group");
+        QTest::addColumn<bool>("checkable");
         QTest::addColumn<bool>("down");
 
-        QTest::newRow("group 0") << 0 << false;
-        QTest::newRow("grouped, up") << 3 << false;
-        QTest::newRow("grouped, down") << 3 << true;
+        QTest::newRow("not latching") << false << false;
+        QTest::newRow("latching, up") << true << false;
+        QTest::newRow("latching, down") << true << true;
     }
 
     void disabledButtonShouldIgnoreClicks()
     {
-        QFETCH(int, group);
+        QFETCH(bool, checkable);
         QFETCH(bool, down);
 
         Host host;
-        FlatButton *button = MakeButton(&host, {10, 10, 60, 25}, group, true);
-        button->setDown(down);
+        FlatButton *button = MakeButton(&host, {10, 10, 60, 25}, checkable);
+        button->setChecked(down);
         button->setEnabled(false);
         QVERIFY(host.expose());
         QSignalSpy clicks(button, &FlatButton::clicked);
-        QSignalSpy downChanges(button, &FlatButton::downChanged);
+        QSignalSpy downChanges(button, &FlatButton::toggled);
 
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         button->click();
+        QTest::keyClick(button, Qt::Key_Space);
 
         QCOMPARE(clicks.count(), 0);
         QCOMPARE(downChanges.count(), 0);
-        QCOMPARE(button->isDown(), down);
+        QCOMPARE(button->isChecked(), down);
 
         button->setEnabled(true);
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
@@ -212,7 +267,7 @@ private slots:
         QFETCH(int, clicks);
 
         Host host;
-        FlatButton *button = MakeButton(&host, {40, 40, 60, 25}, 7, true);
+        FlatButton *button = MakeButton(&host, {40, 40, 60, 25});
         QVERIFY(host.expose());
         QSignalSpy clicked(button, &FlatButton::clicked);
 
@@ -222,7 +277,36 @@ private slots:
         QTest::mouseRelease(button, mouseButton, {}, release);
 
         QCOMPARE(clicked.count(), clicks);
-        QCOMPARE(button->isDown(), clicks == 1);
+        QCOMPARE(button->isChecked(), clicks == 1);
+    }
+
+    void shouldClickOnSpaceAndEnterWhenFocused_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("clicks");
+
+        QTest::newRow("space") << Qt::Key_Space << 1;
+        QTest::newRow("return") << Qt::Key_Return << 1;
+        QTest::newRow("enter") << Qt::Key_Enter << 1;
+        QTest::newRow("a letter") << Qt::Key_A << 0;
+    }
+
+    void shouldClickOnSpaceAndEnterWhenFocused()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(int, clicks);
+
+        Host host;
+        FlatButton *button = MakeButton(&host, {10, 10, 60, 25}, false);
+        button->setFocusPolicy(Qt::TabFocus);
+        QVERIFY(host.expose());
+        QApplication::setActiveWindow(&host);
+        button->setFocus();
+        QSignalSpy clicked(button, &FlatButton::clicked);
+
+        QTest::keyClick(button, key);
+
+        QCOMPARE(clicked.count(), clicks);
     }
 
     void shouldDrawSymbolsOnlyWithoutTheSymbolFont()

@@ -107,9 +107,9 @@ private slots:
         QVERIFY(script.Finished());
         const qint64 peak = StatusKiB("VmHWM");
 
-        QCOMPARE(window.palette().SlotColor(1), first);
+        QCOMPARE(window.editedPalette().SlotColor(1), first);
         for (int slot = 2; slot <= SlotCount; ++slot)
-            QCOMPARE(window.palette().SlotColor(slot), Rgb{});
+            QCOMPARE(window.editedPalette().SlotColor(slot), Rgb{});
         QVERIFY(idle > 0 && peak > 0);
         qInfo("idle %lld KiB, peak while reading 1 GiB %lld KiB", idle, peak);
         QVERIFY2(peak - idle < 4 * 1024,

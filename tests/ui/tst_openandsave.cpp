@@ -1,3 +1,4 @@
+#include "ColorText.h"
 #include "DialogScript.h"
 #include "FilledShape.h"
 #include "PaletteFile.h"
@@ -88,8 +89,8 @@ private:
             seen.acceptMode = dialog->acceptMode();
             seen.fileMode = dialog->fileMode();
             seen.confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-            seen.openDown = Button(w(), "OpenButton")->isDown();
-            seen.saveDown = Button(w(), "SaveButton")->isDown();
+            seen.openDown = Button(w(), "OpenButton")->isChecked();
+            seen.saveDown = Button(w(), "SaveButton")->isChecked();
             then(dialog);
         };
     }
@@ -146,7 +147,7 @@ private slots:
         ClickSlot(w(), 10);
         ClickSlot(w(), 10); // Put disabled
         MixColor(w(), 1, 2, 3);
-        const Palette before = w()->palette();
+        const Palette before = w()->editedPalette();
 
         Seen seen;
         DialogScript script;
@@ -161,8 +162,8 @@ private slots:
         QVERIFY(seen.openDown);
         QVERIFY(!seen.saveDown);
 
-        QCOMPARE(w()->palette(), before);
-        QVERIFY(!Button(w(), "OpenButton")->isDown());
+        QCOMPARE(w()->editedPalette(), before);
+        QVERIFY(!Button(w(), "OpenButton")->isChecked());
         QVERIFY(!Button(w(), "PutButton")->isEnabled());
         QCOMPARE(PressedSlot(w()), 10);
         QCOMPARE(w()->mixerColor(), QColor(1, 2, 3));
@@ -183,7 +184,7 @@ private slots:
         QVERIFY(seen.confirmsOverwrite);
         QVERIFY(seen.saveDown);
         QVERIFY(!seen.openDown);
-        QVERIFY(!Button(w(), "SaveButton")->isDown());
+        QVERIFY(!Button(w(), "SaveButton")->isChecked());
         QVERIFY(!QFile::exists(SettingsFile()));
     }
 
@@ -195,13 +196,13 @@ private slots:
         MixColor(w(), 250, 10, 10);
         ClickSlot(w(), 21);
         Click(Button(w(), "PutButton"));
-        const Palette saved = w()->palette();
+        const Palette saved = w()->editedPalette();
         const QString fileName = Path("saved/prismoda.txt");
         QDir().mkpath(Path("saved"));
 
         Save(fileName);
         QCOMPARE(ReadAll(fileName), QByteArray::fromStdString(FormatPaletteFile(saved)));
-        QVERIFY(!Button(w(), "SaveButton")->isDown());
+        QVERIFY(!Button(w(), "SaveButton")->isChecked());
         QVERIFY(ReadAll(SettingsFile()).contains("Path=" + Path("saved").toUtf8()));
 
         // A new window, as in a new run, with a state of its own that Open must keep.
@@ -219,24 +220,24 @@ private slots:
         Run("OpenButton", script);
 
         QCOMPARE(seen.directory, Path("saved"));
-        QCOMPARE(w()->palette().Colors(), saved.Colors());
-        QCOMPARE(MarkersOf(w()->palette()), QString(SlotCount, QChar('l')));
+        QCOMPARE(w()->editedPalette().Colors(), saved.Colors());
+        QCOMPARE(MarkersOf(w()->editedPalette()), QString(SlotCount, QChar('l')));
         QCOMPARE(CaptionsOf(w()), QString(SlotCount, QChar('l')));
         for (int k = 1; k <= SlotCount; ++k)
             QCOMPARE(w()->slotButton(k)->captionColor(), DisplayColor(saved.SlotColor(k)));
-        QCOMPARE(w()->palette().CurrentSlot(), 7);
+        QCOMPARE(w()->editedPalette().CurrentSlot(), 7);
         QCOMPARE(PressedSlot(w()), 7);
         QVERIFY(!Button(w(), "PutButton")->isEnabled());
         QCOMPARE(w()->mixerColor(), QColor(5, 6, 7));
         QCOMPARE(Control<FilledShape>(w(), "Color")->fillColor(), QColor(5, 6, 7));
-        QVERIFY(!Button(w(), "OpenButton")->isDown());
+        QVERIFY(!Button(w(), "OpenButton")->isChecked());
 
         // Every slot is a key now: a Put changes the current slot alone.
         ClickSlot(w(), 19);
         Click(Button(w(), "PutButton"));
         for (int k = 1; k <= SlotCount; ++k) {
             const Rgb expected = k == 19 ? Rgb{5, 6, 7} : saved.SlotColor(k);
-            QCOMPARE(w()->palette().SlotColor(k), expected);
+            QCOMPARE(w()->editedPalette().SlotColor(k), expected);
         }
     }
 
@@ -249,10 +250,10 @@ private slots:
         script.Then(ChooseFile(fileName));
         Run("OpenButton", script);
 
-        QCOMPARE(w()->palette().SlotColor(1), (Rgb{10, 20, 30}));
-        QCOMPARE(w()->palette().SlotColor(2), (Rgb{40, 50, 60}));
+        QCOMPARE(w()->editedPalette().SlotColor(1), (Rgb{10, 20, 30}));
+        QCOMPARE(w()->editedPalette().SlotColor(2), (Rgb{40, 50, 60}));
         for (int k = 3; k <= SlotCount; ++k) {
-            QCOMPARE(w()->palette().SlotColor(k), (Rgb{0, 0, 0}));
+            QCOMPARE(w()->editedPalette().SlotColor(k), (Rgb{0, 0, 0}));
             QCOMPARE(w()->slotButton(k)->text(), QString("l"));
             QCOMPARE(w()->slotButton(k)->captionColor(), QColor(Qt::black));
         }
@@ -322,7 +323,8 @@ private slots:
             DialogScript::Press(box, QMessageBox::Yes);
         });
         Run("SaveButton", accepted);
-        QCOMPARE(ReadAll(fileName), QByteArray::fromStdString(FormatPaletteFile(w()->palette())));
+        QCOMPARE(ReadAll(fileName),
+                 QByteArray::fromStdString(FormatPaletteFile(w()->editedPalette())));
     }
 
     void shouldKeepTheOldFileWhenSavingFails_data()
@@ -385,7 +387,7 @@ private slots:
         if (fault != "settings")
             QVERIFY2(shown.text.contains(fileName), qPrintable(shown.text));
         QVERIFY2(shown.text.contains(reason), qPrintable(shown.text));
-        QVERIFY(!Button(w(), "SaveButton")->isDown());
+        QVERIFY(!Button(w(), "SaveButton")->isChecked());
         if (fault == "settings")
             QFile::remove(ConfigHome() + "/Kelvado");
     }

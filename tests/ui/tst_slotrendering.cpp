@@ -121,7 +121,7 @@ private slots:
             Perform(window, action);
         QCOMPARE(errors.reports(), QStringList());
 
-        const prismoda::Palette &palette = window.palette();
+        const prismoda::Palette &palette = window.editedPalette();
         QSet<QRgb> shown;
         QStringList wrong;
         for (int slot = 1; slot <= prismoda::SlotCount; ++slot) {
@@ -195,7 +195,7 @@ private slots:
             Perform(window, action);
         QCOMPARE(errors.reports(), QStringList());
 
-        const QColor fetched = ColorOf(window.palette().SlotColor(10));
+        const QColor fetched = ColorOf(window.editedPalette().SlotColor(10));
         QVERIFY(fetched != QColor(10, 10, 10));
         const QPixmap shot = preview->grab();
         const QPoint centre =

@@ -37,9 +37,9 @@ QColor ColorOf(prismoda::Rgb color)
 QStringList Differences(const TAnalyzer &window, const Controls &controls, const Expected &expected)
 {
     QStringList found;
-    if (!(window.palette() == expected.palette))
+    if (!(window.editedPalette() == expected.palette))
         found << QStringLiteral("palette is %1, expected %2")
-                     .arg(Describe(window.palette()), Describe(expected.palette));
+                     .arg(Describe(window.editedPalette()), Describe(expected.palette));
 
     int pressed = 0;
     for (int slot = 1; slot <= SlotCount; ++slot) {
@@ -54,7 +54,7 @@ QStringList Differences(const TAnalyzer &window, const Controls &controls, const
             found << QStringLiteral("Color%1 colour %2, expected %3")
                          .arg(slot)
                          .arg(Describe(button->captionColor()), Describe(color));
-        if (button->isDown())
+        if (button->isChecked())
             pressed = pressed == 0 ? slot : -1;
     }
     if (pressed != expected.palette.CurrentSlot())

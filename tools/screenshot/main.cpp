@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     const QImage main = window.grab().toImage();
     PreviewScene scene;
-    scene.setColors(window.palette().Colors());
+    scene.setColors(window.editedPalette().Colors());
     const QImage preview = scene.renderImage(QSize(460, main.height()), 40);
 
     const int gap = 12;

@@ -1,0 +1,189 @@
+// What a screen reader and a reader under any colour scheme get of the window's buttons.
+
+#include "FlatButton.h"
+#include "Unit1.h"
+#include "WindowTestSupport.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QStyle>
+#include <QTest>
+
+#include <cmath>
+
+using namespace prismoda;
+
+namespace {
+
+QAccessibleInterface *AccessibleOf(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    if (!accessible || !accessible->actionInterface())
+        qFatal("%s has no accessible interface with actions", qPrintable(control->objectName()));
+    return accessible;
+}
+
+QStringList ActionsOf(QWidget *control)
+{
+    return AccessibleOf(control)->actionInterface()->actionNames();
+}
+
+void Press(QWidget *control)
+{
+    AccessibleOf(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double Luminance(QColor color)
+{
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) +
+           0.0722 * linear(color.blue());
+}
+
+double ContrastRatio(QColor first, QColor second)
+{
+    const double lighter = std::max(Luminance(first), Luminance(second));
+    const double darker = std::min(Luminance(first), Luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QPalette DarkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Light, QColor(0x4a, 0x4a, 0x4a));
+    dark.setColor(QPalette::Midlight, QColor(0x40, 0x40, 0x40));
+    dark.setColor(QPalette::Dark, QColor(0x1a, 0x1a, 0x1a));
+    dark.setColor(QPalette::Mid, QColor(0x26, 0x26, 0x26));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    return dark;
+}
+
+} // namespace
+
+class ButtonAccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void slotButtonShouldBeAButtonThatShowsWhetherItIsPressed()
+    {
+        TAnalyzer window;
+        FlatButton *current = window.slotButton(3);
+        FlatButton *other = window.slotButton(10);
+
+        QAccessibleInterface *accessible = AccessibleOf(current);
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QCOMPARE(accessible->text(QAccessible::Name), QString("Spectrum 3 - key - #FFFFFF"));
+        QVERIFY(
+            accessible->text(QAccessible::Description).contains("red 255, green 255, blue 255"));
+        QVERIFY(accessible->state().checkable);
+        QVERIFY(accessible->state().checked);
+        QVERIFY(accessible->state().pressed);
+        QVERIFY(!AccessibleOf(other)->state().pressed);
+        QVERIFY(!AccessibleOf(other)->state().checked);
+        QCOMPARE(ActionsOf(other).value(0), QAccessibleActionInterface::pressAction());
+
+        Press(other);
+
+        QCOMPARE(window.editedPalette().CurrentSlot(), 10);
+        QCOMPARE(window.editedPalette().MarkerOf(10), KeyMarker);
+        QVERIFY(AccessibleOf(other)->state().pressed);
+        QVERIFY(!AccessibleOf(current)->state().pressed);
+        QCOMPARE(AccessibleOf(other)->text(QAccessible::Name),
+                 QString("Spectrum 10 - key - #FFFFFF"));
+    }
+
+    void putShouldBeAButtonWhosePressActionPutsTheColour()
+    {
+        TAnalyzer window;
+        FlatButton *put = Button(&window, "PutButton");
+
+        QAccessibleInterface *accessible = AccessibleOf(put);
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QCOMPARE(accessible->text(QAccessible::Name), QString("Put"));
+        QVERIFY(!accessible->state().checkable);
+        QVERIFY(!accessible->state().pressed);
+        QVERIFY(!accessible->state().disabled);
+        QVERIFY(accessible->state().focusable);
+        QCOMPARE(ActionsOf(put).value(0), QAccessibleActionInterface::pressAction());
+        QCOMPARE(accessible->actionInterface()->keyBindingsForAction(
+                     QAccessibleActionInterface::pressAction()),
+                 QStringList{"Space"});
+
+        MixColor(&window, 0, 255, 255);
+        Press(put);
+        QCOMPARE(window.editedPalette().SlotColor(3), (Rgb{0, 255, 255}));
+        QCOMPARE(window.editedPalette().SlotColor(4), (Rgb{17, 255, 255}));
+
+        ClickSlot(&window, 10);
+        ClickSlot(&window, 10); // derived again: Put is disabled
+        QVERIFY(AccessibleOf(put)->state().disabled);
+        QVERIFY(!ActionsOf(put).contains(QAccessibleActionInterface::pressAction()));
+        const Palette before = window.editedPalette();
+        Press(put);
+        QCOMPARE(window.editedPalette(), before);
+    }
+
+    void fileButtonsShouldShowThemselvesPressedOnlyWhileTheirCommandRuns()
+    {
+        TAnalyzer window;
+        for (const char *name : {"OpenButton", "SaveButton"}) {
+            QAccessibleInterface *accessible = AccessibleOf(Button(&window, name));
+            QCOMPARE(accessible->role(), QAccessible::Button);
+            QVERIFY(accessible->state().checkable);
+            QVERIFY(!accessible->state().pressed);
+        }
+    }
+
+    void captionsShouldStandOutFromTheFace_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<QString>("name");
+
+        const QPalette light = QApplication::style()->standardPalette();
+        for (const char *name :
+             {"PutButton", "GetButton", "OpenButton", "SaveButton", "ClearButton", "ByeButton"}) {
+            QTest::newRow(qPrintable(QString("light, %1").arg(name))) << light << QString(name);
+            QTest::newRow(qPrintable(QString("dark, %1").arg(name)))
+                << DarkPalette() << QString(name);
+        }
+    }
+
+    void captionsShouldStandOutFromTheFace()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(QString, name);
+
+        TAnalyzer window;
+        window.setPalette(palette);
+        FlatButton *button = Button(&window, name);
+        QVERIFY(button->isEnabled());
+        const QImage shot = window.grab(button->geometry()).toImage();
+
+        const QColor face = shot.pixelColor(2, 2);
+        double best = 1.0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x)
+                best = std::max(best, ContrastRatio(shot.pixelColor(x, y), face));
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QString("contrast %1:1 of the caption against %2")
+                                             .arg(best, 0, 'f', 2)
+                                             .arg(face.name())));
+    }
+};
+
+QTEST_MAIN(ButtonAccessibilityTest)
+#include "tst_buttonaccessibility.moc"

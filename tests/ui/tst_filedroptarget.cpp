@@ -1,0 +1,79 @@
+#include "FileDropTarget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+class FileDropTargetTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_files;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_files.isValid());
+        QFile file(m_files.filePath("prismoda.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(QDir(m_files.path()).mkdir("folder"));
+    }
+
+    void shouldTakeOnlyOneLocalFile_data()
+    {
+        QTest::addColumn<QStringList>("urls"); // relative names are made local to the folder
+        QTest::addColumn<bool>("taken");
+
+        QTest::newRow("one file") << QStringList{"prismoda.txt"} << true;
+        QTest::newRow("two files") << QStringList{"prismoda.txt", "prismoda.txt"} << false;
+        QTest::newRow("a folder") << QStringList{"folder"} << false;
+        QTest::newRow("a missing file") << QStringList{"gone.txt"} << false;
+        QTest::newRow("a web address")
+            << QStringList{"https://example.invalid/prismoda.txt"} << false;
+        QTest::newRow("no address") << QStringList{} << false;
+    }
+
+    void shouldTakeOnlyOneLocalFile()
+    {
+        QFETCH(QStringList, urls);
+        QFETCH(bool, taken);
+
+        QList<QUrl> list;
+        for (const QString &url : urls) {
+            list << (url.contains("://") ? QUrl(url)
+                                         : QUrl::fromLocalFile(m_files.filePath(url)));
+        }
+        QMimeData mime;
+        mime.setUrls(list);
+        QCOMPARE(droppedFile(&mime), taken ? m_files.filePath("prismoda.txt") : QString());
+
+        QWidget target;
+        auto *drop = new FileDropTarget(&target);
+        QVERIFY(target.acceptDrops());
+        QSignalSpy dropped(drop, &FileDropTarget::fileDropped);
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&target, &enter);
+        QCOMPARE(enter.isAccepted(), taken);
+        QDropEvent event(QPointF(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(&target, &event);
+        QCOMPARE(event.isAccepted(), taken);
+        QCOMPARE(dropped.count(), taken ? 1 : 0);
+        if (taken)
+            QCOMPARE(dropped.constFirst().constFirst().toString(), m_files.filePath("prismoda.txt"));
+    }
+
+    void shouldTakeNothingWithoutData()
+    {
+        QCOMPARE(droppedFile(nullptr), QString());
+    }
+};
+
+QTEST_MAIN(FileDropTargetTest)
+#include "tst_filedroptarget.moc"

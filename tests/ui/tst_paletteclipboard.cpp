@@ -1,0 +1,119 @@
+#include "PaletteClipboard.h"
+#include "PaletteFile.h"
+#include "PaletteTestSupport.h"
+
+#include <QMimeData>
+#include <QTest>
+
+using namespace prismoda;
+
+class PaletteClipboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldTakeTheColourOfWhatTheClipboardHolds_data()
+    {
+        QTest::addColumn<QString>("text"); // null: no text
+        QTest::addColumn<QColor>("colorData"); // invalid: none
+        QTest::addColumn<QColor>("expected"); // invalid: nothing to paste
+
+        QTest::newRow("#RRGGBB") << "#12AB34" << QColor() << QColor(0x12, 0xAB, 0x34);
+        QTest::newRow("r,g,b") << "1,2,3" << QColor() << QColor(1, 2, 3);
+        QTest::newRow("colour data") << QString() << QColor(3, 4, 5) << QColor(3, 4, 5);
+        QTest::newRow("colour data wins over text")
+            << "#000000" << QColor(200, 100, 0) << QColor(200, 100, 0);
+        QTest::newRow("words") << "teal" << QColor() << QColor();
+        QTest::newRow("above 255") << "256,0,0" << QColor() << QColor();
+        QTest::newRow("a palette") << "1,2,3\t// 0 = black\r\n" << QColor() << QColor();
+        QTest::newRow("empty text") << "" << QColor() << QColor();
+        QTest::newRow("nothing") << QString() << QColor() << QColor();
+    }
+
+    void shouldTakeTheColourOfWhatTheClipboardHolds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colorData);
+        QFETCH(QColor, expected);
+
+        QMimeData mime;
+        if (!text.isNull())
+            mime.setText(text);
+        if (colorData.isValid())
+            mime.setColorData(colorData);
+
+        const std::optional<QColor> color = colorFromMimeData(&mime);
+        QCOMPARE(color.has_value(), expected.isValid());
+        if (color)
+            QCOMPARE(*color, expected);
+    }
+
+    void shouldTellWhetherPasteHasSomethingToTry_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("withColorData");
+        QTest::addColumn<bool>("color");
+        QTest::addColumn<bool>("palette");
+
+        QTest::newRow("text") << "anything" << false << true << true;
+        QTest::newRow("colour data") << QString() << true << true << false;
+        QTest::newRow("empty text") << "" << false << false << false;
+        QTest::newRow("nothing") << QString() << false << false << false;
+    }
+
+    void shouldTellWhetherPasteHasSomethingToTry()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, withColorData);
+        QFETCH(bool, color);
+        QFETCH(bool, palette);
+
+        QMimeData mime;
+        if (!text.isNull())
+            mime.setText(text);
+        if (withColorData)
+            mime.setColorData(QColor(1, 2, 3));
+
+        QCOMPARE(offersColor(&mime), color);
+        QCOMPARE(offersPalette(&mime), palette);
+        QVERIFY(!offersColor(nullptr));
+        QVERIFY(!offersPalette(nullptr));
+        QVERIFY(!colorFromMimeData(nullptr));
+        QVERIFY(!paletteFromMimeData(nullptr));
+    }
+
+    void copiedColourShouldReadAsTextAndAsColour()
+    {
+        const auto mime = colorMimeData(QColor(0, 128, 255));
+        QCOMPARE(mime->text(), QString("#0080FF"));
+        QCOMPARE(qvariant_cast<QColor>(mime->colorData()), QColor(0, 128, 255));
+        QCOMPARE(colorFromMimeData(mime.get()), std::optional<QColor>(QColor(0, 128, 255)));
+    }
+
+    void copiedPaletteShouldBeAPaletteFileThatPastesBack()
+    {
+        Palette palette;
+        PaletteColors colors{};
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            colors[std::size_t(slot - 1)] = Rgb{std::uint8_t(slot), std::uint8_t(10 * slot), 7};
+        palette.LoadAll(colors);
+
+        const auto mime = paletteMimeData(palette);
+        QCOMPARE(mime->text().toLatin1().toStdString(), FormatPaletteFile(palette));
+        QCOMPARE(paletteFromMimeData(mime.get()), std::optional<PaletteColors>(colors));
+    }
+
+    void pastedTextShouldReadAsAPaletteFile()
+    {
+        QMimeData mime;
+        mime.setText("1,2,3,\r\n4,5,6,\r\n");
+        const auto colors = paletteFromMimeData(&mime);
+        QVERIFY(colors);
+        QCOMPARE((*colors)[0], (Rgb{1, 2, 3}));
+        QCOMPARE((*colors)[1], (Rgb{4, 5, 6}));
+        QCOMPARE((*colors)[2], Rgb{});
+    }
+};
+
+QTEST_MAIN(PaletteClipboardTest)
+#include "tst_paletteclipboard.moc"

@@ -1,0 +1,79 @@
+#include "CommandActions.h"
+
+#include "PaletteClipboard.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QUndoStack>
+#include <QWidget>
+
+namespace {
+
+QAction *addAction(QWidget *window, QAction *action, const char *name,
+                   const QList<QKeySequence> &shortcuts)
+{
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(shortcuts);
+    window->addAction(action);
+    return action;
+}
+
+QAction *addAction(QWidget *window, const QString &text, const char *name,
+                   const QList<QKeySequence> &shortcuts)
+{
+    return addAction(window, new QAction(text, window), name, shortcuts);
+}
+
+} // namespace
+
+CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack)
+{
+    const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
+    const auto ctrlShift = [](Qt::Key key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); };
+
+    CommandActions actions;
+    actions.undo = addAction(window, undoStack->createUndoAction(window, QStringLiteral("Undo")),
+                             "UndoAction", QKeySequence::keyBindings(QKeySequence::Undo));
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(ctrl(Qt::Key_Y)))
+        redoKeys << ctrl(Qt::Key_Y);
+    actions.redo = addAction(window, undoStack->createRedoAction(window, QStringLiteral("Redo")),
+                             "RedoAction", redoKeys);
+    actions.copyColor =
+        addAction(window, QStringLiteral("Copy colour"), "CopyColorAction", {ctrl(Qt::Key_C)});
+    actions.pasteColor =
+        addAction(window, QStringLiteral("Paste colour"), "PasteColorAction", {ctrl(Qt::Key_V)});
+    actions.copyPalette = addAction(window, QStringLiteral("Copy palette"), "CopyPaletteAction",
+                                    {ctrlShift(Qt::Key_C)});
+    actions.pastePalette = addAction(window, QStringLiteral("Paste palette"), "PastePaletteAction",
+                                     {ctrlShift(Qt::Key_V)});
+    actions.chooseColor = addAction(window, QStringLiteral("Choose colour..."), "ChooseColorAction",
+                                    {ctrl(Qt::Key_K)});
+    actions.open = addAction(window, QStringLiteral("Open..."), "OpenAction", {ctrl(Qt::Key_O)});
+    actions.save = addAction(window, QStringLiteral("Save..."), "SaveAction", {ctrl(Qt::Key_S)});
+    actions.preview =
+        addAction(window, QStringLiteral("Preview"), "PreviewAction", {ctrl(Qt::Key_P)});
+    return actions;
+}
+
+void updatePasteActions(const CommandActions &actions, const QMimeData *clipboard)
+{
+    actions.pasteColor->setEnabled(offersColor(clipboard));
+    actions.pastePalette->setEnabled(offersPalette(clipboard));
+}
+
+void execCommandMenu(const CommandActions &actions, QWidget *parent, QPoint globalPosition)
+{
+    QMenu menu(parent);
+    menu.setObjectName(QStringLiteral("ContextMenu"));
+    menu.addActions({actions.undo, actions.redo});
+    menu.addSeparator();
+    menu.addActions({actions.copyColor, actions.pasteColor, actions.chooseColor});
+    menu.addSeparator();
+    menu.addActions({actions.copyPalette, actions.pastePalette});
+    menu.addSeparator();
+    menu.addActions({actions.open, actions.save});
+    menu.addSeparator();
+    menu.addAction(actions.preview);
+    menu.exec(globalPosition);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPoint>
+
+class QAction;
+class QMimeData;
+class QUndoStack;
+class QWidget;
+
+// The window's commands beyond its buttons, with their shortcuts, named for tests and tools.
+struct CommandActions
+{
+    QAction *undo = nullptr;
+    QAction *redo = nullptr;
+    QAction *copyColor = nullptr;
+    QAction *pasteColor = nullptr;
+    QAction *chooseColor = nullptr;
+    QAction *copyPalette = nullptr;
+    QAction *pastePalette = nullptr;
+    QAction *open = nullptr;
+    QAction *save = nullptr;
+    QAction *preview = nullptr;
+};
+
+// Adds the commands to the window, so their shortcuts work all over it. Undo and Redo come from
+// the stack and follow it; the window connects the others.
+CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack);
+
+// Enables the paste commands as the clipboard's content allows.
+void updatePasteActions(const CommandActions &actions, const QMimeData *clipboard);
+
+// The right-click menu of the window.
+void execCommandMenu(const CommandActions &actions, QWidget *parent, QPoint globalPosition);

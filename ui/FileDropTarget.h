@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QMimeData;
+class QWidget;
+
+// The one local file a drag carries; empty for folders, several files or other URLs.
+QString droppedFile(const QMimeData *mime);
+
+// Lets a widget take a palette file dropped on it: the drag is accepted only for what
+// droppedFile() takes, and a drop emits fileDropped().
+class FileDropTarget : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FileDropTarget(QWidget *target);
+
+signals:
+    void fileDropped(const QString &fileName);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

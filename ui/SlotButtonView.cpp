@@ -1,0 +1,52 @@
+#include "SlotButtonView.h"
+
+#include "ColorText.h"
+#include "FlatButton.h"
+
+using namespace prismoda;
+
+namespace {
+
+QString groupName(SlotGroup group)
+{
+    switch (group) {
+    case SlotGroup::Background:
+        return QStringLiteral("Background");
+    case SlotGroup::Spectrum:
+        return QStringLiteral("Spectrum");
+    case SlotGroup::Oscilloscope:
+        break;
+    }
+    return QStringLiteral("Oscilloscope");
+}
+
+} // namespace
+
+QString slotDescription(const Palette &palette, int slot)
+{
+    return QStringLiteral("%1 %2 - %3 - %4")
+        .arg(groupName(GroupOf(slot)))
+        .arg(slot)
+        .arg(palette.MarkerOf(slot) == KeyMarker ? QStringLiteral("key")
+                                                 : QStringLiteral("derived"),
+             ColorText(DisplayColor(palette.SlotColor(slot))));
+}
+
+void showSlot(FlatButton &button, const Palette &palette, int slot)
+{
+    const Rgb color = palette.SlotColor(slot);
+    const bool key = palette.MarkerOf(slot) == KeyMarker;
+    const QString description = slotDescription(palette, slot);
+    button.setText(QString(QChar(palette.MarkerOf(slot))));
+    button.setCaptionColor(DisplayColor(color));
+    button.setToolTip(description);
+    button.setAccessibleName(description);
+    button.setAccessibleDescription(
+        QStringLiteral("%1: red %2, green %3, blue %4. %5")
+            .arg(description)
+            .arg(color.red)
+            .arg(color.green)
+            .arg(color.blue)
+            .arg(key ? QStringLiteral("A key colour, set by hand with Put.")
+                     : QStringLiteral("A derived colour, filled in between the key colours.")));
+}
