@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -21,13 +20,6 @@ void PreviewWindow::setPaletteColors(const prismoda::PaletteColors &colors)
 {
     m_scene.setColors(colors);
     update();
-}
-
-void PreviewWindow::placeBeside(const QWidget &window)
-{
-    const QRect beside(window.frameGeometry().topRight() + QPoint(12, 0), size());
-    if (window.screen() && window.screen()->availableGeometry().contains(beside))
-        move(beside.topLeft());
 }
 
 void PreviewWindow::setPaused(bool paused)

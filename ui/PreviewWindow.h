@@ -25,9 +25,6 @@ public:
     const prismoda::PaletteColors &paletteColors() const { return m_scene.colors(); }
     const PreviewScene &scene() const { return m_scene; }
 
-    // Moves the window to the right of the given one where the screen has room for it there.
-    void placeBeside(const QWidget &window);
-
     bool isPaused() const { return m_paused; }
     void setPaused(bool paused);
     qint64 frame() const { return m_frame; }

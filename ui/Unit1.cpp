@@ -11,6 +11,7 @@
 #include "QSettingsStore.h"
 #include "SlotButtonView.h"
 #include "WindowFonts.h"
+#include "WindowPlacement.h"
 #include "ui_Unit1.h"
 
 #include <QAction>
@@ -21,7 +22,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QScreen>
 #include <QShowEvent>
 #include <QUndoStack>
 
@@ -302,7 +302,7 @@ void TAnalyzer::showPreview()
         m_preview->setAttribute(Qt::WA_QuitOnClose, false);
         connect(this, &TAnalyzer::paletteChanged, m_preview,
                 [this] { m_preview->setPaletteColors(m_palette.Colors()); });
-        m_preview->placeBeside(*this);
+        placeBeside(*m_preview, *this);
     }
     m_preview->setPaletteColors(m_palette.Colors());
     m_preview->show();
@@ -320,11 +320,7 @@ void TAnalyzer::showEvent(QShowEvent *event)
 {
     if (!m_placed && !event->spontaneous()) {
         m_placed = true;
-        if (const QScreen *target = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(target->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(*this);
     }
     QWidget::showEvent(event);
 }
