@@ -92,10 +92,12 @@ void TAnalyzer::connectCommands()
     connect(m_actions.open, &QAction::triggered, ui->OpenButton, &FlatButton::click);
     connect(m_actions.save, &QAction::triggered, ui->SaveButton, &FlatButton::click);
 
+    // Not asked at start: on X11 any question to the clipboard loads every image format plugin.
+    // Until the clipboard changes or the menu opens, the paste commands stay enabled and refuse
+    // an unusable clipboard themselves.
     QClipboard *clipboard = QGuiApplication::clipboard();
     connect(clipboard, &QClipboard::dataChanged, this,
             [this, clipboard] { updatePasteActions(m_actions, clipboard->mimeData()); });
-    updatePasteActions(m_actions, clipboard->mimeData());
 }
 
 FlatButton *TAnalyzer::slotButton(int slot) const
