@@ -1,36 +1,21 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release and runs them all, printing medians.
+# Builds the benchmarks in Release (the bench preset, in build-bench) and runs them all,
+# printing medians.
 #   benchmarks/run.sh              everything
 #   REPETITIONS=10 RUNS=50 benchmarks/run.sh
-# BUILD_DIR (default build-bench) is where it builds; inputs and results go there and to a
-# temporary folder, which also serves as HOME, so no settings of the user are touched.
+# Inputs and results go to build-bench and to a temporary folder, which also serves as HOME, so
+# no settings of the user are touched.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${BUILD_DIR:-$root/build-bench}
+build=$root/build-bench
 repetitions=${REPETITIONS:-5}
 runs=${RUNS:-30}
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core libbenchmark-dev
-    hyperfine xvfb xauth jq)
-missing=()
-for package in "${packages[@]}"; do
-    if [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" != "install ok installed" ]; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -ne 0 ]; then
-    echo "Installing missing packages: ${missing[*]}"
-    sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
-fi
+"$root/scripts/ensure-packages.sh" cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins \
+    fonts-dejavu-core libbenchmark-dev hyperfine xvfb xauth jq
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPRISMODA_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target bench_reader bench_put bench_startup bare_window prismoda \
-    bench_preview
+(cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench)
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
