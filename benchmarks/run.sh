@@ -54,17 +54,17 @@ QT_QPA_PLATFORM=offscreen "$build/benchmarks/bench_put" "${benchmark_flags[@]}" 
 
 echo
 echo "== Start-up to first paint under Xvfb"
-prismoda=$build/app/prismoda
+# The program's own start-up code in a twin that quits after its first paint.
+prismoda=$build/benchmarks/prismoda_startup
 bare=$build/benchmarks/bare_window
-export PRISMODA_EXIT_AFTER_FIRST_PAINT=1
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     hyperfine --warmup 3 -N --runs "$runs" --export-json "$results/startup.json" \
     -n prismoda "$prismoda" -n bare_window "$bare"
 jq -r '.results as $r
-    | "median prismoda \($r[0].median * 1000 | . * 10 | round / 10) ms, bare_window \($r[1].median * 1000 | . * 10 | round / 10) ms, ratio \($r[0].median / $r[1].median | . * 100 | round / 100) (target <= 1.10)"' \
+    | "median prismoda \($r[0].median * 1000 | . * 10 | round / 10) ms, bare_window \($r[1].median * 1000 | . * 10 | round / 10) ms, ratio \($r[0].median / $r[1].median | . * 100 | round / 100) (target <= 1.05)"' \
     "$results/startup.json"
 echo
-echo "== Start-up time and peak memory (wait4 rusage), $runs rounds"
+echo "== Start-up time, peak memory (wait4 rusage) and shared objects at first paint, $runs rounds"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/benchmarks/bench_startup" "$runs"
 
 echo
