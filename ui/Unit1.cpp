@@ -469,9 +469,11 @@ void TAnalyzer::CreateCommands()
     RedoAction->setEnabled(m_undo->canRedo());
     connect(m_undo, &QUndoStack::canUndoChanged, UndoAction, &QAction::setEnabled);
     connect(m_undo, &QUndoStack::canRedoChanged, RedoAction, &QAction::setEnabled);
+    // Not asked at start: on X11 any question to the clipboard loads every image format
+    // plugin. Until the clipboard changes or the menu opens, the paste commands stay enabled
+    // and refuse an unusable clipboard themselves.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { UpdatePasteCommands(); });
-    UpdatePasteCommands();
 }
 
 void TAnalyzer::UpdatePasteCommands()
