@@ -1,35 +1,12 @@
 // A window of the main window's size with about 40 stock children; quits after its first paint.
 
+#include "FirstPaint.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QWidget>
-
-namespace {
-
-class QuitAfterFirstPaint : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_seen = false;
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -62,8 +39,7 @@ int main(int argc, char *argv[])
         bar->setGeometry(50, 120 + index * 30, 200, 17);
     }
 
-    QuitAfterFirstPaint quitter;
-    window.installEventFilter(&quitter);
+    QuitAfterFirstPaint::install();
     window.show();
     return application.exec();
 }

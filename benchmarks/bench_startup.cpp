@@ -1,5 +1,6 @@
 // Launches the program and the bare window in turn, each quitting after its first paint, and
-// reports the median wall time from launch to exit and the median peak resident memory.
+// reports the median wall time from launch to exit, the median peak resident memory and the
+// shared objects each has loaded by its first paint.
 //
 //   bench_startup [rounds]      run under a display, e.g. xvfb-run, or QT_QPA_PLATFORM=offscreen
 
@@ -12,6 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +71,47 @@ Summary Summarise(const std::vector<Run> &runs)
     return {Median(times), Median(memory)};
 }
 
+// The shared objects mapped into a process, from a copy of its /proc/<pid>/maps.
+std::set<std::string> SharedObjects(const std::string &mapsFile)
+{
+    std::set<std::string> objects;
+    std::ifstream maps(mapsFile);
+    std::string line;
+    while (std::getline(maps, line)) {
+        std::istringstream fields(line);
+        std::string address, permissions, offset, device, inode, path;
+        fields >> address >> permissions >> offset >> device >> inode >> path;
+        const std::string name = std::filesystem::path(path).filename().string();
+        if (!path.empty() && path.front() == '/' && name.find(".so") != std::string::npos)
+            objects.insert(path);
+    }
+    return objects;
+}
+
+std::set<std::string> LoadedAtFirstPaint(const char *program, const std::string &home)
+{
+    const std::string mapsFile = home + "/maps";
+    std::filesystem::remove(mapsFile);
+    setenv("PRISMODA_BENCH_MAPS", mapsFile.c_str(), 1);
+    Launch(program);
+    unsetenv("PRISMODA_BENCH_MAPS");
+    std::set<std::string> objects = SharedObjects(mapsFile);
+    if (objects.empty()) {
+        std::fprintf(stderr, "%s reported no shared objects\n", program);
+        std::exit(1);
+    }
+    return objects;
+}
+
+void PrintOnlyIn(const char *name, const std::set<std::string> &these,
+                 const std::set<std::string> &others)
+{
+    for (const std::string &object : these) {
+        if (!others.count(object))
+            std::printf("  only %-12s %s\n", name, object.c_str());
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -82,9 +127,10 @@ int main(int argc, char *argv[])
     }
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-    setenv("PRISMODA_EXIT_AFTER_FIRST_PAINT", "1", 1);
 
     const char *programs[] = {PRISMODA_PATH, BARE_WINDOW_PATH};
+    const std::set<std::string> ourObjects = LoadedAtFirstPaint(programs[0], home);
+    const std::set<std::string> bareObjects = LoadedAtFirstPaint(programs[1], home);
     for (int warmup = 0; warmup < 3; ++warmup) {
         for (const char *program : programs)
             Launch(program);
@@ -105,9 +151,14 @@ int main(int argc, char *argv[])
     std::printf("%-12s %10.1f %14ld\n", "bare_window", bare.milliseconds, bare.maxRssKiB);
     const double ratio = ours.milliseconds / bare.milliseconds;
     const double extraMiB = double(ours.maxRssKiB - bare.maxRssKiB) / 1024.0;
-    std::printf("start-up ratio %.2f (target <= 1.10): %s\n", ratio,
-                ratio <= 1.10 ? "met" : "MISSED");
+    std::printf("start-up ratio %.2f (target <= 1.05): %s\n", ratio,
+                ratio <= 1.05 ? "met" : "MISSED");
     std::printf("extra peak memory %.2f MiB (target <= 2): %s\n", extraMiB,
                 extraMiB <= 2.0 ? "met" : "MISSED");
+    std::printf("shared objects loaded at first paint: prismoda %zu, bare_window %zu\n",
+                ourObjects.size(), bareObjects.size());
+    PrintOnlyIn("prismoda", ourObjects, bareObjects);
+    PrintOnlyIn("bare_window", bareObjects, ourObjects);
+    std::printf("same shared objects (target): %s\n", ourObjects == bareObjects ? "met" : "MISSED");
     return 0;
 }

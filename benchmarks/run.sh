@@ -1,36 +1,21 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release and runs them all, printing medians.
+# Builds the benchmarks in Release (the bench preset, in build-bench) and runs them all,
+# printing medians.
 #   benchmarks/run.sh              everything
 #   REPETITIONS=10 RUNS=50 benchmarks/run.sh
-# BUILD_DIR (default build-bench) is where it builds; inputs and results go there and to a
-# temporary folder, which also serves as HOME, so no settings of the user are touched.
+# Inputs and results go to build-bench and to a temporary folder, which also serves as HOME, so
+# no settings of the user are touched.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${BUILD_DIR:-$root/build-bench}
+build=$root/build-bench
 repetitions=${REPETITIONS:-5}
 runs=${RUNS:-30}
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core libbenchmark-dev
-    hyperfine xvfb xauth jq)
-missing=()
-for package in "${packages[@]}"; do
-    if [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" != "install ok installed" ]; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -ne 0 ]; then
-    echo "Installing missing packages: ${missing[*]}"
-    sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
-fi
+"$root/scripts/ensure-packages.sh" cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins \
+    fonts-dejavu-core libbenchmark-dev hyperfine xvfb xauth jq
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPRISMODA_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target bench_reader bench_put bench_startup bare_window prismoda \
-    bench_preview
+(cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench)
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -69,17 +54,17 @@ QT_QPA_PLATFORM=offscreen "$build/benchmarks/bench_put" "${benchmark_flags[@]}" 
 
 echo
 echo "== Start-up to first paint under Xvfb"
-prismoda=$build/app/prismoda
+# The program's own start-up code in a twin that quits after its first paint.
+prismoda=$build/benchmarks/prismoda_startup
 bare=$build/benchmarks/bare_window
-export PRISMODA_EXIT_AFTER_FIRST_PAINT=1
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     hyperfine --warmup 3 -N --runs "$runs" --export-json "$results/startup.json" \
     -n prismoda "$prismoda" -n bare_window "$bare"
 jq -r '.results as $r
-    | "median prismoda \($r[0].median * 1000 | . * 10 | round / 10) ms, bare_window \($r[1].median * 1000 | . * 10 | round / 10) ms, ratio \($r[0].median / $r[1].median | . * 100 | round / 100) (target <= 1.10)"' \
+    | "median prismoda \($r[0].median * 1000 | . * 10 | round / 10) ms, bare_window \($r[1].median * 1000 | . * 10 | round / 10) ms, ratio \($r[0].median / $r[1].median | . * 100 | round / 100) (target <= 1.05)"' \
     "$results/startup.json"
 echo
-echo "== Start-up time and peak memory (wait4 rusage), $runs rounds"
+echo "== Start-up time, peak memory (wait4 rusage) and shared objects at first paint, $runs rounds"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/benchmarks/bench_startup" "$runs"
 
 echo

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Renders the main window, and the window beside the live preview, into docs/ without a display.
+# Builds the screenshot tool with the screenshot preset, in build-screenshot.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${BUILD_DIR:-$root/build}
+cd "$root"
 
-cmake -S "$root" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target prismoda_screenshot >/dev/null
-mkdir -p "$root/docs"
-QT_QPA_PLATFORM=offscreen "$build/tools/screenshot/prismoda_screenshot" "$root/docs/window.png" \
-    "$root/docs/preview.png"
+cmake --preset screenshot >/dev/null
+cmake --build --preset screenshot >/dev/null
+mkdir -p docs
+QT_QPA_PLATFORM=offscreen build-screenshot/tools/screenshot/prismoda_screenshot docs/window.png \
+    docs/preview.png
 echo "wrote docs/window.png and docs/preview.png"

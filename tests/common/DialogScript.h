@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <deque>
@@ -12,7 +13,9 @@
 
 // Answers the modal dialogs that commands show, one step for each dialog that comes up, in
 // order. Steps must act through queued calls (Accept, Reject, Press) so no dialog's nested
-// event loop starts inside the step.
+// event loop starts inside the step. A failed check inside a step leaves its dialog open, so
+// from then on the script drops its remaining steps and rejects every modal dialog that is or
+// comes up, letting the command and with it the failed test end.
 class DialogScript : public QObject
 {
 public:
@@ -61,6 +64,10 @@ private:
     // closing can be active again for a moment after the box above it went away.
     void Poll()
     {
+        if (m_failed) {
+            CloseModalDialogs();
+            return;
+        }
         QWidget *modal = QApplication::activeModalWidget();
         if (modal != m_handled)
             m_handled = nullptr;
@@ -73,6 +80,23 @@ private:
         m_steps.pop_front();
         ++m_answered;
         step(modal);
+        if (QTest::currentTestFailed()) {
+            m_failed = true;
+            m_steps.clear();
+            CloseModalDialogs();
+        }
+    }
+
+    static void CloseModalDialogs()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible() || !widget->isModal())
+                continue;
+            if (auto *dialog = qobject_cast<QDialog *>(widget))
+                Reject(dialog);
+            else
+                QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
+        }
     }
 
     QTimer m_timer;
@@ -80,4 +104,5 @@ private:
     QPointer<QWidget> m_handled;
     QPointer<QWidget> m_candidate;
     int m_answered = 0;
+    bool m_failed = false;
 };
