@@ -1,6 +1,6 @@
 // Palette file reader throughput against a plain read of the same bytes.
 //
-// A CR LF after the 23rd line stops the reader, so the inputs use LF only: the whole input is
+// A CR LF after the 23rd line stops the reader, so the inputs hold no CR LF: the whole input is
 // then one long line for slot 1 and the reader goes through every byte.
 
 #include "PaletteFile.h"
@@ -34,6 +34,7 @@ enum Input
 {
     PaletteLines, // realistic lines, LF only
     DigitField,   // one endless decimal field
+    LoneCrLines,  // "\r x" repeated: short lines ended by CR alone
 };
 
 std::string MakeInput(Input kind, std::size_t size)
@@ -42,6 +43,12 @@ std::string MakeInput(Input kind, std::size_t size)
     text.reserve(size);
     if (kind == DigitField) {
         text.assign(size, '7');
+        return text;
+    }
+    if (kind == LoneCrLines) {
+        while (text.size() < size)
+            text += "\r x";
+        text.resize(size);
         return text;
     }
     for (std::size_t line = 0; text.size() < size; ++line) {
@@ -95,7 +102,9 @@ private:
 void SetUp(benchmark::State &state, Input kind)
 {
     const std::size_t size = std::size_t(state.range(0));
-    state.SetLabel(kind == PaletteLines ? "palette lines" : "digit field");
+    state.SetLabel(kind == PaletteLines ? "palette lines"
+                   : kind == DigitField ? "digit field"
+                                        : "lone CR lines");
     (void)InputOf(kind, size);
 }
 
@@ -290,6 +299,8 @@ BENCHMARK_CAPTURE(BM_PlainStreamBytes, lines, PaletteLines)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_ReadPaletteFile, digits, DigitField)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_PlainStreamCopy, digits, DigitField)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_PlainStreamBytes, digits, DigitField)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_ReadPaletteFile, crs, LoneCrLines)->Apply(LargeOnly);
+BENCHMARK_CAPTURE(BM_PlainStreamCopy, crs, LoneCrLines)->Apply(LargeOnly);
 
 BENCHMARK_CAPTURE(BM_ReadPaletteColorsQBuffer, lines, PaletteLines)->Apply(LargeOnly);
 BENCHMARK_CAPTURE(BM_PlainQBufferRead, lines, PaletteLines)->Apply(LargeOnly);
