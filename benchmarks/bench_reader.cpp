@@ -70,7 +70,8 @@ const std::string &InputOf(Input kind, std::size_t size)
     return text;
 }
 
-// The colours as the byte-at-a-time parser gives them; every benchmark checks against these.
+// The colours as the parser gives them fed one byte at a time; every benchmark checks against
+// these.
 PaletteColors Expected(Input kind, std::size_t size)
 {
     static std::map<std::pair<Input, std::size_t>, PaletteColors> known;
@@ -78,10 +79,11 @@ PaletteColors Expected(Input kind, std::size_t size)
         return found->second;
     PaletteFileParser parser;
     for (char c : InputOf(kind, size)) {
-        if (parser.Feed(static_cast<unsigned char>(c)))
+        if (parser.isDone())
             break;
+        parser.feed({&c, 1});
     }
-    return known[{kind, size}] = parser.Finish();
+    return known[{kind, size}] = parser.finish();
 }
 
 // A read-only stream buffer over existing bytes, as std::istringstream has but without a copy.
