@@ -72,9 +72,8 @@ std::string FormatPaletteFile(const Palette &palette)
 //
 // A field is an optional sign and decimal digits, or "$" and hexadecimal digits. Its value is
 // kept modulo 256 as it streams past, so a number of any length gives the low 8 bits of its
-// exact value. At the first character that does not fit, decimal digits keep their value
-// without the sign and hexadecimal ones give 0: "12a" gives 12, "-12a" 12, "$1g", "a1" and
-// "-$1" 0.
+// exact value. At the first character that does not fit, the value stops there, without its
+// sign: "12a" gives 12, "-12a" 12, "$1fg" 31, "a1" and "-$1" 0.
 
 namespace {
 
@@ -192,8 +191,6 @@ void PaletteFileParser::take(char byte)
         m_state = FieldState::Number;
     } else {
         m_negative = false;
-        if (m_base == 16)
-            m_value = 0;
         m_state = FieldState::Stopped;
     }
 }

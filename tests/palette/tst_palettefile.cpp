@@ -188,7 +188,15 @@ private slots:
         QTest::newRow("no digits") << QByteArray("a,-,$,\r\n") << Rgb{0, 0, 0};
         QTest::newRow("lone plus, letters first") << QByteArray("+,a12,x,\r\n") << Rgb{0, 0, 0};
         QTest::newRow("sign before dollar") << QByteArray("-$FF,+$1,$-1,\r\n") << Rgb{0, 0, 0};
-        QTest::newRow("bad hex digit") << QByteArray("$1G,$G,12$,\r\n") << Rgb{0, 0, 12};
+        QTest::newRow("hex digits then other") << QByteArray("$1G,$G,12$,\r\n") << Rgb{1, 0, 12};
+        QTest::newRow("hex digits then a letter or a comma")
+            << QByteArray("$1fg,$1F,$,\r\n") << Rgb{31, 31, 0};
+        QTest::newRow("no hex digit after the dollar")
+            << QByteArray("$g,$$1,$-1x,\r\n") << Rgb{0, 0, 0};
+        QTest::newRow("sign before dollar, then other")
+            << QByteArray("-$1F,-$1Fg,+$1g,\r\n") << Rgb{0, 0, 0};
+        QTest::newRow("long hex run then other")
+            << QByteArray("$FFFFFFFFFFFFFF01z,$123456789abcdefg,$7\r8,\r\n") << Rgb{1, 0xEF, 7};
         QTest::newRow("two signs") << QByteArray("--5,+-5,-+5,\r\n") << Rgb{0, 0, 0};
         QTest::newRow("lone CR stays in the field")
             << QByteArray("7\r8,9,10,\r\n") << Rgb{7, 9, 10};
