@@ -35,8 +35,8 @@ bool WritePaletteFile(const ByteSink &sink, const Palette &palette)
 {
     for (int slot = 1; slot <= SlotCount; ++slot) {
         const Rgb color = palette.SlotColor(slot);
-        const std::string lineEnd =
-            "\t" + std::string(LineComments[static_cast<std::size_t>(slot - 1)]) + "\r\n";
+        std::string lineEnd = "\t";
+        lineEnd.append(LineComments[static_cast<std::size_t>(slot - 1)]).append("\r\n");
         if (!sink(std::to_string(color.red) + ",") || !sink(std::to_string(color.green) + ",") ||
             !sink(std::to_string(color.blue)) || !sink(lineEnd))
             return false;
