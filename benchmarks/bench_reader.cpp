@@ -1,6 +1,6 @@
 // Palette file reader throughput against a plain read of the same bytes.
 //
-// A CR LF after the 23rd line stops the reader, so the inputs use LF only: the whole input is
+// A CR LF after the 23rd line stops the reader, so the inputs hold no CR LF: the whole input is
 // then one long line for slot 1 and the reader goes through every byte.
 
 #include "PaletteFile.h"
@@ -34,6 +34,7 @@ enum Input
 {
     PaletteLines, // realistic lines, LF only
     DigitField,   // one endless decimal field
+    LoneCrLines,  // "\r x" repeated: short lines ended by CR alone
 };
 
 std::string MakeInput(Input kind, std::size_t size)
@@ -42,6 +43,12 @@ std::string MakeInput(Input kind, std::size_t size)
     text.reserve(size);
     if (kind == DigitField) {
         text.assign(size, '7');
+        return text;
+    }
+    if (kind == LoneCrLines) {
+        while (text.size() < size)
+            text += "\r x";
+        text.resize(size);
         return text;
     }
     for (std::size_t line = 0; text.size() < size; ++line) {
@@ -63,7 +70,8 @@ const std::string &InputOf(Input kind, std::size_t size)
     return text;
 }
 
-// The colours as the byte-at-a-time parser gives them; every benchmark checks against these.
+// The colours as the parser gives them fed one byte at a time; every benchmark checks against
+// these.
 PaletteColors Expected(Input kind, std::size_t size)
 {
     static std::map<std::pair<Input, std::size_t>, PaletteColors> known;
@@ -71,10 +79,11 @@ PaletteColors Expected(Input kind, std::size_t size)
         return found->second;
     PaletteFileParser parser;
     for (char c : InputOf(kind, size)) {
-        if (parser.Feed(static_cast<unsigned char>(c)))
+        if (parser.isDone())
             break;
+        parser.feed({&c, 1});
     }
-    return known[{kind, size}] = parser.Finish();
+    return known[{kind, size}] = parser.finish();
 }
 
 // A read-only stream buffer over existing bytes, as std::istringstream has but without a copy.
@@ -95,7 +104,9 @@ private:
 void SetUp(benchmark::State &state, Input kind)
 {
     const std::size_t size = std::size_t(state.range(0));
-    state.SetLabel(kind == PaletteLines ? "palette lines" : "digit field");
+    state.SetLabel(kind == PaletteLines ? "palette lines"
+                   : kind == DigitField ? "digit field"
+                                        : "lone CR lines");
     (void)InputOf(kind, size);
 }
 
@@ -290,6 +301,8 @@ BENCHMARK_CAPTURE(BM_PlainStreamBytes, lines, PaletteLines)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_ReadPaletteFile, digits, DigitField)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_PlainStreamCopy, digits, DigitField)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_PlainStreamBytes, digits, DigitField)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_ReadPaletteFile, crs, LoneCrLines)->Apply(LargeOnly);
+BENCHMARK_CAPTURE(BM_PlainStreamCopy, crs, LoneCrLines)->Apply(LargeOnly);
 
 BENCHMARK_CAPTURE(BM_ReadPaletteColorsQBuffer, lines, PaletteLines)->Apply(LargeOnly);
 BENCHMARK_CAPTURE(BM_PlainQBufferRead, lines, PaletteLines)->Apply(LargeOnly);

@@ -3,6 +3,7 @@
 #include "Palette.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <istream>
@@ -27,57 +28,45 @@ bool WritePaletteFile(const ByteSink &sink, const Palette &palette);
 bool WritePaletteFile(std::ostream &out, const Palette &palette);
 std::string FormatPaletteFile(const Palette &palette);
 
-// Turns the bytes of a palette file into 23 colours, one byte at a time, in constant memory.
-// Never fails: whatever the bytes, missing slots are black.
+// Turns the bytes of a palette file into 23 colours in constant memory, fed in pieces of any
+// size. Never fails: whatever the bytes, missing slots are black.
 class PaletteFileParser
 {
 public:
-    // Returns true once the 23rd line is complete; further bytes are ignored.
-    bool Feed(unsigned char byte);
-    bool Done() const { return m_slot > SlotCount; }
+    // Returns how many of the bytes it took: all of them, or those up to the end of the 23rd line.
+    std::size_t feed(std::string_view bytes);
+    bool isDone() const { return m_line == SlotCount; }
     // Ends the input (end of file or a failed read) and gives the colours.
-    PaletteColors Finish();
+    PaletteColors finish();
 
 private:
-    friend PaletteColors ReadPaletteFile(std::istream &in);
-    friend PaletteColors ParsePaletteText(std::string_view text);
-
     enum class FieldState : std::uint8_t
     {
-        Empty,
-        Sign,
-        Decimal,
-        Dollar,
-        Hex,
-        DecimalThenOther,
-        Invalid,
+        Start,   // nothing yet
+        Number,  // a sign, a "$" or digits so far
+        Stopped, // a character that is no digit: the value stays as it is
     };
 
-    // Feeds the bytes from next to end as Feed does, one by one, but passes over runs that
-    // cannot end a line or field in one go. Returns where it stopped: at end, or just after
-    // the byte that completed the 23rd line.
-    const char *FeedRun(const char *next, const char *end);
-    // The end of the run at next that FeedRun may pass over, with its effect applied; next
-    // itself when the state has no such run.
-    const char *SkipRun(const char *next, const char *end);
-    void EndLine();
-    void EndField();
-    void FeedField(unsigned char byte);
-    std::uint8_t FieldValue() const;
-    void StartField();
+    // The end of the run at next that cannot end the line or the field, with its digits taken.
+    const char *skipRun(const char *next, const char *end);
+    void take(char byte);
+    void endField();
+    void endLine();
+    void startField();
 
     PaletteColors m_colors{};
-    int m_slot = 1;
-    int m_field = 0; // 0 red, 1 green, 2 blue, 3 rest of the line
-    bool m_lastWasCr = false;
-    FieldState m_state = FieldState::Empty;
-    bool m_negative = false;
-    std::uint8_t m_decimal = 0;
-    std::uint8_t m_hex = 0;
+    int m_line = 0;
+    int m_field = 0; // 0 red, 1 green, 2 blue, 3 the rest of the line
+    bool m_afterCr = false;
     std::array<std::uint8_t, 3> m_values{};
+    FieldState m_state = FieldState::Start;
+    bool m_negative = false;
+    int m_base = 10;
+    std::uint8_t m_value = 0; // modulo 256, without the sign
 };
 
-// Reads from the stream's current position; stops after the 23rd line.
+// Reads from the stream's current position; stops after the 23rd line. It reads in chunks and
+// seeks back to just after that line; a stream that cannot seek is left up to a chunk further.
 PaletteColors ReadPaletteFile(std::istream &in);
 PaletteColors ParsePaletteText(std::string_view text);
 

@@ -8,42 +8,20 @@
 #include <QSaveFile>
 
 #include <array>
-#include <istream>
-#include <streambuf>
 
 using namespace prismoda;
 
-namespace {
-
-// Reads the device a buffer at a time, so the palette reader gets contiguous bytes.
-class DeviceBuffer : public std::streambuf
-{
-public:
-    explicit DeviceBuffer(QIODevice &device) : m_device(device) {}
-
-protected:
-    int_type underflow() override
-    {
-        // A failed read counts as the end of the file.
-        const qint64 count = m_device.read(m_bytes.data(), qint64(m_bytes.size()));
-        if (count <= 0)
-            return traits_type::eof();
-        setg(m_bytes.data(), m_bytes.data(), m_bytes.data() + count);
-        return traits_type::to_int_type(*gptr());
-    }
-
-private:
-    QIODevice &m_device;
-    std::array<char, 16 * 1024> m_bytes;
-};
-
-} // namespace
-
 PaletteColors ReadPaletteColors(QIODevice &device)
 {
-    DeviceBuffer buffer(device);
-    std::istream in(&buffer);
-    return ReadPaletteFile(in);
+    PaletteFileParser parser;
+    std::array<char, 16 * 1024> chunk;
+    while (!parser.isDone()) {
+        const qint64 count = device.read(chunk.data(), qint64(chunk.size()));
+        if (count <= 0)
+            break; // a failed read counts as the end of the file
+        parser.feed({chunk.data(), std::size_t(count)});
+    }
+    return parser.finish();
 }
 
 std::optional<PaletteColors> ReadPaletteFileAt(const QString &fileName,

@@ -41,10 +41,20 @@ inline bool IsHex(char c)
     return IsDecimal(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
 }
 
+// The characters at the front of text that accept takes.
+inline std::string_view Leading(std::string_view text, bool (*accept)(char))
+{
+    std::size_t count = 0;
+    while (count < text.size() && accept(text[count]))
+        ++count;
+    return text.substr(0, count);
+}
+
 inline std::uint8_t Convert(std::string_view field)
 {
-    if (!field.empty() && field[0] == '$' && All(field.substr(1), IsHex))
-        return Accumulate(field.substr(1), 16);
+    // "$" and hexadecimal digits, maybe followed by anything: the value of those digits.
+    if (!field.empty() && field[0] == '$')
+        return Accumulate(Leading(field.substr(1), IsHex), 16);
     std::string_view unsigned_ = field;
     const bool hasSign = !field.empty() && (field[0] == '+' || field[0] == '-');
     if (hasSign)
@@ -53,10 +63,7 @@ inline std::uint8_t Convert(std::string_view field)
         const std::uint8_t magnitude = Accumulate(unsigned_, 10);
         return field[0] == '-' ? std::uint8_t(256 - magnitude) : magnitude;
     }
-    std::size_t digits = 0;
-    while (digits < unsigned_.size() && IsDecimal(unsigned_[digits]))
-        ++digits;
-    return Accumulate(unsigned_.substr(0, digits), 10);
+    return Accumulate(Leading(unsigned_, IsDecimal), 10);
 }
 
 inline std::uint8_t TakeField(std::string &line)

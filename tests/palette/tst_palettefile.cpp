@@ -188,7 +188,15 @@ private slots:
         QTest::newRow("no digits") << QByteArray("a,-,$,\r\n") << Rgb{0, 0, 0};
         QTest::newRow("lone plus, letters first") << QByteArray("+,a12,x,\r\n") << Rgb{0, 0, 0};
         QTest::newRow("sign before dollar") << QByteArray("-$FF,+$1,$-1,\r\n") << Rgb{0, 0, 0};
-        QTest::newRow("bad hex digit") << QByteArray("$1G,$G,12$,\r\n") << Rgb{0, 0, 12};
+        QTest::newRow("hex digits then other") << QByteArray("$1G,$G,12$,\r\n") << Rgb{1, 0, 12};
+        QTest::newRow("hex digits then a letter or a comma")
+            << QByteArray("$1fg,$1F,$,\r\n") << Rgb{31, 31, 0};
+        QTest::newRow("no hex digit after the dollar")
+            << QByteArray("$g,$$1,$-1x,\r\n") << Rgb{0, 0, 0};
+        QTest::newRow("sign before dollar, then other")
+            << QByteArray("-$1F,-$1Fg,+$1g,\r\n") << Rgb{0, 0, 0};
+        QTest::newRow("long hex run then other")
+            << QByteArray("$FFFFFFFFFFFFFF01z,$123456789abcdefg,$7\r8,\r\n") << Rgb{1, 0xEF, 7};
         QTest::newRow("two signs") << QByteArray("--5,+-5,-+5,\r\n") << Rgb{0, 0, 0};
         QTest::newRow("lone CR stays in the field")
             << QByteArray("7\r8,9,10,\r\n") << Rgb{7, 9, 10};
@@ -251,10 +259,19 @@ private slots:
         QCOMPARE(ReadPaletteFile(in), Expand(expected));
     }
 
+    void shouldReadNothingPastThe23rdLine_data()
+    {
+        QTest::addColumn<int>("firstCommentLength");
+        QTest::newRow("short lines") << 0;
+        // The 23rd line then ends in a later piece of the stream than the first.
+        QTest::newRow("first line of 40000 bytes") << 40000;
+    }
+
     void shouldReadNothingPastThe23rdLine()
     {
-        std::string text;
-        for (int line = 0; line < SlotCount; ++line)
+        QFETCH(int, firstCommentLength);
+        std::string text = "1,2,3\t" + std::string(std::size_t(firstCommentLength), 'x') + "\r\n";
+        for (int line = 1; line < SlotCount; ++line)
             text += "1,2,3\t// x\r\n";
         const auto end = text.size();
         text += "tail that must stay unread\r\n";
@@ -286,8 +303,14 @@ private slots:
             for (char &c : bytes)
                 c = alphabet[random() % (sizeof alphabet - 1)];
             const PaletteColors expected = reference::Read(bytes);
-            const PaletteColors actual = ParsePaletteText(bytes);
-            if (actual != expected)
+            // The same bytes fed whole and in pieces of random sizes.
+            PaletteFileParser parser;
+            for (std::string_view rest = bytes; !rest.empty();) {
+                const std::size_t piece = std::min<std::size_t>(1 + random() % 12, rest.size());
+                parser.feed(rest.substr(0, piece));
+                rest.remove_prefix(piece);
+            }
+            if (ParsePaletteText(bytes) != expected || parser.finish() != expected)
                 QFAIL(qPrintable("differs on " +
                                  QByteArray::fromStdString(bytes).toPercentEncoding()));
         }

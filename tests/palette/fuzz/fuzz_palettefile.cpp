@@ -16,5 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     if (prismoda::reference::Read(bytes) != streamed)
         std::abort();
+
+    // The same bytes fed in pieces, as long as the first byte says.
+    prismoda::PaletteFileParser parser;
+    const std::size_t piece = size == 0 ? 1 : std::size_t(1 + data[0] % 16);
+    for (std::size_t at = 0; at < size; at += piece)
+        parser.feed(bytes.substr(at, piece));
+    if (parser.finish() != streamed)
+        std::abort();
     return 0;
 }
