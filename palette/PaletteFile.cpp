@@ -103,16 +103,21 @@ bool IsSeparator(char byte)
     return byte == ',' || byte == '\t' || byte == ' ';
 }
 
-// The end of the decimal digits at next. Whole blocks are tested first, in a loop without an
-// early exit, which the compiler turns into vector code.
+// The end of the decimal digits at next. Whole blocks are tested first, eight bytes at a time
+// and without an early exit, which the compiler turns into vector code: a byte is a digit
+// exactly when neither subtracting '0' nor adding 0x46 sets its top bit.
 const char *DecimalsEnd(const char *next, const char *end)
 {
-    constexpr int Block = 128;
-    for (; end - next >= Block; next += Block) {
-        unsigned char highest = 0;
-        for (int i = 0; i < Block; ++i)
-            highest = std::max(highest, static_cast<unsigned char>(next[i] - '0'));
-        if (highest > 9)
+    constexpr std::size_t Words = 32;
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    for (; std::size_t(end - next) >= Words * 8; next += Words * 8) {
+        std::uint64_t outside = 0;
+        for (std::size_t i = 0; i < Words; ++i) {
+            std::uint64_t word;
+            std::memcpy(&word, next + i * 8, 8);
+            outside |= (word - '0' * Ones) | (word + 0x46 * Ones);
+        }
+        if (outside & 0x80 * Ones)
             break;
     }
     return std::find_if_not(next, end, IsDecimal);
