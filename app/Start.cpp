@@ -11,7 +11,7 @@
 namespace {
 
 // Qt aborts with a terse message when it finds no display; say plainly what is wrong instead.
-bool DisplayMissing()
+bool displayMissing()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -26,7 +26,7 @@ bool DisplayMissing()
 
 int runPrismoda(int &argc, char **argv)
 {
-    if (DisplayMissing()) {
+    if (displayMissing()) {
         std::fputs("prismoda: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                    "Start it from a desktop session, or without a screen under xvfb-run.\n",
                    stderr);
@@ -36,7 +36,7 @@ int runPrismoda(int &argc, char **argv)
     QApplication application(argc, argv);
     // The title goes on the task bar; set as display name, X11 would append it to every
     // window title, the dialogs' included.
-    QApplication::setApplicationName(ApplicationTitle());
+    QApplication::setApplicationName(applicationTitle());
     QGuiApplication::setDesktopFileName(QStringLiteral("com.kelvado.Prismoda"));
 
     TAnalyzer analyzer;

@@ -16,7 +16,7 @@
 
 namespace {
 
-double CpuSeconds()
+double cpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -40,24 +40,24 @@ protected:
     }
 };
 
-void Run(int milliseconds)
+void run(int milliseconds)
 {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-void Measure(const char *phase, PreviewWindow &window, const PaintCounter &counter,
+void measure(const char *phase, PreviewWindow &window, const PaintCounter &counter,
              int milliseconds)
 {
     const qint64 firstFrame = window.frame();
     const long firstPaints = counter.paints;
-    const double firstCpu = CpuSeconds();
+    const double firstCpu = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    Run(milliseconds);
+    run(milliseconds);
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
-    const double cpu = CpuSeconds() - firstCpu;
+    const double cpu = cpuSeconds() - firstCpu;
     std::printf("%-8s wall %6.2f s  cpu %6.3f s  %5.2f %% of one core  frames %5lld (%5.1f/s)  "
                 "paints %5ld (%5.1f/s)\n",
                 phase, seconds, cpu, 100 * cpu / seconds,
@@ -98,11 +98,11 @@ int main(int argc, char **argv)
     std::printf("platform %s, window %dx%d, %d s per phase\n",
                 qPrintable(QGuiApplication::platformName()), window.width(), window.height(),
                 seconds);
-    Run(1000);
+    run(1000);
 
-    Measure("visible", window, counter, seconds * 1000);
+    measure("visible", window, counter, seconds * 1000);
     window.hide();
-    Run(200);
-    Measure("hidden", window, counter, seconds * 1000);
+    run(200);
+    measure("hidden", window, counter, seconds * 1000);
     return 0;
 }

@@ -17,7 +17,7 @@ namespace {
 
 QWidget *Window = nullptr;
 
-template <typename T> T *Control(const char *name)
+template <typename T> T *control(const char *name)
 {
     T *control = Window->findChild<T *>(QString::fromLatin1(name));
     if (!control)
@@ -25,14 +25,14 @@ template <typename T> T *Control(const char *name)
     return control;
 }
 
-void SetMixer(const QColor &color)
+void setMixer(const QColor &color)
 {
-    Control<QScrollBar>("Red")->setValue(color.red());
-    Control<QScrollBar>("Green")->setValue(color.green());
-    Control<QScrollBar>("Blue")->setValue(color.blue());
+    control<QScrollBar>("Red")->setValue(color.red());
+    control<QScrollBar>("Green")->setValue(color.green());
+    control<QScrollBar>("Blue")->setValue(color.blue());
 }
 
-std::array<QColor, 23> SlotColors(const TAnalyzer &window)
+std::array<QColor, 23> slotColors(const TAnalyzer &window)
 {
     std::array<QColor, 23> colors;
     for (int slot = 1; slot <= 23; ++slot)
@@ -44,7 +44,7 @@ std::array<QColor, 23> SlotColors(const TAnalyzer &window)
 void BM_PutToRepaint(benchmark::State &state)
 {
     auto *window = static_cast<TAnalyzer *>(Window);
-    FlatButton *put = Control<FlatButton>("PutButton");
+    FlatButton *put = control<FlatButton>("PutButton");
     const QColor colors[] = {QColor(200, 40, 10), QColor(10, 90, 220)};
     const QPoint centre = put->rect().center();
     static std::size_t round = 0; // kept across runs, so every click changes the colour
@@ -52,10 +52,10 @@ void BM_PutToRepaint(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         const QColor color = colors[round++ % 2];
-        SetMixer(color);
+        setMixer(color);
         QCoreApplication::processEvents();
         Window->repaint();
-        const auto before = SlotColors(*window);
+        const auto before = slotColors(*window);
         state.ResumeTiming();
 
         QTest::mouseClick(put, Qt::LeftButton, {}, centre);
@@ -63,7 +63,7 @@ void BM_PutToRepaint(benchmark::State &state)
         Window->repaint();
 
         state.PauseTiming();
-        const auto after = SlotColors(*window);
+        const auto after = slotColors(*window);
         for (std::size_t index = 0; index < after.size(); ++index)
             recoloured += after[index] != before[index] ? 1 : 0;
         if (after[2] != color) {

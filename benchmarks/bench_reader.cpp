@@ -37,7 +37,7 @@ enum Input
     LoneCrLines,  // "\r x" repeated: short lines ended by CR alone
 };
 
-std::string MakeInput(Input kind, std::size_t size)
+std::string makeInput(Input kind, std::size_t size)
 {
     std::string text;
     text.reserve(size);
@@ -61,24 +61,24 @@ std::string MakeInput(Input kind, std::size_t size)
 }
 
 // Inputs are built once and kept for the whole run.
-const std::string &InputOf(Input kind, std::size_t size)
+const std::string &inputOf(Input kind, std::size_t size)
 {
     static std::map<std::pair<Input, std::size_t>, std::string> inputs;
     auto &text = inputs[{kind, size}];
     if (text.empty())
-        text = MakeInput(kind, size);
+        text = makeInput(kind, size);
     return text;
 }
 
 // The colours as the parser gives them fed one byte at a time; every benchmark checks against
 // these.
-PaletteColors Expected(Input kind, std::size_t size)
+PaletteColors expectedColors(Input kind, std::size_t size)
 {
     static std::map<std::pair<Input, std::size_t>, PaletteColors> known;
     if (const auto found = known.find({kind, size}); found != known.end())
         return found->second;
     PaletteFileParser parser;
-    for (char c : InputOf(kind, size)) {
+    for (char c : inputOf(kind, size)) {
         if (parser.isDone())
             break;
         parser.feed({&c, 1});
@@ -90,8 +90,8 @@ PaletteColors Expected(Input kind, std::size_t size)
 class ViewBuffer : public std::streambuf
 {
 public:
-    explicit ViewBuffer(const std::string &text) : m_text(text) { Rewind(); }
-    void Rewind()
+    explicit ViewBuffer(const std::string &text) : m_text(text) { rewind(); }
+    void rewind()
     {
         char *begin = const_cast<char *>(m_text.data());
         setg(begin, begin, begin + m_text.size());
@@ -101,29 +101,29 @@ private:
     const std::string &m_text;
 };
 
-void SetUp(benchmark::State &state, Input kind)
+void setUp(benchmark::State &state, Input kind)
 {
     const std::size_t size = std::size_t(state.range(0));
     state.SetLabel(kind == PaletteLines ? "palette lines"
                    : kind == DigitField ? "digit field"
                                         : "lone CR lines");
-    (void)InputOf(kind, size);
+    (void)inputOf(kind, size);
 }
 
-void Finish(benchmark::State &state, std::size_t size)
+void finish(benchmark::State &state, std::size_t size)
 {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(size));
 }
 
 void BM_ReadPaletteFile(benchmark::State &state, Input kind)
 {
-    SetUp(state, kind);
-    const std::string &text = InputOf(kind, std::size_t(state.range(0)));
-    const PaletteColors expected = Expected(kind, text.size());
+    setUp(state, kind);
+    const std::string &text = inputOf(kind, std::size_t(state.range(0)));
+    const PaletteColors expected = expectedColors(kind, text.size());
     ViewBuffer buffer(text);
     std::istream in(&buffer);
     for (auto _ : state) {
-        buffer.Rewind();
+        buffer.rewind();
         const PaletteColors colors = ReadPaletteFile(in);
         benchmark::DoNotOptimize(colors);
         if (colors != expected) {
@@ -131,18 +131,18 @@ void BM_ReadPaletteFile(benchmark::State &state, Input kind)
             break;
         }
     }
-    Finish(state, text.size());
+    finish(state, text.size());
 }
 
 // The plain read: the same stream buffer copied out in chunks.
 void BM_PlainStreamCopy(benchmark::State &state, Input kind)
 {
-    SetUp(state, kind);
-    const std::string &text = InputOf(kind, std::size_t(state.range(0)));
+    setUp(state, kind);
+    const std::string &text = inputOf(kind, std::size_t(state.range(0)));
     ViewBuffer buffer(text);
     std::array<char, ChunkSize> chunk;
     for (auto _ : state) {
-        buffer.Rewind();
+        buffer.rewind();
         std::size_t total = 0;
         for (;;) {
             const auto count = buffer.sgetn(chunk.data(), std::streamsize(chunk.size()));
@@ -157,17 +157,17 @@ void BM_PlainStreamCopy(benchmark::State &state, Input kind)
             break;
         }
     }
-    Finish(state, text.size());
+    finish(state, text.size());
 }
 
 // The plain read a byte at a time, as a parser that asks for one byte at a time would.
 void BM_PlainStreamBytes(benchmark::State &state, Input kind)
 {
-    SetUp(state, kind);
-    const std::string &text = InputOf(kind, std::size_t(state.range(0)));
+    setUp(state, kind);
+    const std::string &text = inputOf(kind, std::size_t(state.range(0)));
     ViewBuffer buffer(text);
     for (auto _ : state) {
-        buffer.Rewind();
+        buffer.rewind();
         unsigned sum = 0;
         for (;;) {
             const auto next = buffer.sbumpc();
@@ -177,31 +177,31 @@ void BM_PlainStreamBytes(benchmark::State &state, Input kind)
         }
         benchmark::DoNotOptimize(sum);
     }
-    Finish(state, text.size());
+    finish(state, text.size());
 }
 
 void BM_ReadPaletteColorsQBuffer(benchmark::State &state, Input kind)
 {
-    SetUp(state, kind);
-    const std::string &text = InputOf(kind, std::size_t(state.range(0)));
-    const PaletteColors expected = Expected(kind, text.size());
+    setUp(state, kind);
+    const std::string &text = inputOf(kind, std::size_t(state.range(0)));
+    const PaletteColors expected = expectedColors(kind, text.size());
     QByteArray bytes = QByteArray::fromRawData(text.data(), qsizetype(text.size()));
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
     for (auto _ : state) {
         device.seek(0);
-        const PaletteColors colors = ReadPaletteColors(device);
+        const PaletteColors colors = readPaletteColors(device);
         benchmark::DoNotOptimize(colors);
         if (colors != expected) {
             state.SkipWithError("wrong colours");
             break;
         }
     }
-    Finish(state, text.size());
+    finish(state, text.size());
 }
 
 // Reads the device to its end in chunks; the number of bytes read.
-std::size_t PlainDeviceRead(QIODevice &device)
+std::size_t plainDeviceRead(QIODevice &device)
 {
     std::array<char, ChunkSize> chunk;
     std::size_t total = 0;
@@ -218,29 +218,29 @@ std::size_t PlainDeviceRead(QIODevice &device)
 
 void BM_PlainQBufferRead(benchmark::State &state, Input kind)
 {
-    SetUp(state, kind);
-    const std::string &text = InputOf(kind, std::size_t(state.range(0)));
+    setUp(state, kind);
+    const std::string &text = inputOf(kind, std::size_t(state.range(0)));
     QByteArray bytes = QByteArray::fromRawData(text.data(), qsizetype(text.size()));
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
     for (auto _ : state) {
         device.seek(0);
-        if (PlainDeviceRead(device) != text.size()) {
+        if (plainDeviceRead(device) != text.size()) {
             state.SkipWithError("short read");
             break;
         }
     }
-    Finish(state, text.size());
+    finish(state, text.size());
 }
 
 // The input written once to a temporary file; removed at exit.
-QString FileOf(Input kind, std::size_t size)
+QString fileOf(Input kind, std::size_t size)
 {
     static std::map<std::pair<Input, std::size_t>, std::unique_ptr<QTemporaryFile>> files;
     auto &file = files[{kind, size}];
     if (!file) {
         file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/prismoda-bench-XXXXXX.txt");
-        const std::string &text = InputOf(kind, size);
+        const std::string &text = inputOf(kind, size);
         if (!file->open() || file->write(text.data(), qint64(text.size())) != qint64(text.size()))
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file->fileName()));
         file->close();
@@ -250,68 +250,68 @@ QString FileOf(Input kind, std::size_t size)
 
 void BM_ReadPaletteColorsQFile(benchmark::State &state, Input kind)
 {
-    SetUp(state, kind);
+    setUp(state, kind);
     const std::size_t size = std::size_t(state.range(0));
-    const PaletteColors expected = Expected(kind, size);
-    QFile file(FileOf(kind, size));
+    const PaletteColors expected = expectedColors(kind, size);
+    QFile file(fileOf(kind, size));
     file.open(QIODevice::ReadOnly);
     for (auto _ : state) {
         file.seek(0);
-        const PaletteColors colors = ReadPaletteColors(file);
+        const PaletteColors colors = readPaletteColors(file);
         benchmark::DoNotOptimize(colors);
         if (colors != expected) {
             state.SkipWithError("wrong colours");
             break;
         }
     }
-    Finish(state, size);
+    finish(state, size);
 }
 
 void BM_PlainQFileRead(benchmark::State &state, Input kind)
 {
-    SetUp(state, kind);
+    setUp(state, kind);
     const std::size_t size = std::size_t(state.range(0));
-    QFile file(FileOf(kind, size));
+    QFile file(fileOf(kind, size));
     file.open(QIODevice::ReadOnly);
     for (auto _ : state) {
         file.seek(0);
-        if (PlainDeviceRead(file) != size) {
+        if (plainDeviceRead(file) != size) {
             state.SkipWithError("short read");
             break;
         }
     }
-    Finish(state, size);
+    finish(state, size);
 }
 
-void Sizes(benchmark::internal::Benchmark *benchmark)
+void sizes(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->Arg(std::int64_t(KiB))->Arg(std::int64_t(MiB))->Arg(std::int64_t(100 * MiB));
 }
 
-void LargeOnly(benchmark::internal::Benchmark *benchmark)
+void largeOnly(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->Arg(std::int64_t(100 * MiB));
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_ReadPaletteFile, lines, PaletteLines)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_PlainStreamCopy, lines, PaletteLines)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_PlainStreamBytes, lines, PaletteLines)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_ReadPaletteFile, digits, DigitField)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_PlainStreamCopy, digits, DigitField)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_PlainStreamBytes, digits, DigitField)->Apply(Sizes);
-BENCHMARK_CAPTURE(BM_ReadPaletteFile, crs, LoneCrLines)->Apply(LargeOnly);
-BENCHMARK_CAPTURE(BM_PlainStreamCopy, crs, LoneCrLines)->Apply(LargeOnly);
+BENCHMARK_CAPTURE(BM_ReadPaletteFile, lines, PaletteLines)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_PlainStreamCopy, lines, PaletteLines)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_PlainStreamBytes, lines, PaletteLines)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_ReadPaletteFile, digits, DigitField)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_PlainStreamCopy, digits, DigitField)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_PlainStreamBytes, digits, DigitField)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_ReadPaletteFile, crs, LoneCrLines)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_PlainStreamCopy, crs, LoneCrLines)->Apply(largeOnly);
 
-BENCHMARK_CAPTURE(BM_ReadPaletteColorsQBuffer, lines, PaletteLines)->Apply(LargeOnly);
-BENCHMARK_CAPTURE(BM_PlainQBufferRead, lines, PaletteLines)->Apply(LargeOnly);
-BENCHMARK_CAPTURE(BM_ReadPaletteColorsQBuffer, digits, DigitField)->Apply(LargeOnly);
-BENCHMARK_CAPTURE(BM_PlainQBufferRead, digits, DigitField)->Apply(LargeOnly);
+BENCHMARK_CAPTURE(BM_ReadPaletteColorsQBuffer, lines, PaletteLines)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_PlainQBufferRead, lines, PaletteLines)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_ReadPaletteColorsQBuffer, digits, DigitField)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_PlainQBufferRead, digits, DigitField)->Apply(largeOnly);
 
-BENCHMARK_CAPTURE(BM_ReadPaletteColorsQFile, lines, PaletteLines)->Apply(LargeOnly);
-BENCHMARK_CAPTURE(BM_PlainQFileRead, lines, PaletteLines)->Apply(LargeOnly);
-BENCHMARK_CAPTURE(BM_ReadPaletteColorsQFile, digits, DigitField)->Apply(LargeOnly);
-BENCHMARK_CAPTURE(BM_PlainQFileRead, digits, DigitField)->Apply(LargeOnly);
+BENCHMARK_CAPTURE(BM_ReadPaletteColorsQFile, lines, PaletteLines)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_PlainQFileRead, lines, PaletteLines)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_ReadPaletteColorsQFile, digits, DigitField)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_PlainQFileRead, digits, DigitField)->Apply(largeOnly);
 
 BENCHMARK_MAIN();

@@ -27,7 +27,7 @@ struct Run
     long maxRssKiB = 0;
 };
 
-Run Launch(const char *program)
+Run launch(const char *program)
 {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
@@ -47,7 +47,7 @@ Run Launch(const char *program)
     return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
 }
 
-template <typename T> T Median(std::vector<T> values)
+template <typename T> T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
@@ -60,7 +60,7 @@ struct Summary
     long maxRssKiB;
 };
 
-Summary Summarise(const std::vector<Run> &runs)
+Summary summarise(const std::vector<Run> &runs)
 {
     std::vector<double> times;
     std::vector<long> memory;
@@ -68,11 +68,11 @@ Summary Summarise(const std::vector<Run> &runs)
         times.push_back(run.milliseconds);
         memory.push_back(run.maxRssKiB);
     }
-    return {Median(times), Median(memory)};
+    return {median(times), median(memory)};
 }
 
 // The shared objects mapped into a process, from a copy of its /proc/<pid>/maps.
-std::set<std::string> SharedObjects(const std::string &mapsFile)
+std::set<std::string> sharedObjects(const std::string &mapsFile)
 {
     std::set<std::string> objects;
     std::ifstream maps(mapsFile);
@@ -88,14 +88,14 @@ std::set<std::string> SharedObjects(const std::string &mapsFile)
     return objects;
 }
 
-std::set<std::string> LoadedAtFirstPaint(const char *program, const std::string &home)
+std::set<std::string> loadedAtFirstPaint(const char *program, const std::string &home)
 {
     const std::string mapsFile = home + "/maps";
     std::filesystem::remove(mapsFile);
     setenv("PRISMODA_BENCH_MAPS", mapsFile.c_str(), 1);
-    Launch(program);
+    launch(program);
     unsetenv("PRISMODA_BENCH_MAPS");
-    std::set<std::string> objects = SharedObjects(mapsFile);
+    std::set<std::string> objects = sharedObjects(mapsFile);
     if (objects.empty()) {
         std::fprintf(stderr, "%s reported no shared objects\n", program);
         std::exit(1);
@@ -103,7 +103,7 @@ std::set<std::string> LoadedAtFirstPaint(const char *program, const std::string 
     return objects;
 }
 
-void PrintOnlyIn(const char *name, const std::set<std::string> &these,
+void printOnlyIn(const char *name, const std::set<std::string> &these,
                  const std::set<std::string> &others)
 {
     for (const std::string &object : these) {
@@ -129,22 +129,22 @@ int main(int argc, char *argv[])
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);
 
     const char *programs[] = {PRISMODA_PATH, BARE_WINDOW_PATH};
-    const std::set<std::string> ourObjects = LoadedAtFirstPaint(programs[0], home);
-    const std::set<std::string> bareObjects = LoadedAtFirstPaint(programs[1], home);
+    const std::set<std::string> ourObjects = loadedAtFirstPaint(programs[0], home);
+    const std::set<std::string> bareObjects = loadedAtFirstPaint(programs[1], home);
     for (int warmup = 0; warmup < 3; ++warmup) {
         for (const char *program : programs)
-            Launch(program);
+            launch(program);
     }
     std::vector<Run> runs[2];
     for (int round = 0; round < rounds; ++round) {
         for (int index = 0; index < 2; ++index)
-            runs[index].push_back(Launch(programs[index]));
+            runs[index].push_back(launch(programs[index]));
     }
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
 
-    const Summary ours = Summarise(runs[0]);
-    const Summary bare = Summarise(runs[1]);
+    const Summary ours = summarise(runs[0]);
+    const Summary bare = summarise(runs[1]);
     std::printf("%d rounds, medians\n", rounds);
     std::printf("%-12s %10s %14s\n", "program", "start (ms)", "peak RSS (KiB)");
     std::printf("%-12s %10.1f %14ld\n", "prismoda", ours.milliseconds, ours.maxRssKiB);
@@ -157,8 +157,8 @@ int main(int argc, char *argv[])
                 extraMiB <= 2.0 ? "met" : "MISSED");
     std::printf("shared objects loaded at first paint: prismoda %zu, bare_window %zu\n",
                 ourObjects.size(), bareObjects.size());
-    PrintOnlyIn("prismoda", ourObjects, bareObjects);
-    PrintOnlyIn("bare_window", bareObjects, ourObjects);
+    printOnlyIn("prismoda", ourObjects, bareObjects);
+    printOnlyIn("bare_window", bareObjects, ourObjects);
     std::printf("same shared objects (target): %s\n", ourObjects == bareObjects ? "met" : "MISSED");
     return 0;
 }

@@ -7,7 +7,7 @@
 namespace prismoda {
 namespace {
 
-std::uint8_t Advance(std::uint8_t value, int step)
+std::uint8_t advance(std::uint8_t value, int step)
 {
     return static_cast<std::uint8_t>((value + step) & 0xFF);
 }
@@ -23,9 +23,9 @@ void FillRun(Palette &palette, int a, int b)
 
     for (int k = a + 1; k < b; ++k) {
         const Rgb previous = palette.SlotColor(k - 1);
-        palette.SetDerivedColor(k,
-                                {Advance(previous.red, redStep), Advance(previous.green, greenStep),
-                                 Advance(previous.blue, blueStep)});
+        palette.setDerivedColor(k,
+                                {advance(previous.red, redStep), advance(previous.green, greenStep),
+                                 advance(previous.blue, blueStep)});
     }
 }
 

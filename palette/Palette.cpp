@@ -22,21 +22,21 @@ std::ostream &operator<<(std::ostream &out, const Palette &palette)
     return out;
 }
 
-void CheckSlot(int slot)
+void checkSlot(int slot)
 {
     if (slot < 1 || slot > SlotCount)
         throw std::out_of_range("slot number " + std::to_string(slot) + " is outside 1 to 23");
 }
 
-bool IsFixedKeySlot(int slot)
+bool isFixedKeySlot(int slot)
 {
-    CheckSlot(slot);
+    checkSlot(slot);
     return std::find(FixedKeySlots.begin(), FixedKeySlots.end(), slot) != FixedKeySlots.end();
 }
 
-SlotGroup GroupOf(int slot)
+SlotGroup groupOf(int slot)
 {
-    CheckSlot(slot);
+    checkSlot(slot);
     if (slot <= 2)
         return SlotGroup::Background;
     if (slot <= 18)
@@ -46,20 +46,20 @@ SlotGroup GroupOf(int slot)
 
 ColorSlot &Palette::at(int slot)
 {
-    CheckSlot(slot);
+    checkSlot(slot);
     return m_slots[static_cast<std::size_t>(slot - 1)];
 }
 
 const ColorSlot &Palette::at(int slot) const
 {
-    CheckSlot(slot);
+    checkSlot(slot);
     return m_slots[static_cast<std::size_t>(slot - 1)];
 }
 
 void Palette::Reset()
 {
     for (int slot = 1; slot <= SlotCount; ++slot)
-        at(slot) = ColorSlot{White, IsFixedKeySlot(slot) ? KeyMarker : DerivedMarker};
+        at(slot) = ColorSlot{White, isFixedKeySlot(slot) ? KeyMarker : DerivedMarker};
     m_currentSlot = 3;
 }
 
@@ -67,7 +67,7 @@ void Palette::Clear()
 {
     for (int slot = 1; slot <= SlotCount; ++slot) {
         at(slot).color = White;
-        if (!IsFixedKeySlot(slot))
+        if (!isFixedKeySlot(slot))
             at(slot).marker = DerivedMarker;
     }
 }
@@ -76,7 +76,7 @@ bool Palette::SelectSlot(int slot)
 {
     ColorSlot &selected = at(slot);
     m_currentSlot = slot;
-    if (!IsFixedKeySlot(slot))
+    if (!isFixedKeySlot(slot))
         selected.marker = selected.marker == DerivedMarker ? KeyMarker : DerivedMarker;
     return CanPut();
 }
@@ -93,7 +93,7 @@ void Palette::LoadAll(const PaletteColors &colors)
         at(slot) = ColorSlot{colors[static_cast<std::size_t>(slot - 1)], KeyMarker};
 }
 
-PaletteColors Palette::Colors() const
+PaletteColors Palette::colors() const
 {
     PaletteColors colors;
     for (int slot = 1; slot <= SlotCount; ++slot)
@@ -101,7 +101,7 @@ PaletteColors Palette::Colors() const
     return colors;
 }
 
-void Palette::SetDerivedColor(int slot, Rgb color)
+void Palette::setDerivedColor(int slot, Rgb color)
 {
     ColorSlot &target = at(slot);
     if (target.marker == KeyMarker)

@@ -45,10 +45,10 @@ enum class SlotGroup
 
 constexpr std::array<int, 6> FixedKeySlots{1, 2, 3, 18, 19, 23};
 
-bool IsFixedKeySlot(int slot);
+bool isFixedKeySlot(int slot);
 // Throws std::out_of_range for a slot outside 1 to 23.
-SlotGroup GroupOf(int slot);
-void CheckSlot(int slot);
+SlotGroup groupOf(int slot);
+void checkSlot(int slot);
 
 class Palette
 {
@@ -72,11 +72,11 @@ public:
     int CurrentSlot() const { return m_currentSlot; }
     Rgb SlotColor(int slot) const { return at(slot).color; }
     SlotMarker MarkerOf(int slot) const { return at(slot).marker; }
-    const ColorSlot &Slot(int slot) const { return at(slot); }
-    PaletteColors Colors() const;
+    const ColorSlot &colorSlot(int slot) const { return at(slot); }
+    PaletteColors colors() const;
 
     // For the gradient fill, which may change only derived colours.
-    void SetDerivedColor(int slot, Rgb color);
+    void setDerivedColor(int slot, Rgb color);
 
     friend bool operator==(const Palette &, const Palette &) = default;
 

@@ -54,7 +54,7 @@ bool WritePaletteFile(std::ostream &out, const Palette &palette)
         palette);
 }
 
-std::string FormatPaletteFile(const Palette &palette)
+std::string formatPaletteFile(const Palette &palette)
 {
     std::string text;
     WritePaletteFile(
@@ -77,28 +77,28 @@ std::string FormatPaletteFile(const Palette &palette)
 
 namespace {
 
-bool IsDecimal(char byte)
+bool isDecimal(char byte)
 {
     return static_cast<unsigned char>(byte - '0') < 10;
 }
 
-bool IsHex(char byte)
+bool isHex(char byte)
 {
-    return IsDecimal(byte) || static_cast<unsigned char>((byte | 0x20) - 'a') < 6;
+    return isDecimal(byte) || static_cast<unsigned char>((byte | 0x20) - 'a') < 6;
 }
 
-bool IsDigit(char byte, int base)
+bool isDigit(char byte, int base)
 {
-    return base == 10 ? IsDecimal(byte) : IsHex(byte);
+    return base == 10 ? isDecimal(byte) : isHex(byte);
 }
 
 // The value of a byte that is a digit.
-int DigitValue(char byte)
+int digitValue(char byte)
 {
     return byte <= '9' ? byte - '0' : (byte | 0x20) - 'a' + 10;
 }
 
-bool IsSeparator(char byte)
+bool isSeparator(char byte)
 {
     return byte == ',' || byte == '\t' || byte == ' ';
 }
@@ -106,7 +106,7 @@ bool IsSeparator(char byte)
 // The end of the decimal digits at next. Whole blocks are tested first, eight bytes at a time
 // and without an early exit, which the compiler turns into vector code: a byte is a digit
 // exactly when neither subtracting '0' nor adding 0x46 sets its top bit.
-const char *DecimalsEnd(const char *next, const char *end)
+const char *decimalsEnd(const char *next, const char *end)
 {
     constexpr std::size_t Words = 32;
     constexpr std::uint64_t Ones = 0x0101010101010101;
@@ -120,7 +120,7 @@ const char *DecimalsEnd(const char *next, const char *end)
         if (outside & 0x80 * Ones)
             break;
     }
-    return std::find_if_not(next, end, IsDecimal);
+    return std::find_if_not(next, end, isDecimal);
 }
 
 } // namespace
@@ -156,11 +156,11 @@ const char *PaletteFileParser::skipRun(const char *next, const char *end)
         return cr ? static_cast<const char *>(cr) : end;
     }
     if (m_state == FieldState::Stopped)
-        return std::find_if(next, end, [](char c) { return IsSeparator(c) || c == '\r'; });
+        return std::find_if(next, end, [](char c) { return isSeparator(c) || c == '\r'; });
     if (m_state == FieldState::Start)
         return next;
 
-    const char *runEnd = m_base == 10 ? DecimalsEnd(next, end) : std::find_if_not(next, end, IsHex);
+    const char *runEnd = m_base == 10 ? decimalsEnd(next, end) : std::find_if_not(next, end, isHex);
     // 10^8 and 16^2 are multiples of 256: only the last digits of a run can change the value.
     const std::ptrdiff_t last = m_base == 10 ? 8 : 2;
     if (runEnd - next > last) {
@@ -168,7 +168,7 @@ const char *PaletteFileParser::skipRun(const char *next, const char *end)
         next = runEnd - last;
     }
     for (; next != runEnd; ++next)
-        m_value = static_cast<std::uint8_t>(m_value * m_base + DigitValue(*next));
+        m_value = static_cast<std::uint8_t>(m_value * m_base + digitValue(*next));
     return runEnd;
 }
 
@@ -181,7 +181,7 @@ void PaletteFileParser::take(char byte)
     m_afterCr = byte == '\r';
     if (m_field == 3)
         return;
-    if (IsSeparator(byte)) {
+    if (isSeparator(byte)) {
         endField();
     } else if (m_state == FieldState::Stopped) {
         return;
@@ -191,8 +191,8 @@ void PaletteFileParser::take(char byte)
     } else if (m_state == FieldState::Start && byte == '$') {
         m_base = 16;
         m_state = FieldState::Number;
-    } else if (IsDigit(byte, m_base)) {
-        m_value = static_cast<std::uint8_t>(m_value * m_base + DigitValue(byte));
+    } else if (isDigit(byte, m_base)) {
+        m_value = static_cast<std::uint8_t>(m_value * m_base + digitValue(byte));
         m_state = FieldState::Number;
     } else {
         m_negative = false;
@@ -243,7 +243,7 @@ PaletteColors ReadPaletteFile(std::istream &in)
     return parser.finish();
 }
 
-PaletteColors ParsePaletteText(std::string_view text)
+PaletteColors parsePaletteText(std::string_view text)
 {
     PaletteFileParser parser;
     parser.feed(text);

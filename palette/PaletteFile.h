@@ -26,7 +26,7 @@ using ByteSink = std::function<bool(std::string_view bytes)>;
 bool WritePaletteFile(const ByteSink &sink, const Palette &palette);
 // Writes to a stream; returns false when the stream went bad.
 bool WritePaletteFile(std::ostream &out, const Palette &palette);
-std::string FormatPaletteFile(const Palette &palette);
+std::string formatPaletteFile(const Palette &palette);
 
 // Turns the bytes of a palette file into 23 colours in constant memory, fed in pieces of any
 // size. Never fails: whatever the bytes, missing slots are black.
@@ -68,6 +68,6 @@ private:
 // Reads from the stream's current position; stops after the 23rd line. It reads in chunks and
 // seeks back to just after that line; a stream that cannot seek is left up to a chunk further.
 PaletteColors ReadPaletteFile(std::istream &in);
-PaletteColors ParsePaletteText(std::string_view text);
+PaletteColors parsePaletteText(std::string_view text);
 
 } // namespace prismoda

@@ -32,13 +32,13 @@ struct FileStamp
 // once its size or time changed; until then the file is still the damaged one.
 std::optional<FileStamp> damagedFile;
 
-FileStamp StampOf(const QString &fileName)
+FileStamp stampOf(const QString &fileName)
 {
     const QFileInfo info(fileName);
     return {fileName, info.size(), info.lastModified()};
 }
 
-std::unique_ptr<QSettings> OpenSettings()
+std::unique_ptr<QSettings> openSettings()
 {
     auto settings =
         std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
@@ -49,91 +49,91 @@ std::unique_ptr<QSettings> OpenSettings()
     return settings;
 }
 
-QString PathKey()
+QString pathKey()
 {
     return QStringLiteral("Path");
 }
 
-QString Shown(const QString &fileName)
+QString shownName(const QString &fileName)
 {
     return QDir::toNativeSeparators(fileName);
 }
 
-SettingsError CannotAccess(Access access, const QString &fileName, const QString &reason)
+SettingsError cannotAccess(Access access, const QString &fileName, const QString &reason)
 {
     return SettingsError(
         QStringLiteral("Cannot %1 the settings file \"%2\": %3.")
             .arg(access == Access::Read ? QStringLiteral("read") : QStringLiteral("write"),
-                 Shown(fileName), reason));
+                 shownName(fileName), reason));
 }
 
-SettingsError Damaged(const QString &fileName)
+SettingsError damagedError(const QString &fileName)
 {
     return SettingsError(
         QStringLiteral("The settings file \"%1\" is damaged; it was left unchanged.")
-            .arg(Shown(fileName)));
+            .arg(shownName(fileName)));
 }
 
-void ThrowOnError(const QSettings &settings, Access access)
+void throwOnError(const QSettings &settings, Access access)
 {
     const QString fileName = settings.fileName();
     switch (settings.status()) {
     case QSettings::AccessError:
-        throw CannotAccess(access, fileName, QStringLiteral("access denied"));
+        throw cannotAccess(access, fileName, QStringLiteral("access denied"));
     case QSettings::FormatError:
-        damagedFile = StampOf(fileName);
-        throw Damaged(fileName);
+        damagedFile = stampOf(fileName);
+        throw damagedError(fileName);
     case QSettings::NoError:
-        if (damagedFile && *damagedFile == StampOf(fileName))
-            throw Damaged(fileName);
+        if (damagedFile && *damagedFile == stampOf(fileName))
+            throw damagedError(fileName);
         damagedFile.reset();
         break;
     }
 }
 
 // Qt may answer from what it parsed before, even when the file can no longer be read.
-void ThrowUnlessReadable(const QString &fileName)
+void throwUnlessReadable(const QString &fileName)
 {
     const QFileInfo file(fileName);
     if (file.exists() && !(file.isFile() && file.isReadable()))
-        throw CannotAccess(Access::Read, fileName, QStringLiteral("access denied"));
+        throw cannotAccess(Access::Read, fileName, QStringLiteral("access denied"));
 }
 
 // Qt keeps a change it failed to write and tries it again on every later use of the file,
 // failing reads too; so a file that cannot take the change is refused before it is made.
-void ThrowUnlessWritable(const QString &fileName)
+void throwUnlessWritable(const QString &fileName)
 {
     const QFileInfo file(fileName);
     const QString folder = file.absolutePath();
     if (!QDir().mkpath(folder))
-        throw CannotAccess(Access::Write, fileName, QStringLiteral("its folder cannot be created"));
+        throw cannotAccess(Access::Write, fileName, QStringLiteral("its folder cannot be created"));
     // Qt also creates a lock file beside it.
     const bool writable =
         QFileInfo(folder).isWritable() &&
         (!file.exists() || (file.isFile() && file.isReadable() && file.isWritable()));
     if (!writable)
-        throw CannotAccess(Access::Write, fileName, QStringLiteral("access denied"));
+        throw cannotAccess(Access::Write, fileName, QStringLiteral("access denied"));
 }
 
 } // namespace
 
-QString QSettingsStore::ReadPath()
+QString QSettingsStore::readPath()
 {
-    const auto settings = OpenSettings();
-    const QString folder = settings->value(PathKey()).toString();
-    ThrowOnError(*settings, Access::Read);
-    ThrowUnlessReadable(settings->fileName());
+    const auto settings = openSettings();
+    const QString folder = settings->value(pathKey()).toString();
+    throwOnError(*settings, Access::Read);
+    throwUnlessReadable(settings->fileName());
     return folder;
 }
 
-void QSettingsStore::WritePath(const QString &folder)
+void QSettingsStore::writePath(const QString &folder)
 {
-    const auto settings = OpenSettings();
-    ThrowOnError(*settings, Access::Write);
-    ThrowUnlessWritable(settings->fileName());
-    settings->setValue(PathKey(), folder);
+    const auto settings = openSettings();
+    throwOnError(*settings, Access::Write);
+    throwUnlessWritable(settings->fileName());
+    settings->setValue(pathKey(), folder);
     settings->sync();
-    ThrowOnError(*settings, Access::Write);
+    throwOnError(*settings, Access::Write);
 }
 
 } // namespace prismoda

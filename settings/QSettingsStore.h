@@ -12,10 +12,10 @@ class QSettingsStore : public SettingsStore
 public:
     // Throws SettingsError when the file cannot be read or is damaged; a missing file or value
     // reads as empty.
-    QString ReadPath() override;
+    QString readPath() override;
     // Throws SettingsError when the file cannot be written or is damaged; a damaged file is
     // left as it is.
-    void WritePath(const QString &folder) override;
+    void writePath(const QString &folder) override;
 };
 
 } // namespace prismoda

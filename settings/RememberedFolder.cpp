@@ -12,14 +12,14 @@ namespace prismoda {
 
 namespace {
 
-QChar Separator(PathStyle style)
+QChar folderSeparator(PathStyle style)
 {
     return style == PathStyle::Windows ? QLatin1Char('\\') : QLatin1Char('/');
 }
 
-bool IsDelimiter(QChar character, PathStyle style)
+bool isDelimiter(QChar character, PathStyle style)
 {
-    return character == Separator(style) ||
+    return character == folderSeparator(style) ||
            (style == PathStyle::Windows && character == QLatin1Char(':'));
 }
 
@@ -27,9 +27,9 @@ bool IsDelimiter(QChar character, PathStyle style)
 
 QString RememberedFolder::ResolveInitialFolder()
 {
-    QString folder = m_store.ReadPath();
+    QString folder = m_store.readPath();
     if (!TryEnterFolder(folder)) {
-        const QChar separator = Separator(NativePathStyle);
+        const QChar separator = folderSeparator(NativePathStyle);
         while (!folder.isEmpty() && !folder.endsWith(separator))
             folder.chop(1);
     }
@@ -38,7 +38,7 @@ QString RememberedFolder::ResolveInitialFolder()
 
 void RememberedFolder::StoreFolderOf(const QString &fileName)
 {
-    m_store.WritePath(FolderPart(fileName));
+    m_store.writePath(FolderPart(fileName));
 }
 
 // Only asks; the working directory is shared with every thread of the process.
@@ -57,12 +57,12 @@ bool RememberedFolder::TryEnterFolder(const QString &folder)
 QString RememberedFolder::FolderPart(const QString &fileName, PathStyle style)
 {
     qsizetype last = fileName.size() - 1;
-    while (last >= 0 && !IsDelimiter(fileName[last], style))
+    while (last >= 0 && !isDelimiter(fileName[last], style))
         --last;
     if (last < 0)
         return {};
-    const bool dropSeparator =
-        fileName[last] == Separator(style) && last > 0 && !IsDelimiter(fileName[last - 1], style);
+    const bool dropSeparator = fileName[last] == folderSeparator(style) && last > 0 &&
+                               !isDelimiter(fileName[last - 1], style);
     return fileName.left(dropSeparator ? last : last + 1);
 }
 

@@ -22,9 +22,9 @@ public:
     virtual ~SettingsStore() = default;
 
     // The stored folder, or an empty text when none is stored. Throws SettingsError.
-    virtual QString ReadPath() = 0;
+    virtual QString readPath() = 0;
     // Throws SettingsError.
-    virtual void WritePath(const QString &folder) = 0;
+    virtual void writePath(const QString &folder) = 0;
 };
 
 } // namespace prismoda

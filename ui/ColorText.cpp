@@ -5,12 +5,12 @@
 
 using namespace prismoda;
 
-QColor DisplayColor(Rgb color)
+QColor displayColor(Rgb color)
 {
     return QColor(color.red, color.green, color.blue);
 }
 
-QString ColorText(const QColor &color)
+QString colorText(const QColor &color)
 {
     return QStringLiteral("#%1%2%3")
         .arg(color.red(), 2, 16, QLatin1Char('0'))
@@ -19,7 +19,7 @@ QString ColorText(const QColor &color)
         .toUpper();
 }
 
-std::optional<QColor> ParseColorText(const QString &text)
+std::optional<QColor> parseColorText(const QString &text)
 {
     const QString trimmed = text.trimmed();
     static const QRegularExpression hex(QStringLiteral("^#([0-9A-Fa-f]{3}|[0-9A-Fa-f]{6})$"));

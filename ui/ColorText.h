@@ -8,11 +8,11 @@
 #include <optional>
 
 // The colour a slot shows on screen.
-QColor DisplayColor(prismoda::Rgb color);
+QColor displayColor(prismoda::Rgb color);
 
 // "#RRGGBB" in capitals.
-QString ColorText(const QColor &color);
+QString colorText(const QColor &color);
 
 // Reads "#RRGGBB", "#RGB" or "r,g,b" with each value 0 to 255; spaces around the parts are
 // allowed. Anything else gives nullopt.
-std::optional<QColor> ParseColorText(const QString &text);
+std::optional<QColor> parseColorText(const QString &text);

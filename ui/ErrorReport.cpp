@@ -4,12 +4,12 @@
 
 #include <exception>
 
-QString ApplicationTitle()
+QString applicationTitle()
 {
     return QStringLiteral("Prismoda Utility");
 }
 
-bool RunCommand(QWidget *parent, const std::function<void()> &command)
+bool runCommand(QWidget *parent, const std::function<void()> &command)
 {
     QString error;
     try {
@@ -20,7 +20,7 @@ bool RunCommand(QWidget *parent, const std::function<void()> &command)
     } catch (...) {
         error = QStringLiteral("An unexpected error ended the command.");
     }
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), error, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), error, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorReport"));
     box.exec();
     return false;

@@ -8,6 +8,6 @@ class QWidget;
 
 // Runs one command; an exception that escapes it ends the command and is shown in a message
 // box with its text, so none ever reaches the event loop. Returns whether it ran through.
-bool RunCommand(QWidget *parent, const std::function<void()> &command);
+bool runCommand(QWidget *parent, const std::function<void()> &command);
 
-QString ApplicationTitle();
+QString applicationTitle();

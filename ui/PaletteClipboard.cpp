@@ -10,7 +10,7 @@ using namespace prismoda;
 std::unique_ptr<QMimeData> colorMimeData(const QColor &color)
 {
     auto mime = std::make_unique<QMimeData>();
-    mime->setText(ColorText(color));
+    mime->setText(colorText(color));
     mime->setColorData(color);
     return mime;
 }
@@ -21,7 +21,7 @@ std::optional<QColor> colorFromMimeData(const QMimeData *mime)
     if (mime && mime->hasColor())
         color = qvariant_cast<QColor>(mime->colorData());
     else if (mime && mime->hasText())
-        color = ParseColorText(mime->text());
+        color = parseColorText(mime->text());
     if (color && !color->isValid())
         color.reset();
     return color;
@@ -35,7 +35,7 @@ bool offersColor(const QMimeData *mime)
 std::unique_ptr<QMimeData> paletteMimeData(const Palette &palette)
 {
     auto mime = std::make_unique<QMimeData>();
-    mime->setText(QString::fromLatin1(FormatPaletteFile(palette)));
+    mime->setText(QString::fromLatin1(formatPaletteFile(palette)));
     return mime;
 }
 
@@ -43,7 +43,7 @@ std::optional<PaletteColors> paletteFromMimeData(const QMimeData *mime)
 {
     if (!offersPalette(mime))
         return std::nullopt;
-    return ParsePaletteText(mime->text().toStdString());
+    return parsePaletteText(mime->text().toStdString());
 }
 
 bool offersPalette(const QMimeData *mime)

@@ -11,7 +11,7 @@
 
 using namespace prismoda;
 
-PaletteColors ReadPaletteColors(QIODevice &device)
+PaletteColors readPaletteColors(QIODevice &device)
 {
     PaletteFileParser parser;
     std::array<char, 16 * 1024> chunk;
@@ -24,19 +24,19 @@ PaletteColors ReadPaletteColors(QIODevice &device)
     return parser.finish();
 }
 
-std::optional<PaletteColors> ReadPaletteFileAt(const QString &fileName,
+std::optional<PaletteColors> readPaletteFileAt(const QString &fileName,
                                                const std::function<void()> &onOpened)
 {
     QFile file(fileName);
     if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     onOpened();
-    return ReadPaletteColors(file);
+    return readPaletteColors(file);
 }
 
 namespace {
 
-[[noreturn]] void Fail(const QString &what, const QString &fileName, const QString &reason)
+[[noreturn]] void fail(const QString &what, const QString &fileName, const QString &reason)
 {
     throw SaveError(QStringLiteral("%1 \"%2\".\n%3")
                         .arg(what, QDir::toNativeSeparators(fileName), reason)
@@ -45,11 +45,11 @@ namespace {
 
 } // namespace
 
-void SavePaletteFileAt(const QString &fileName, const Palette &palette,
+void savePaletteFileAt(const QString &fileName, const Palette &palette,
                        const std::function<void()> &onCreated)
 {
     if (QFileInfo(fileName).isDir())
-        Fail(QStringLiteral("Cannot save the palette as"), fileName,
+        fail(QStringLiteral("Cannot save the palette as"), fileName,
              QStringLiteral("A folder of that name is in the way."));
 
     QSaveFile file(fileName);
@@ -57,7 +57,7 @@ void SavePaletteFileAt(const QString &fileName, const Palette &palette,
     // Unbuffered, so a write that falls short shows in its own result rather than being lost
     // in a flush at commit time.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        Fail(QStringLiteral("Cannot create the file"), fileName, file.errorString());
+        fail(QStringLiteral("Cannot create the file"), fileName, file.errorString());
 
     onCreated();
 
@@ -73,8 +73,8 @@ void SavePaletteFileAt(const QString &fileName, const Palette &palette,
                 ? file.errorString()
                 : QStringLiteral("Not all of it could be written; the disk may be full.");
         file.cancelWriting();
-        Fail(QStringLiteral("Cannot write the file"), fileName, reason);
+        fail(QStringLiteral("Cannot write the file"), fileName, reason);
     }
     if (!file.commit())
-        Fail(QStringLiteral("Cannot save the file"), fileName, file.errorString());
+        fail(QStringLiteral("Cannot save the file"), fileName, file.errorString());
 }

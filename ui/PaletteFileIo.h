@@ -19,15 +19,15 @@ public:
 
 // Reads the 23 colours from an open device in bounded memory, stopping after the 23rd line.
 // A failed read counts as the end of the file.
-prismoda::PaletteColors ReadPaletteColors(QIODevice &device);
+prismoda::PaletteColors readPaletteColors(QIODevice &device);
 
 // Opens an existing palette file for reading; nullopt when it cannot be opened.
-std::optional<prismoda::PaletteColors> ReadPaletteFileAt(const QString &fileName,
+std::optional<prismoda::PaletteColors> readPaletteFileAt(const QString &fileName,
                                                          const std::function<void()> &onOpened);
 
 // Replaces the file at fileName with the palette, atomically where the folder allows it: the
 // old file stays byte for byte as it was unless every byte of the new one was written.
 // onCreated runs once the new file could be created and before anything is written; if it
 // throws, nothing is replaced and the exception passes on. Throws SaveError on any failure.
-void SavePaletteFileAt(const QString &fileName, const prismoda::Palette &palette,
+void savePaletteFileAt(const QString &fileName, const prismoda::Palette &palette,
                        const std::function<void()> &onCreated);

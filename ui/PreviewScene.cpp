@@ -25,7 +25,7 @@ constexpr double PeakAmplitude = 0.5 + 0.25 + 0.2 + NoiseAmplitude;
 constexpr double FloorDecibels = -48;
 constexpr double FullDecibels = -8;
 
-std::uint64_t SplitMix(std::uint64_t value)
+std::uint64_t splitMix(std::uint64_t value)
 {
     value += 0x9e37'79b9'7f4a'7c15;
     value = (value ^ (value >> 30)) * 0xbf58'476d'1ce4'e5b9;
@@ -58,7 +58,7 @@ struct Tables
     std::array<double, PreviewScene::SampleCount> window{};
 };
 
-const Tables &SpectrumTables()
+const Tables &spectrumTables()
 {
     static const Tables tables = [] {
         Tables built;
@@ -74,7 +74,7 @@ const Tables &SpectrumTables()
     return tables;
 }
 
-int BarEdge(int bar)
+int barEdge(int bar)
 {
     // Bars widen towards high frequencies; bar 0 starts at bin 1, the last ends below N/2.
     constexpr int Spread = 8;
@@ -84,17 +84,17 @@ int BarEdge(int bar)
 }
 
 // The rows of the analyser that a bar of this level fills.
-int HeightOf(double level, QSize size)
+int heightOf(double level, QSize size)
 {
     return int(std::lround(level * PreviewScene::analyserRect(size).height()));
 }
 
-void FillRow(QPainter &painter, int left, int y, int width, const QColor &color)
+void fillRow(QPainter &painter, int left, int y, int width, const QColor &color)
 {
     painter.fillRect(QRect(left, y, width, 1), color);
 }
 
-void FillColumn(QPainter &painter, int x, int top, int height, const QColor &color)
+void fillColumn(QPainter &painter, int x, int top, int height, const QColor &color)
 {
     painter.fillRect(QRect(x, top, 1, height), color);
 }
@@ -112,12 +112,12 @@ void PreviewScene::setColors(const prismoda::PaletteColors &colors)
 {
     m_colors = colors;
     for (std::size_t i = 0; i < colors.size(); ++i)
-        m_qcolors[i] = DisplayColor(colors[i]);
+        m_qcolors[i] = displayColor(colors[i]);
 }
 
 QColor PreviewScene::slotColor(int slot) const
 {
-    prismoda::CheckSlot(slot);
+    prismoda::checkSlot(slot);
     return m_qcolors[std::size_t(slot - 1)];
 }
 
@@ -136,7 +136,7 @@ PreviewScene::Signal PreviewScene::signal(qint64 frame)
          0.37 * f},
         {20 + 80 * (0.5 - 0.5 * std::cos(TwoPi * f / 300)), 0.2, 0.5 * f},
     }};
-    XorShift32 noise(std::uint32_t(SplitMix(NoiseSeed ^ std::uint64_t(frame))));
+    XorShift32 noise(std::uint32_t(splitMix(NoiseSeed ^ std::uint64_t(frame))));
     // Each tone is a phasor turned on by one step a sample; its imaginary part is the sine.
     std::array<std::complex<double>, tones.size()> phasors;
     std::array<std::complex<double>, tones.size()> steps;
@@ -157,7 +157,7 @@ PreviewScene::Signal PreviewScene::signal(qint64 frame)
 
 PreviewScene::Levels PreviewScene::levels(qint64 frame)
 {
-    const Tables &tables = SpectrumTables();
+    const Tables &tables = spectrumTables();
     const Signal samples = signal(frame);
     Signal windowed{};
     for (std::size_t n = 0; n < windowed.size(); ++n)
@@ -187,7 +187,7 @@ PreviewScene::Levels PreviewScene::levels(qint64 frame)
 
 std::pair<int, int> PreviewScene::barBins(int bar)
 {
-    return {BarEdge(bar), BarEdge(bar + 1) - 1};
+    return {barEdge(bar), barEdge(bar + 1) - 1};
 }
 
 QRect PreviewScene::analyserRect(QSize size)
@@ -229,7 +229,7 @@ int PreviewScene::bandAt(QSize size, int y)
 
 int PreviewScene::barHeight(QSize size, qint64 frame, int bar)
 {
-    return HeightOf(levels(frame)[std::size_t(bar)], size);
+    return heightOf(levels(frame)[std::size_t(bar)], size);
 }
 
 QRect PreviewScene::barRect(QSize size, qint64 frame, int bar)
@@ -272,19 +272,19 @@ void PreviewScene::paintBackdrop(QPainter &painter, QSize size) const
 
     const QRect area = analyserRect(size);
     for (int band = 0; band < BandCount; ++band)
-        FillRow(painter, area.left(), bandTop(size, band), area.width(), grid);
+        fillRow(painter, area.left(), bandTop(size, band), area.width(), grid);
 
     const QRect scope = scopeRect(size);
     if (scope.isEmpty())
         return;
-    FillRow(painter, scope.left(), scope.top(), scope.width(), grid);
-    FillRow(painter, scope.left(), scope.bottom(), scope.width(), grid);
-    FillColumn(painter, scope.left(), scope.top(), scope.height(), grid);
-    FillColumn(painter, scope.right(), scope.top(), scope.height(), grid);
+    fillRow(painter, scope.left(), scope.top(), scope.width(), grid);
+    fillRow(painter, scope.left(), scope.bottom(), scope.width(), grid);
+    fillColumn(painter, scope.left(), scope.top(), scope.height(), grid);
+    fillColumn(painter, scope.right(), scope.top(), scope.height(), grid);
     for (const int x : scopeGridColumns(size))
-        FillColumn(painter, x, scope.top(), scope.height(), grid);
+        fillColumn(painter, x, scope.top(), scope.height(), grid);
     for (int i = 1; i < ScopeRows; ++i)
-        FillRow(painter, scope.left(), scope.top() + i * scope.height() / ScopeRows, scope.width(),
+        fillRow(painter, scope.left(), scope.top() + i * scope.height() / ScopeRows, scope.width(),
                 grid);
 }
 
@@ -296,7 +296,7 @@ void PreviewScene::render(QPainter &painter, QSize size, qint64 frame) const
 
     const Levels loudness = levels(frame);
     for (int bar = 0; bar < BarCount; ++bar) {
-        const int height = HeightOf(loudness[std::size_t(bar)], size);
+        const int height = heightOf(loudness[std::size_t(bar)], size);
         if (height <= 0)
             continue;
         const QRect column = columnRect(size, bar);

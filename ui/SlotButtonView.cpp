@@ -25,11 +25,11 @@ QString groupName(SlotGroup group)
 QString slotDescription(const Palette &palette, int slot)
 {
     return QStringLiteral("%1 %2 - %3 - %4")
-        .arg(groupName(GroupOf(slot)))
+        .arg(groupName(groupOf(slot)))
         .arg(slot)
         .arg(palette.MarkerOf(slot) == KeyMarker ? QStringLiteral("key")
                                                  : QStringLiteral("derived"),
-             ColorText(DisplayColor(palette.SlotColor(slot))));
+             colorText(displayColor(palette.SlotColor(slot))));
 }
 
 void showSlot(FlatButton &button, const Palette &palette, int slot)
@@ -38,7 +38,7 @@ void showSlot(FlatButton &button, const Palette &palette, int slot)
     const bool key = palette.MarkerOf(slot) == KeyMarker;
     const QString description = slotDescription(palette, slot);
     button.setText(QString(QChar(palette.MarkerOf(slot))));
-    button.setCaptionColor(DisplayColor(color));
+    button.setCaptionColor(displayColor(color));
     button.setToolTip(description);
     button.setAccessibleName(description);
     button.setAccessibleDescription(

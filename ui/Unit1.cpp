@@ -59,7 +59,7 @@ void TAnalyzer::connectControls()
 
     const auto onClick = [this](FlatButton *button, auto handler) {
         connect(button, &FlatButton::clicked, this,
-                [this, handler] { RunCommand(this, [this, handler] { handler(this); }); });
+                [this, handler] { runCommand(this, [this, handler] { handler(this); }); });
     };
     onClick(ui->PutButton, std::mem_fn(&TAnalyzer::PutButtonClick));
     onClick(ui->GetButton, std::mem_fn(&TAnalyzer::GetButtonClick));
@@ -72,7 +72,7 @@ void TAnalyzer::connectControls()
 
     auto *drop = new FileDropTarget(this);
     connect(drop, &FileDropTarget::fileDropped, this, [this](const QString &fileName) {
-        RunCommand(this, [this, fileName] { openFile(fileName); });
+        runCommand(this, [this, fileName] { openFile(fileName); });
     });
 }
 
@@ -80,7 +80,7 @@ void TAnalyzer::connectCommands()
 {
     const auto onTrigger = [this](QAction *action, void (TAnalyzer::*command)()) {
         connect(action, &QAction::triggered, this,
-                [this, command] { RunCommand(this, [this, command] { (this->*command)(); }); });
+                [this, command] { runCommand(this, [this, command] { (this->*command)(); }); });
     };
     onTrigger(m_actions.copyColor, &TAnalyzer::copyColor);
     onTrigger(m_actions.pasteColor, &TAnalyzer::pasteColor);
@@ -102,7 +102,7 @@ void TAnalyzer::connectCommands()
 
 FlatButton *TAnalyzer::slotButton(int slot) const
 {
-    CheckSlot(slot);
+    checkSlot(slot);
     return m_slotButtons[std::size_t(slot - 1)];
 }
 
@@ -165,8 +165,8 @@ void TAnalyzer::PutButtonClick()
 void TAnalyzer::GetButtonClick()
 {
     const Rgb color = m_palette.CurrentColor();
-    setMixer(DisplayColor(color));
-    ui->Color->setFillColor(DisplayColor(color));
+    setMixer(displayColor(color));
+    ui->Color->setFillColor(displayColor(color));
 }
 
 void TAnalyzer::ClearButtonClick()
@@ -200,13 +200,13 @@ void TAnalyzer::SaveButtonClick()
     const QString fileName = choosePaletteFile(*m_saveDialog, m_folder.ResolveInitialFolder());
     if (fileName.isEmpty())
         return;
-    SavePaletteFileAt(fileName, m_palette, [&] { m_folder.StoreFolderOf(fileName); });
+    savePaletteFileAt(fileName, m_palette, [&] { m_folder.StoreFolderOf(fileName); });
 }
 
 void TAnalyzer::openFile(const QString &fileName)
 {
     const PaletteState before = currentState();
-    const auto colors = ReadPaletteFileAt(fileName, [&] { m_folder.StoreFolderOf(fileName); });
+    const auto colors = readPaletteFileAt(fileName, [&] { m_folder.StoreFolderOf(fileName); });
     if (!colors)
         return;
     loadPalette(*colors);
@@ -254,7 +254,7 @@ void TAnalyzer::record(const QString &text, const PaletteState &before)
 void TAnalyzer::copyColor()
 {
     QGuiApplication::clipboard()->setMimeData(
-        colorMimeData(DisplayColor(m_palette.CurrentColor())).release());
+        colorMimeData(displayColor(m_palette.CurrentColor())).release());
 }
 
 void TAnalyzer::pasteColor()
@@ -303,10 +303,10 @@ void TAnalyzer::showPreview()
         // Closing the main window ends the program even while the preview is open.
         m_preview->setAttribute(Qt::WA_QuitOnClose, false);
         connect(this, &TAnalyzer::paletteChanged, m_preview,
-                [this] { m_preview->setPaletteColors(m_palette.Colors()); });
+                [this] { m_preview->setPaletteColors(m_palette.colors()); });
         placeBeside(*m_preview, *this);
     }
-    m_preview->setPaletteColors(m_palette.Colors());
+    m_preview->setPaletteColors(m_palette.colors());
     m_preview->show();
     m_preview->raise();
     m_preview->activateWindow();

@@ -142,7 +142,7 @@ private slots:
         for (int round = 0; round < 2000; ++round) {
             Palette palette;
             for (int slot = 1; slot <= SlotCount; ++slot) {
-                if (random() % 3 == 0 && !IsFixedKeySlot(slot))
+                if (random() % 3 == 0 && !isFixedKeySlot(slot))
                     palette.SelectSlot(slot);
             }
             for (int slot = 1; slot <= SlotCount; ++slot) {

@@ -108,7 +108,7 @@ private slots:
         palette.LoadAll(Numbered());
 
         QCOMPARE(MarkersOf(palette), QString(SlotCount, QChar('l')));
-        QCOMPARE(palette.Colors(), Numbered());
+        QCOMPARE(palette.colors(), Numbered());
         QCOMPARE(palette.CurrentSlot(), 20);
         QCOMPARE(palette.CurrentColor(), (Rgb{19, 119, 219}));
     }
@@ -153,7 +153,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, palette.SelectSlot(slot));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, palette.SlotColor(slot));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, palette.MarkerOf(slot));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)GroupOf(slot));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)groupOf(slot));
         QCOMPARE(palette, before);
     }
 };

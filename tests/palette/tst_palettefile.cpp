@@ -119,7 +119,7 @@ class PaletteFileTest : public QObject
 private slots:
     void shouldWriteTheInitialPaletteByteForByte()
     {
-        QCOMPARE(QByteArray::fromStdString(FormatPaletteFile(Palette{})),
+        QCOMPARE(QByteArray::fromStdString(formatPaletteFile(Palette{})),
                  QByteArray(InitialFileText));
     }
 
@@ -131,7 +131,7 @@ private slots:
         colors[22] = {1, 10, 200};
         Palette palette;
         palette.LoadAll(colors);
-        const std::string text = FormatPaletteFile(palette);
+        const std::string text = formatPaletteFile(palette);
         QVERIFY(text.starts_with("0,7,42\t// 0 = black (background color #1)\r\n"
                                  "100,9,255\t// 1 = grey (background color #2)\r\n"
                                  "0,0,0\t// 2\r\n"));
@@ -218,7 +218,7 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(Rgb, color);
 
-        const PaletteColors colors = ParsePaletteText(line.toStdString());
+        const PaletteColors colors = parsePaletteText(line.toStdString());
         QCOMPARE(colors[0], color);
         for (int slot = 2; slot <= SlotCount; ++slot)
             QCOMPARE(colors[std::size_t(slot - 1)], (Rgb{}));
@@ -288,7 +288,7 @@ private slots:
             palette.LoadAll(RandomColors(random));
             std::stringstream file;
             QVERIFY(WritePaletteFile(file, palette));
-            QCOMPARE(ReadPaletteFile(file), palette.Colors());
+            QCOMPARE(ReadPaletteFile(file), palette.colors());
         }
     }
 
@@ -310,7 +310,7 @@ private slots:
                 parser.feed(rest.substr(0, piece));
                 rest.remove_prefix(piece);
             }
-            if (ParsePaletteText(bytes) != expected || parser.finish() != expected)
+            if (parsePaletteText(bytes) != expected || parser.finish() != expected)
                 QFAIL(qPrintable("differs on " +
                                  QByteArray::fromStdString(bytes).toPercentEncoding()));
         }

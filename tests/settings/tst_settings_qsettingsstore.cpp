@@ -55,7 +55,7 @@ template <typename Action> QString ErrorOf(Action action)
 QString ReadOutcome()
 {
     try {
-        return QStringLiteral("read \"%1\"").arg(QSettingsStore().ReadPath());
+        return QStringLiteral("read \"%1\"").arg(QSettingsStore().readPath());
     } catch (const SettingsError &error) {
         return QString::fromLocal8Bit(error.what());
     }
@@ -219,8 +219,8 @@ private slots:
     void shouldReadBackWhatItWrote()
     {
         QFETCH(QString, folder);
-        QSettingsStore().WritePath(QStringLiteral("/to be replaced"));
-        QSettingsStore().WritePath(folder);
+        QSettingsStore().writePath(QStringLiteral("/to be replaced"));
+        QSettingsStore().writePath(folder);
 
         QVERIFY(ReplaceSettingsFile(SettingsText()));
         QCOMPARE(ReadOutcome(), Read(folder));
@@ -282,7 +282,7 @@ private slots:
         QFETCH(QString, writeError);
         QVERIFY(Break(breakage));
         const QString broken = DiskState();
-        const auto write = [] { QSettingsStore().WritePath(QStringLiteral("/new/folder")); };
+        const auto write = [] { QSettingsStore().writePath(QStringLiteral("/new/folder")); };
 
         QCOMPARE(ErrorOf(write), writeError);
         QCOMPARE(ReadOutcome(), readOutcome);
@@ -313,7 +313,7 @@ private slots:
 
         QVERIFY(WriteSettingsFile(RepairedText));
         QCOMPARE(ReadOutcome(), Read(QStringLiteral("/repaired/after/damage")));
-        QSettingsStore().WritePath(QStringLiteral("/written/after/repair"));
+        QSettingsStore().writePath(QStringLiteral("/written/after/repair"));
         QCOMPARE(SettingsText(), QByteArray("[General]\nPath=/written/after/repair\n"));
     }
 
@@ -338,7 +338,7 @@ private slots:
         QFETCH(bool, lockFolder);
         QFETCH(QFile::Permissions, filePermissions);
         QFETCH(QString, readOutcome);
-        QSettingsStore().WritePath(QStringLiteral("/old"));
+        QSettingsStore().writePath(QStringLiteral("/old"));
         QVERIFY(QFile::setPermissions(SettingsFile(), filePermissions));
         if (lockFolder)
             QVERIFY(QFile::setPermissions(SettingsFolder(), QFile::ReadOwner | QFile::ExeOwner));
@@ -347,7 +347,7 @@ private slots:
             ::access(QFile::encodeName(SettingsFolder()).constData(), W_OK) == 0)
             QSKIP("File modes do not restrict this user");
 
-        const auto write = [] { QSettingsStore().WritePath(QStringLiteral("/new")); };
+        const auto write = [] { QSettingsStore().writePath(QStringLiteral("/new")); };
         QCOMPARE(ErrorOf(write), CannotWrite());
         QCOMPARE(ReadOutcome(), readOutcome);
         QCOMPARE(DiskState(), locked);

@@ -16,12 +16,12 @@ namespace {
 class MemoryStore : public SettingsStore
 {
 public:
-    QString ReadPath() override
+    QString readPath() override
     {
         ++reads;
         return path;
     }
-    void WritePath(const QString &folder) override
+    void writePath(const QString &folder) override
     {
         writes.append(folder);
         path = folder;
@@ -35,8 +35,8 @@ public:
 class FailingStore : public SettingsStore
 {
 public:
-    QString ReadPath() override { throw SettingsError(QStringLiteral("cannot read")); }
-    void WritePath(const QString &) override
+    QString readPath() override { throw SettingsError(QStringLiteral("cannot read")); }
+    void writePath(const QString &) override
     {
         throw SettingsError(QStringLiteral("cannot write"));
     }

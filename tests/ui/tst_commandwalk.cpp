@@ -183,7 +183,7 @@ public:
         const QString fileName = Path(relative);
         m_model.files[fileName] = bytes;
         m_model.loads[fileName] =
-            ParsePaletteText(std::string_view(bytes.data(), std::size_t(bytes.size())));
+            parsePaletteText(std::string_view(bytes.data(), std::size_t(bytes.size())));
         m_model.handMade.insert(fileName);
     }
 
@@ -356,8 +356,8 @@ private:
             ++m_counts[RefusedSave];
         else {
             ++m_counts[existed ? SaveOverFile : SaveAsNewFile];
-            m_model.files[target] = QByteArray::fromStdString(FormatPaletteFile(m_model.palette));
-            m_model.loads[target] = m_model.palette.Colors();
+            m_model.files[target] = QByteArray::fromStdString(formatPaletteFile(m_model.palette));
+            m_model.loads[target] = m_model.palette.colors();
             m_model.handMade.erase(target);
             m_model.folder = QFileInfo(target).path();
             if (std::find(m_targets.begin(), m_targets.end(), target) == m_targets.end())

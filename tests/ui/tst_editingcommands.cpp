@@ -34,7 +34,7 @@ void ExpectCaptionColoursMirrorThePalette(TAnalyzer &window)
 {
     for (int k = 1; k <= SlotCount; ++k)
         QCOMPARE(window.slotButton(k)->captionColor(),
-                 DisplayColor(window.editedPalette().SlotColor(k)));
+                 displayColor(window.editedPalette().SlotColor(k)));
 }
 
 } // namespace
@@ -198,7 +198,7 @@ private slots:
             box->accept();
         });
         bool after = false;
-        const bool ran = RunCommand(w(), [&] {
+        const bool ran = runCommand(w(), [&] {
             throw std::runtime_error("The disk is gone.");
             after = true;
         });

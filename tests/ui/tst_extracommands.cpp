@@ -249,13 +249,13 @@ private slots:
         const Palette copied = w()->editedPalette();
         Key(w(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(),
-                 QByteArray::fromStdString(FormatPaletteFile(copied)));
+                 QByteArray::fromStdString(formatPaletteFile(copied)));
 
         m_window = std::make_unique<TAnalyzer>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(w()));
         Key(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(w()->editedPalette().Colors(), copied.Colors());
+        QCOMPARE(w()->editedPalette().colors(), copied.colors());
         QCOMPARE(CaptionsOf(w()), QString(SlotCount, QChar('l')));
         QCOMPARE(w()->undoStack()->count(), 1);
     }
@@ -397,14 +397,14 @@ private slots:
         QCOMPARE(preview->windowTitle(), QString("Prismoda Preview"));
         QVERIFY(preview->isWindow());
         QVERIFY(!preview->testAttribute(Qt::WA_QuitOnClose));
-        QCOMPARE(preview->paletteColors(), w()->editedPalette().Colors());
+        QCOMPARE(preview->paletteColors(), w()->editedPalette().colors());
 
         MixColor(w(), 10, 0, 0);
         Click(Button(w(), "PutButton"));
-        QCOMPARE(preview->paletteColors(), w()->editedPalette().Colors());
+        QCOMPARE(preview->paletteColors(), w()->editedPalette().colors());
         QCOMPARE(preview->paletteColors()[2], (Rgb{10, 0, 0}));
         Click(Button(w(), "ClearButton"));
-        QCOMPARE(preview->paletteColors(), w()->editedPalette().Colors());
+        QCOMPARE(preview->paletteColors(), w()->editedPalette().colors());
         Key(w(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(preview->paletteColors()[2], (Rgb{10, 0, 0}));
         QGuiApplication::clipboard()->setText("1,2,3,\r\n");

@@ -47,8 +47,7 @@ private slots:
 
         QList<QUrl> list;
         for (const QString &url : urls) {
-            list << (url.contains("://") ? QUrl(url)
-                                         : QUrl::fromLocalFile(m_files.filePath(url)));
+            list << (url.contains("://") ? QUrl(url) : QUrl::fromLocalFile(m_files.filePath(url)));
         }
         QMimeData mime;
         mime.setUrls(list);
@@ -66,13 +65,11 @@ private slots:
         QCOMPARE(event.isAccepted(), taken);
         QCOMPARE(dropped.count(), taken ? 1 : 0);
         if (taken)
-            QCOMPARE(dropped.constFirst().constFirst().toString(), m_files.filePath("prismoda.txt"));
+            QCOMPARE(dropped.constFirst().constFirst().toString(),
+                     m_files.filePath("prismoda.txt"));
     }
 
-    void shouldTakeNothingWithoutData()
-    {
-        QCOMPARE(droppedFile(nullptr), QString());
-    }
+    void shouldTakeNothingWithoutData() { QCOMPARE(droppedFile(nullptr), QString()); }
 };
 
 QTEST_MAIN(FileDropTargetTest)

@@ -201,7 +201,7 @@ private slots:
         QDir().mkpath(Path("saved"));
 
         Save(fileName);
-        QCOMPARE(ReadAll(fileName), QByteArray::fromStdString(FormatPaletteFile(saved)));
+        QCOMPARE(ReadAll(fileName), QByteArray::fromStdString(formatPaletteFile(saved)));
         QVERIFY(!Button(w(), "SaveButton")->isChecked());
         QVERIFY(ReadAll(SettingsFile()).contains("Path=" + Path("saved").toUtf8()));
 
@@ -220,11 +220,11 @@ private slots:
         Run("OpenButton", script);
 
         QCOMPARE(seen.directory, Path("saved"));
-        QCOMPARE(w()->editedPalette().Colors(), saved.Colors());
+        QCOMPARE(w()->editedPalette().colors(), saved.colors());
         QCOMPARE(MarkersOf(w()->editedPalette()), QString(SlotCount, QChar('l')));
         QCOMPARE(CaptionsOf(w()), QString(SlotCount, QChar('l')));
         for (int k = 1; k <= SlotCount; ++k)
-            QCOMPARE(w()->slotButton(k)->captionColor(), DisplayColor(saved.SlotColor(k)));
+            QCOMPARE(w()->slotButton(k)->captionColor(), displayColor(saved.SlotColor(k)));
         QCOMPARE(w()->editedPalette().CurrentSlot(), 7);
         QCOMPARE(PressedSlot(w()), 7);
         QVERIFY(!Button(w(), "PutButton")->isEnabled());
@@ -324,7 +324,7 @@ private slots:
         });
         Run("SaveButton", accepted);
         QCOMPARE(ReadAll(fileName),
-                 QByteArray::fromStdString(FormatPaletteFile(w()->editedPalette())));
+                 QByteArray::fromStdString(formatPaletteFile(w()->editedPalette())));
     }
 
     void shouldKeepTheOldFileWhenSavingFails_data()
@@ -355,7 +355,7 @@ private slots:
             QDir().mkpath(folder);
         }
         const QString fileName = folder + "/prismoda.txt";
-        const QByteArray old = QByteArray::fromStdString(FormatPaletteFile(Palette{}));
+        const QByteArray old = QByteArray::fromStdString(formatPaletteFile(Palette{}));
         WriteAll(fileName, old);
 
         if (fault == "read-only")

@@ -14,9 +14,9 @@ class PaletteClipboardTest : public QObject
 private slots:
     void shouldTakeTheColourOfWhatTheClipboardHolds_data()
     {
-        QTest::addColumn<QString>("text"); // null: no text
+        QTest::addColumn<QString>("text");     // null: no text
         QTest::addColumn<QColor>("colorData"); // invalid: none
-        QTest::addColumn<QColor>("expected"); // invalid: nothing to paste
+        QTest::addColumn<QColor>("expected");  // invalid: nothing to paste
 
         QTest::newRow("#RRGGBB") << "#12AB34" << QColor() << QColor(0x12, 0xAB, 0x34);
         QTest::newRow("r,g,b") << "1,2,3" << QColor() << QColor(1, 2, 3);
@@ -99,7 +99,7 @@ private slots:
         palette.LoadAll(colors);
 
         const auto mime = paletteMimeData(palette);
-        QCOMPARE(mime->text().toLatin1().toStdString(), FormatPaletteFile(palette));
+        QCOMPARE(mime->text().toLatin1().toStdString(), formatPaletteFile(palette));
         QCOMPARE(paletteFromMimeData(mime.get()), std::optional<PaletteColors>(colors));
     }
 

@@ -55,14 +55,14 @@ private slots:
         old.close();
 
         bool recorded = false;
-        SavePaletteFileAt(fileName, Sample(), [&] {
+        savePaletteFileAt(fileName, Sample(), [&] {
             recorded = true;
             QCOMPARE(QFile(fileName).size(), 5000); // nothing replaced yet
         });
         QVERIFY(recorded);
         QFile saved(fileName);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll(), QByteArray::fromStdString(FormatPaletteFile(Sample())));
+        QCOMPARE(saved.readAll(), QByteArray::fromStdString(formatPaletteFile(Sample())));
         QCOMPARE(Entries(folder().path()), QStringList{"prismoda.txt"});
     }
 
@@ -74,7 +74,7 @@ private slots:
         old.write("old");
         old.close();
 
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, SavePaletteFileAt(fileName, Sample(), [] {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, savePaletteFileAt(fileName, Sample(), [] {
                                      throw std::runtime_error("settings broken");
                                  }));
         QFile kept(fileName);
@@ -101,7 +101,7 @@ private slots:
 
         bool recorded = false;
         try {
-            SavePaletteFileAt(fileName, Sample(), [&] { recorded = true; });
+            savePaletteFileAt(fileName, Sample(), [&] { recorded = true; });
             QFAIL("saving succeeded");
         } catch (const SaveError &error) {
             QVERIFY2(
@@ -123,18 +123,18 @@ private slots:
     {
         QFETCH(QString, relative);
         bool opened = false;
-        QVERIFY(!ReadPaletteFileAt(folder().filePath(relative), [&] { opened = true; }));
+        QVERIFY(!readPaletteFileAt(folder().filePath(relative), [&] { opened = true; }));
         QVERIFY(!opened);
     }
 
     void shouldReadNoFurtherThanThe23rdLine()
     {
-        QByteArray bytes = QByteArray::fromStdString(FormatPaletteFile(Sample()));
+        QByteArray bytes = QByteArray::fromStdString(formatPaletteFile(Sample()));
         const qint64 end = bytes.size();
         bytes += QByteArray(100000, '7');
         QBuffer buffer(&bytes);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
-        QCOMPARE(ReadPaletteColors(buffer), Sample().Colors());
+        QCOMPARE(readPaletteColors(buffer), Sample().colors());
         // Reads whole chunks, but never one chunk more than the lines need.
         QVERIFY(buffer.pos() >= end);
         QVERIFY(buffer.pos() <= end + 16 * 1024);

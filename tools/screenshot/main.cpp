@@ -14,7 +14,7 @@
 namespace {
 
 // Sets a few key colours through the window's own controls, as a user would.
-void MixDemoPalette(TAnalyzer &window)
+void mixDemoPalette(TAnalyzer &window)
 {
     struct Key
     {
@@ -38,7 +38,7 @@ void MixDemoPalette(TAnalyzer &window)
     window.slotButton(14)->click();
 }
 
-bool Save(const QImage &image, const char *fileName)
+bool save(const QImage &image, const char *fileName)
 {
     if (image.save(QString::fromLocal8Bit(fileName), "PNG"))
         return true;
@@ -58,21 +58,21 @@ int main(int argc, char *argv[])
     }
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(ApplicationTitle());
+    QApplication::setApplicationName(applicationTitle());
 
     TAnalyzer window;
     window.show();
     QApplication::processEvents();
-    if (!Save(window.grab().toImage(), argv[1]))
+    if (!save(window.grab().toImage(), argv[1]))
         return EXIT_FAILURE;
     if (argc == 2)
         return EXIT_SUCCESS;
 
-    MixDemoPalette(window);
+    mixDemoPalette(window);
     QApplication::processEvents();
     const QImage main = window.grab().toImage();
     PreviewScene scene;
-    scene.setColors(window.editedPalette().Colors());
+    scene.setColors(window.editedPalette().colors());
     const QImage preview = scene.renderImage(QSize(460, main.height()), 40);
 
     const int gap = 12;
@@ -82,5 +82,5 @@ int main(int argc, char *argv[])
     painter.drawImage(0, 0, main);
     painter.drawImage(main.width() + gap, 0, preview);
     painter.end();
-    return Save(both, argv[2]) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return save(both, argv[2]) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

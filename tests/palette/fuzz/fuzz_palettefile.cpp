@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const prismoda::PaletteColors streamed = prismoda::ParsePaletteText(bytes);
+    const prismoda::PaletteColors streamed = prismoda::parsePaletteText(bytes);
 
     std::istringstream in{std::string(bytes)};
     if (prismoda::ReadPaletteFile(in) != streamed)
