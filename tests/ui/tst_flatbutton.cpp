@@ -42,6 +42,20 @@ struct Host : QWidget
     }
 };
 
+// Two latching buttons in a group where all may be up, as Open and Save are.
+struct LatchedPair
+{
+    Host host;
+    FlatButton *open = MakeButton(&host, {10, 10, 60, 25});
+    FlatButton *save = MakeButton(&host, {80, 10, 60, 25});
+    LatchedPair()
+    {
+        auto *group = new LatchGroup(&host);
+        group->addButton(open);
+        group->addButton(save);
+    }
+};
+
 // A slot button as the window has it: 16 x 14, the symbol font at 17 pixels.
 void MakeSymbolButton(FlatButton &button, const QString &caption, bool down)
 {
@@ -165,13 +179,10 @@ private slots:
 
     void allButtonsOfAGroupMayBeUpWhenAllowed()
     {
-        Host host;
-        auto *group = new LatchGroup(&host);
-        FlatButton *open = MakeButton(&host, {10, 10, 60, 25});
-        FlatButton *save = MakeButton(&host, {80, 10, 60, 25});
-        group->addButton(open);
-        group->addButton(save);
-        QVERIFY(host.expose());
+        LatchedPair pair;
+        FlatButton *open = pair.open;
+        FlatButton *save = pair.save;
+        QVERIFY(pair.host.expose());
 
         QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
         QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
@@ -185,12 +196,9 @@ private slots:
 
     void checkedWhileRunningShouldReleaseTheButtonHoweverTheCommandEnds()
     {
-        Host host;
-        auto *group = new LatchGroup(&host);
-        FlatButton *open = MakeButton(&host, {10, 10, 60, 25});
-        FlatButton *save = MakeButton(&host, {80, 10, 60, 25});
-        group->addButton(open);
-        group->addButton(save);
+        LatchedPair pair;
+        FlatButton *open = pair.open;
+        FlatButton *save = pair.save;
         save->setChecked(true);
 
         bool checkedInside = false;
