@@ -25,3 +25,10 @@ bool runCommand(QWidget *parent, const std::function<void()> &command)
     box.exec();
     return false;
 }
+
+void showNotice(QWidget *parent, const QString &name, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.setObjectName(name);
+    box.exec();
+}

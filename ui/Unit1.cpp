@@ -20,12 +20,9 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QShowEvent>
 #include <QUndoStack>
-
-#include <functional>
 
 using namespace prismoda;
 
@@ -57,18 +54,14 @@ void TAnalyzer::connectControls()
     for (QScrollBar *bar : {ui->Red, ui->Green, ui->Blue})
         connect(bar, &QScrollBar::valueChanged, this, [this] { ColorChange(); });
 
-    const auto onClick = [this](FlatButton *button, auto handler) {
-        connect(button, &FlatButton::clicked, this,
-                [this, handler] { runCommand(this, [this, handler] { handler(this); }); });
-    };
-    onClick(ui->PutButton, std::mem_fn(&TAnalyzer::PutButtonClick));
-    onClick(ui->GetButton, std::mem_fn(&TAnalyzer::GetButtonClick));
-    onClick(ui->ClearButton, std::mem_fn(&TAnalyzer::ClearButtonClick));
-    onClick(ui->ByeButton, std::mem_fn(&TAnalyzer::ByeButtonClick));
-    onClick(ui->OpenButton, std::mem_fn(&TAnalyzer::OpenButtonClick));
-    onClick(ui->SaveButton, std::mem_fn(&TAnalyzer::SaveButtonClick));
+    runOn(ui->PutButton, &FlatButton::clicked, [this] { PutButtonClick(); });
+    runOn(ui->GetButton, &FlatButton::clicked, [this] { GetButtonClick(); });
+    runOn(ui->ClearButton, &FlatButton::clicked, [this] { ClearButtonClick(); });
+    runOn(ui->ByeButton, &FlatButton::clicked, [this] { ByeButtonClick(); });
+    runOn(ui->OpenButton, &FlatButton::clicked, [this] { OpenButtonClick(); });
+    runOn(ui->SaveButton, &FlatButton::clicked, [this] { SaveButtonClick(); });
     for (int slot = 1; slot <= SlotCount; ++slot)
-        onClick(slotButton(slot), [slot](TAnalyzer *window) { window->Select(slot); });
+        runOn(slotButton(slot), &FlatButton::clicked, [this, slot] { Select(slot); });
 
     auto *drop = new FileDropTarget(this);
     connect(drop, &FileDropTarget::fileDropped, this, [this](const QString &fileName) {
@@ -78,16 +71,12 @@ void TAnalyzer::connectControls()
 
 void TAnalyzer::connectCommands()
 {
-    const auto onTrigger = [this](QAction *action, void (TAnalyzer::*command)()) {
-        connect(action, &QAction::triggered, this,
-                [this, command] { runCommand(this, [this, command] { (this->*command)(); }); });
-    };
-    onTrigger(m_actions.copyColor, &TAnalyzer::copyColor);
-    onTrigger(m_actions.pasteColor, &TAnalyzer::pasteColor);
-    onTrigger(m_actions.copyPalette, &TAnalyzer::copyPalette);
-    onTrigger(m_actions.pastePalette, &TAnalyzer::pastePalette);
-    onTrigger(m_actions.chooseColor, &TAnalyzer::chooseColor);
-    onTrigger(m_actions.preview, &TAnalyzer::showPreview);
+    runOn(m_actions.copyColor, &QAction::triggered, [this] { copyColor(); });
+    runOn(m_actions.pasteColor, &QAction::triggered, [this] { pasteColor(); });
+    runOn(m_actions.copyPalette, &QAction::triggered, [this] { copyPalette(); });
+    runOn(m_actions.pastePalette, &QAction::triggered, [this] { pastePalette(); });
+    runOn(m_actions.chooseColor, &QAction::triggered, [this] { chooseColor(); });
+    runOn(m_actions.preview, &QAction::triggered, [this] { showPreview(); });
     // The same as a click on the button, latching included.
     connect(m_actions.open, &QAction::triggered, ui->OpenButton, &FlatButton::click);
     connect(m_actions.save, &QAction::triggered, ui->SaveButton, &FlatButton::click);
@@ -261,12 +250,9 @@ void TAnalyzer::pasteColor()
 {
     const std::optional<QColor> color = colorFromMimeData(QGuiApplication::clipboard()->mimeData());
     if (!color) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Paste colour"),
-                        QStringLiteral("The clipboard holds no colour. Paste takes #RRGGBB, #RGB "
-                                       "or r,g,b with each value from 0 to 255."),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("PasteRefused"));
-        box.exec();
+        showNotice(this, QStringLiteral("PasteRefused"), QStringLiteral("Paste colour"),
+                   QStringLiteral("The clipboard holds no colour. Paste takes #RRGGBB, #RGB or "
+                                  "r,g,b with each value from 0 to 255."));
         return;
     }
     setMixer(*color);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandActions.h"
+#include "ErrorReport.h"
 #include "Palette.h"
 #include "PaletteChange.h"
 #include "RememberedFolder.h"
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class FlatButton;
@@ -62,6 +64,12 @@ private:
 
     void connectControls();
     void connectCommands();
+    // Runs the command on every signal, under the standard error report.
+    template <typename Sender, typename Signal>
+    void runOn(Sender *sender, Signal signal, std::function<void()> command)
+    {
+        connect(sender, signal, this, [this, command] { runCommand(this, command); });
+    }
 
     void copyColor();
     void pasteColor();
