@@ -12,7 +12,7 @@
 #include <functional>
 
 // Answers the modal dialogs that commands show, one step for each dialog that comes up, in
-// order. Steps must act through queued calls (Accept, Reject, Press) so no dialog's nested
+// order. Steps must act through queued calls (accept, reject, press) so no dialog's nested
 // event loop starts inside the step. A failed check inside a step leaves its dialog open, so
 // from then on the script drops its remaining steps and rejects every modal dialog that is or
 // comes up, letting the command and with it the failed test end.
@@ -24,36 +24,36 @@ public:
     DialogScript()
     {
         m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] { Poll(); });
+        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
         m_timer.start();
     }
 
-    DialogScript &Then(Step step)
+    DialogScript &then(Step step)
     {
         m_steps.push_back(std::move(step));
         return *this;
     }
 
-    bool Finished() const { return m_steps.empty(); }
-    int Answered() const { return m_answered; }
+    bool isFinished() const { return m_steps.empty(); }
+    int answered() const { return m_answered; }
 
-    static void Accept(QDialog *dialog)
+    static void accept(QDialog *dialog)
     {
         QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
     }
-    static void Reject(QDialog *dialog)
+    static void reject(QDialog *dialog)
     {
         QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
     }
-    static void Choose(QFileDialog *dialog, const QString &fileName)
+    static void choose(QFileDialog *dialog, const QString &fileName)
     {
         // The dialog ignores selectFile() while its name field has the focus.
         if (QWidget *focused = dialog->focusWidget())
             focused->clearFocus();
         dialog->selectFile(fileName);
-        Accept(dialog);
+        accept(dialog);
     }
-    static void Press(QMessageBox *box, QMessageBox::StandardButton which)
+    static void press(QMessageBox *box, QMessageBox::StandardButton which)
     {
         QMetaObject::invokeMethod(box->button(which), &QAbstractButton::click,
                                   Qt::QueuedConnection);
@@ -62,10 +62,10 @@ public:
 private:
     // A dialog is answered once it was the active one at two polls in a row: a dialog that is
     // closing can be active again for a moment after the box above it went away.
-    void Poll()
+    void poll()
     {
         if (m_failed) {
-            CloseModalDialogs();
+            closeModalDialogs();
             return;
         }
         QWidget *modal = QApplication::activeModalWidget();
@@ -83,17 +83,17 @@ private:
         if (QTest::currentTestFailed()) {
             m_failed = true;
             m_steps.clear();
-            CloseModalDialogs();
+            closeModalDialogs();
         }
     }
 
-    static void CloseModalDialogs()
+    static void closeModalDialogs()
     {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (!widget->isVisible() || !widget->isModal())
                 continue;
             if (auto *dialog = qobject_cast<QDialog *>(widget))
-                Reject(dialog);
+                reject(dialog);
             else
                 QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
         }

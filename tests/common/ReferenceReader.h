@@ -11,7 +11,7 @@
 
 namespace prismoda::reference {
 
-inline std::uint8_t Accumulate(std::string_view digits, int base)
+inline std::uint8_t accumulate(std::string_view digits, int base)
 {
     unsigned value = 0;
     for (char c : digits) {
@@ -21,7 +21,7 @@ inline std::uint8_t Accumulate(std::string_view digits, int base)
     return std::uint8_t(value);
 }
 
-inline bool All(std::string_view text, bool (*accept)(char))
+inline bool allOf(std::string_view text, bool (*accept)(char))
 {
     if (text.empty())
         return false;
@@ -32,17 +32,17 @@ inline bool All(std::string_view text, bool (*accept)(char))
     return true;
 }
 
-inline bool IsDecimal(char c)
+inline bool isDecimal(char c)
 {
     return c >= '0' && c <= '9';
 }
-inline bool IsHex(char c)
+inline bool isHex(char c)
 {
-    return IsDecimal(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
+    return isDecimal(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
 }
 
 // The characters at the front of text that accept takes.
-inline std::string_view Leading(std::string_view text, bool (*accept)(char))
+inline std::string_view leading(std::string_view text, bool (*accept)(char))
 {
     std::size_t count = 0;
     while (count < text.size() && accept(text[count]))
@@ -50,31 +50,31 @@ inline std::string_view Leading(std::string_view text, bool (*accept)(char))
     return text.substr(0, count);
 }
 
-inline std::uint8_t Convert(std::string_view field)
+inline std::uint8_t convert(std::string_view field)
 {
     // "$" and hexadecimal digits, maybe followed by anything: the value of those digits.
     if (!field.empty() && field[0] == '$')
-        return Accumulate(Leading(field.substr(1), IsHex), 16);
+        return accumulate(leading(field.substr(1), isHex), 16);
     std::string_view unsigned_ = field;
     const bool hasSign = !field.empty() && (field[0] == '+' || field[0] == '-');
     if (hasSign)
         unsigned_.remove_prefix(1);
-    if (All(unsigned_, IsDecimal)) {
-        const std::uint8_t magnitude = Accumulate(unsigned_, 10);
+    if (allOf(unsigned_, isDecimal)) {
+        const std::uint8_t magnitude = accumulate(unsigned_, 10);
         return field[0] == '-' ? std::uint8_t(256 - magnitude) : magnitude;
     }
-    return Accumulate(Leading(unsigned_, IsDecimal), 10);
+    return accumulate(leading(unsigned_, isDecimal), 10);
 }
 
-inline std::uint8_t TakeField(std::string &line)
+inline std::uint8_t takeField(std::string &line)
 {
     const auto comma = line.find(',');
     std::string field = comma == std::string::npos ? std::string() : line.substr(0, comma);
     line.erase(0, comma == std::string::npos ? 1 : comma + 1);
-    return Convert(field);
+    return convert(field);
 }
 
-inline PaletteColors Read(std::string_view bytes)
+inline PaletteColors readColors(std::string_view bytes)
 {
     PaletteColors colors{};
     std::size_t position = 0;
@@ -86,9 +86,9 @@ inline PaletteColors Read(std::string_view bytes)
             if (line.ends_with("\r\n"))
                 break;
         }
-        const std::uint8_t red = TakeField(line);
-        const std::uint8_t green = TakeField(line);
-        const std::uint8_t blue = TakeField(line);
+        const std::uint8_t red = takeField(line);
+        const std::uint8_t green = takeField(line);
+        const std::uint8_t blue = takeField(line);
         color = Rgb{red, green, blue};
     }
     return colors;

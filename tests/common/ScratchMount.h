@@ -15,31 +15,31 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-inline bool &PrivateMountsAvailable()
+inline bool &privateMountsAvailable()
 {
     static bool available = false;
     return available;
 }
 
-inline QString &PrivateMountsRefusal()
+inline QString &privateMountsRefusal()
 {
     static QString reason = QStringLiteral("not tried");
     return reason;
 }
 
-inline void EnterPrivateMountNamespace()
+inline void enterPrivateMountNamespace()
 {
     if (geteuid() != 0) {
-        PrivateMountsRefusal() = QStringLiteral("mounting a tmpfs needs root");
+        privateMountsRefusal() = QStringLiteral("mounting a tmpfs needs root");
         return;
     }
     if (unshare(CLONE_NEWNS) != 0 ||
         mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        PrivateMountsRefusal() = QStringLiteral("no private mount namespace: %1")
+        privateMountsRefusal() = QStringLiteral("no private mount namespace: %1")
                                      .arg(QString::fromLocal8Bit(strerror(errno)));
         return;
     }
-    PrivateMountsAvailable() = true;
+    privateMountsAvailable() = true;
 }
 
 class ScratchFileSystem
@@ -60,16 +60,16 @@ public:
     ScratchFileSystem(const ScratchFileSystem &) = delete;
     ScratchFileSystem &operator=(const ScratchFileSystem &) = delete;
 
-    bool Mounted() const { return m_mounted; }
+    bool isMounted() const { return m_mounted; }
 
-    bool MakeReadOnly()
+    bool makeReadOnly()
     {
         return mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs",
                      MS_REMOUNT | MS_RDONLY, nullptr) == 0;
     }
 
     // Writes a filler file until no byte more fits; true when the file system ended up full.
-    bool Fill()
+    bool fillUp()
     {
         const QByteArray path = QFile::encodeName(m_folder + QStringLiteral("/filler"));
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

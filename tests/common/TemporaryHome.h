@@ -11,14 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-inline QString ConfigHome()
+inline QString configHome()
 {
     return qEnvironmentVariable("XDG_CONFIG_HOME");
 }
 
-inline QString SettingsFile()
+inline QString settingsFile()
 {
-    return ConfigHome() + QStringLiteral("/Kelvado/Prismoda.conf");
+    return configHome() + QStringLiteral("/Kelvado/Prismoda.conf");
 }
 
 enum class Mounts
@@ -27,11 +27,11 @@ enum class Mounts
     Private
 };
 
-template <typename Test> int RunWithTemporaryHome(int argc, char *argv[], Mounts mounts)
+template <typename Test> int runWithTemporaryHome(int argc, char *argv[], Mounts mounts)
 {
     // A new mount namespace can only be entered while the process has a single thread.
     if (mounts == Mounts::Private)
-        EnterPrivateMountNamespace();
+        enterPrivateMountNamespace();
     QTemporaryDir home;
     if (!home.isValid())
         return 1;

@@ -22,19 +22,19 @@ inline const std::array<QString, 3> ValueNames{
 struct Controls
 {
     explicit Controls(QWidget *window)
-        : put(Button(window, QStringLiteral("PutButton"))),
-          get(Button(window, QStringLiteral("GetButton"))),
-          clear(Button(window, QStringLiteral("ClearButton"))),
-          open(Button(window, QStringLiteral("OpenButton"))),
-          save(Button(window, QStringLiteral("SaveButton"))),
-          preview(Control<FilledShape>(window, QStringLiteral("Color")))
+        : put(findButton(window, QStringLiteral("PutButton"))),
+          get(findButton(window, QStringLiteral("GetButton"))),
+          clear(findButton(window, QStringLiteral("ClearButton"))),
+          open(findButton(window, QStringLiteral("OpenButton"))),
+          save(findButton(window, QStringLiteral("SaveButton"))),
+          preview(findControl<FilledShape>(window, QStringLiteral("Color")))
     {
         for (int slot = 1; slot <= prismoda::SlotCount; ++slot)
             slotButtons[std::size_t(slot - 1)] =
-                Button(window, QStringLiteral("Color%1").arg(slot));
+                findButton(window, QStringLiteral("Color%1").arg(slot));
         for (std::size_t bar = 0; bar < 3; ++bar) {
-            bars[bar] = ScrollBar(window, BarNames[bar]);
-            values[bar] = Control<QLabel>(window, ValueNames[bar]);
+            bars[bar] = findScrollBar(window, BarNames[bar]);
+            values[bar] = findControl<QLabel>(window, ValueNames[bar]);
         }
     }
 
@@ -49,12 +49,12 @@ struct Controls
     FilledShape *preview;
 };
 
-inline QString Describe(const QColor &color)
+inline QString describe(const QColor &color)
 {
     return QStringLiteral("(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
 }
 
-inline QString Describe(const prismoda::Palette &palette)
+inline QString describe(const prismoda::Palette &palette)
 {
     std::ostringstream text;
     text << palette;
@@ -62,7 +62,7 @@ inline QString Describe(const prismoda::Palette &palette)
 }
 
 // A dialog, by class and name, with the text of a message box.
-inline QString Describe(QWidget *modal)
+inline QString describe(QWidget *modal)
 {
     QString text =
         QStringLiteral("%1 \"%2\"")
@@ -73,7 +73,7 @@ inline QString Describe(QWidget *modal)
 }
 
 // Where a click lands on one of the scroll bar's arrows.
-inline QPoint ArrowOf(QScrollBar *bar, QStyle::SubControl arrow)
+inline QPoint arrowOf(QScrollBar *bar, QStyle::SubControl arrow)
 {
     QStyleOptionSlider option;
     option.initFrom(bar);

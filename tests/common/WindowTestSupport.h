@@ -7,7 +7,7 @@
 #include <QTest>
 
 // Finds a control of the window by its name; fails the test when it is missing.
-template <typename T> T *Control(QWidget *window, const QString &name)
+template <typename T> T *findControl(QWidget *window, const QString &name)
 {
     T *control = window->findChild<T *>(name);
     if (!control)
@@ -15,28 +15,28 @@ template <typename T> T *Control(QWidget *window, const QString &name)
     return control;
 }
 
-inline FlatButton *Button(QWidget *window, const QString &name)
+inline FlatButton *findButton(QWidget *window, const QString &name)
 {
-    return Control<FlatButton>(window, name);
+    return findControl<FlatButton>(window, name);
 }
 
-inline QScrollBar *ScrollBar(QWidget *window, const QString &name)
+inline QScrollBar *findScrollBar(QWidget *window, const QString &name)
 {
-    return Control<QScrollBar>(window, name);
+    return findControl<QScrollBar>(window, name);
 }
 
-inline void Click(QWidget *control)
+inline void clickOn(QWidget *control)
 {
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
 }
 
-inline void ClickSlot(QWidget *window, int slot)
+inline void clickSlot(QWidget *window, int slot)
 {
-    Click(Button(window, QStringLiteral("Color%1").arg(slot)));
+    clickOn(findButton(window, QStringLiteral("Color%1").arg(slot)));
 }
 
 // Moves a scroll bar to a position the way a user does, with arrow and page steps.
-inline void DragTo(QScrollBar *bar, int position)
+inline void dragTo(QScrollBar *bar, int position)
 {
     while (bar->value() - position >= bar->pageStep())
         bar->triggerAction(QAbstractSlider::SliderPageStepSub);
@@ -48,26 +48,26 @@ inline void DragTo(QScrollBar *bar, int position)
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 }
 
-inline void MixColor(QWidget *window, int red, int green, int blue)
+inline void mixColor(QWidget *window, int red, int green, int blue)
 {
-    DragTo(ScrollBar(window, QStringLiteral("Red")), red);
-    DragTo(ScrollBar(window, QStringLiteral("Green")), green);
-    DragTo(ScrollBar(window, QStringLiteral("Blue")), blue);
+    dragTo(findScrollBar(window, QStringLiteral("Red")), red);
+    dragTo(findScrollBar(window, QStringLiteral("Green")), green);
+    dragTo(findScrollBar(window, QStringLiteral("Blue")), blue);
 }
 
-inline QString CaptionsOf(QWidget *window)
+inline QString captionsOf(QWidget *window)
 {
     QString captions;
     for (int slot = 1; slot <= 23; ++slot)
-        captions += Button(window, QStringLiteral("Color%1").arg(slot))->text();
+        captions += findButton(window, QStringLiteral("Color%1").arg(slot))->text();
     return captions;
 }
 
-inline int PressedSlot(QWidget *window)
+inline int pressedSlot(QWidget *window)
 {
     int pressed = 0;
     for (int slot = 1; slot <= 23; ++slot) {
-        if (Button(window, QStringLiteral("Color%1").arg(slot))->isChecked())
+        if (findButton(window, QStringLiteral("Color%1").arg(slot))->isChecked())
             pressed = pressed == 0 ? slot : -1;
     }
     return pressed;

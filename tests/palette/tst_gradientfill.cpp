@@ -13,18 +13,18 @@ namespace {
 using Keys = QList<QPair<int, Rgb>>;
 using Expected = QList<QPair<int, Rgb>>;
 
-void MakeCurrentKey(Palette &palette, int slot)
+void makeCurrentKey(Palette &palette, int slot)
 {
     if (!palette.SelectSlot(slot))
         palette.SelectSlot(slot);
 }
 
 // Puts each colour into its slot, made a key slot first, from the initial palette.
-Palette WithKeys(const Keys &keys)
+Palette withKeys(const Keys &keys)
 {
     Palette palette;
     for (const auto &[slot, color] : keys) {
-        MakeCurrentKey(palette, slot);
+        makeCurrentKey(palette, slot);
         palette.PutColor(color);
     }
     return palette;
@@ -97,7 +97,7 @@ private slots:
         QFETCH(Keys, keys);
         QFETCH(Expected, expected);
 
-        const Palette palette = WithKeys(keys);
+        const Palette palette = withKeys(keys);
         for (const auto &[slot, color] : expected)
             QCOMPARE(palette.SlotColor(slot), color);
     }
@@ -147,7 +147,7 @@ private slots:
             }
             for (int slot = 1; slot <= SlotCount; ++slot) {
                 if (palette.MarkerOf(slot) == KeyMarker) {
-                    MakeCurrentKey(palette, slot);
+                    makeCurrentKey(palette, slot);
                     palette.PutColor(
                         {std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random())});
                 }

@@ -10,7 +10,7 @@ using namespace prismoda;
 
 namespace {
 
-QString MarkersOf(const Palette &palette)
+QString markersOf(const Palette &palette)
 {
     QString markers;
     for (int slot = 1; slot <= SlotCount; ++slot)
@@ -20,7 +20,7 @@ QString MarkersOf(const Palette &palette)
 
 const QString InitialMarkers = QStringLiteral("lllnnnnnnnnnnnnnnllnnnl");
 
-PaletteColors Numbered()
+PaletteColors numbered()
 {
     PaletteColors colors;
     for (int i = 0; i < SlotCount; ++i)
@@ -38,7 +38,7 @@ private slots:
     void shouldStartWhiteWithDefaultMarkersOnSlot3()
     {
         const Palette palette;
-        QCOMPARE(MarkersOf(palette), InitialMarkers);
+        QCOMPARE(markersOf(palette), InitialMarkers);
         for (int slot = 1; slot <= SlotCount; ++slot)
             QCOMPARE(palette.SlotColor(slot), White);
         QCOMPARE(palette.CurrentSlot(), 3);
@@ -81,7 +81,7 @@ private slots:
             QCOMPARE(palette.CurrentSlot(), selections[i]);
             QCOMPARE(palette.CanPut(), canPut[i]);
         }
-        QCOMPARE(MarkersOf(palette), markers);
+        QCOMPARE(markersOf(palette), markers);
         for (int slot = 1; slot <= SlotCount; ++slot)
             QCOMPARE(palette.SlotColor(slot), White);
     }
@@ -89,12 +89,12 @@ private slots:
     void shouldClearToWhiteKeepingFixedKeysAndCurrentSlot()
     {
         Palette palette;
-        palette.LoadAll(Numbered());
+        palette.LoadAll(numbered());
         palette.SelectSlot(12); // a key slot after the load: becomes derived
         palette.SelectSlot(7);  // likewise
         palette.Clear();
 
-        QCOMPARE(MarkersOf(palette), InitialMarkers);
+        QCOMPARE(markersOf(palette), InitialMarkers);
         for (int slot = 1; slot <= SlotCount; ++slot)
             QCOMPARE(palette.SlotColor(slot), White);
         QCOMPARE(palette.CurrentSlot(), 7);
@@ -105,10 +105,10 @@ private slots:
     {
         Palette palette;
         palette.SelectSlot(20);
-        palette.LoadAll(Numbered());
+        palette.LoadAll(numbered());
 
-        QCOMPARE(MarkersOf(palette), QString(SlotCount, QChar('l')));
-        QCOMPARE(palette.colors(), Numbered());
+        QCOMPARE(markersOf(palette), QString(SlotCount, QChar('l')));
+        QCOMPARE(palette.colors(), numbered());
         QCOMPARE(palette.CurrentSlot(), 20);
         QCOMPARE(palette.CurrentColor(), (Rgb{19, 119, 219}));
     }
@@ -116,13 +116,13 @@ private slots:
     void shouldPutIntoTheCurrentKeySlotAndFillAfterwards()
     {
         Palette palette;
-        palette.LoadAll(Numbered());
+        palette.LoadAll(numbered());
         palette.SelectSlot(3); // fixed: stays key
         palette.PutColor({1, 2, 3});
         QCOMPARE(palette.SlotColor(3), (Rgb{1, 2, 3}));
         // All slots are keys: nothing else moves.
         for (int slot = 4; slot <= SlotCount; ++slot)
-            QCOMPARE(palette.SlotColor(slot), Numbered()[std::size_t(slot - 1)]);
+            QCOMPARE(palette.SlotColor(slot), numbered()[std::size_t(slot - 1)]);
     }
 
     void shouldOverwriteAPutIntoADerivedSlotWithTheGradient()

@@ -63,7 +63,7 @@ const char InitialFileText[] = "255,255,255\t// 0 = black (background color #1)\
                                "255,255,255\t// 21 = osc 4\r\n"
                                "255,255,255\t// 22 = osc 5 (dimmest)\r\n";
 
-PaletteColors Expand(const SlotColors &listed)
+PaletteColors expand(const SlotColors &listed)
 {
     PaletteColors colors{};
     for (const auto &[slot, color] : listed)
@@ -71,7 +71,7 @@ PaletteColors Expand(const SlotColors &listed)
     return colors;
 }
 
-PaletteColors RandomColors(std::mt19937 &random)
+PaletteColors randomColors(std::mt19937 &random)
 {
     PaletteColors colors;
     for (Rgb &color : colors)
@@ -86,7 +86,7 @@ public:
     GeneratedBuffer(std::string head, char fill, std::size_t total)
         : m_head(std::move(head)), m_chunk(64 * 1024, fill), m_left(total)
     {}
-    std::size_t Delivered() const { return m_delivered; }
+    std::size_t delivered() const { return m_delivered; }
 
 protected:
     int_type underflow() override
@@ -256,7 +256,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(SlotColors, expected);
         std::istringstream in(text.toStdString());
-        QCOMPARE(ReadPaletteFile(in), Expand(expected));
+        QCOMPARE(ReadPaletteFile(in), expand(expected));
     }
 
     void shouldReadNothingPastThe23rdLine_data()
@@ -285,7 +285,7 @@ private slots:
         std::mt19937 random(20261215);
         for (int round = 0; round < 2000; ++round) {
             Palette palette;
-            palette.LoadAll(RandomColors(random));
+            palette.LoadAll(randomColors(random));
             std::stringstream file;
             QVERIFY(WritePaletteFile(file, palette));
             QCOMPARE(ReadPaletteFile(file), palette.colors());
@@ -302,7 +302,7 @@ private slots:
             std::string bytes(random() % 300, '\0');
             for (char &c : bytes)
                 c = alphabet[random() % (sizeof alphabet - 1)];
-            const PaletteColors expected = reference::Read(bytes);
+            const PaletteColors expected = reference::readColors(bytes);
             // The same bytes fed whole and in pieces of random sizes.
             PaletteFileParser parser;
             for (std::string_view rest = bytes; !rest.empty();) {
@@ -341,7 +341,7 @@ private slots:
         const PaletteColors colors = ReadPaletteFile(in);
         const std::size_t allocated = allocatedBytes - before;
 
-        QCOMPARE(buffer.Delivered(), total);
+        QCOMPARE(buffer.delivered(), total);
         QCOMPARE(colors[0], first);
         QCOMPARE(colors[1], (Rgb{}));
         QVERIFY2(allocated < 4096, qPrintable(QString("allocated %1 bytes").arg(allocated)));

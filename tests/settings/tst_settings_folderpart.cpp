@@ -48,7 +48,7 @@ const FolderPartCase Cases[] = {
      uR"(/home/a\b)"},
 };
 
-void AddColumns()
+void addColumns()
 {
     QTest::addColumn<PathStyle>("style");
     QTest::addColumn<QString>("fileName");
@@ -64,7 +64,7 @@ class FolderPartTest : public QObject
 private slots:
     void shouldTakeTheFolderPartInEitherStyle_data()
     {
-        AddColumns();
+        addColumns();
         for (const FolderPartCase &row : Cases)
             QTest::newRow(row.name)
                 << row.style << QString::fromUtf16(row.fileName) << QString::fromUtf16(row.folder);
@@ -80,7 +80,7 @@ private slots:
 
     void shouldTakeTheFolderPartOfNativeNames_data()
     {
-        AddColumns();
+        addColumns();
         for (const FolderPartCase &row : Cases) {
             if (row.style != NativePathStyle)
                 continue;

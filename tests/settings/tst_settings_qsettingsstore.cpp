@@ -25,7 +25,7 @@ enum class Breakage
 };
 
 // Text of a file that Qt reads as damaged, and of a sound one after repair.
-QByteArray DamagedText(Breakage breakage)
+QByteArray damagedMessage(Breakage breakage)
 {
     switch (breakage) {
     case Breakage::UnterminatedSection:
@@ -41,7 +41,7 @@ QByteArray DamagedText(Breakage breakage)
 
 const QByteArray RepairedText = "[General]\nPath=/repaired/after/damage\n";
 
-template <typename Action> QString ErrorOf(Action action)
+template <typename Action> QString errorOf(Action action)
 {
     try {
         action();
@@ -52,7 +52,7 @@ template <typename Action> QString ErrorOf(Action action)
 }
 
 // What a read gives: the value or the error text.
-QString ReadOutcome()
+QString currentReadOutcome()
 {
     try {
         return QStringLiteral("read \"%1\"").arg(QSettingsStore().readPath());
@@ -61,7 +61,7 @@ QString ReadOutcome()
     }
 }
 
-QString Read(const QString &value)
+QString readOf(const QString &value)
 {
     return QStringLiteral("read \"%1\"").arg(value);
 }
@@ -76,34 +76,36 @@ class QSettingsStoreTest : public QObject
 
     QTemporaryDir m_home;
 
-    QString ConfigHome() const { return m_home.filePath(QStringLiteral("config")); }
-    QString SettingsFolder() const { return ConfigHome() + QStringLiteral("/Kelvado"); }
-    QString SettingsFile() const { return SettingsFolder() + QStringLiteral("/Prismoda.conf"); }
-    QString OrganisationFile() const { return ConfigHome() + QStringLiteral("/Kelvado.conf"); }
-    QString Shown() const { return QDir::toNativeSeparators(SettingsFile()); }
+    QString configHome() const { return m_home.filePath(QStringLiteral("config")); }
+    QString settingsFolder() const { return configHome() + QStringLiteral("/Kelvado"); }
+    QString settingsFile() const { return settingsFolder() + QStringLiteral("/Prismoda.conf"); }
+    QString organisationFile() const { return configHome() + QStringLiteral("/Kelvado.conf"); }
+    QString shownName() const { return QDir::toNativeSeparators(settingsFile()); }
 
-    QString CannotRead() const
+    QString cannotRead() const
     {
-        return QStringLiteral("Cannot read the settings file \"%1\": access denied.").arg(Shown());
+        return QStringLiteral("Cannot read the settings file \"%1\": access denied.")
+            .arg(shownName());
     }
-    QString CannotWrite() const
+    QString cannotWrite() const
     {
-        return QStringLiteral("Cannot write the settings file \"%1\": access denied.").arg(Shown());
+        return QStringLiteral("Cannot write the settings file \"%1\": access denied.")
+            .arg(shownName());
     }
-    QString FolderCannotBeCreated() const
+    QString folderCannotBeCreated() const
     {
         return QStringLiteral(
                    "Cannot write the settings file \"%1\": its folder cannot be created.")
-            .arg(Shown());
+            .arg(shownName());
     }
-    QString Damaged() const
+    QString damagedText() const
     {
         return QStringLiteral("The settings file \"%1\" is damaged; it was left unchanged.")
-            .arg(Shown());
+            .arg(shownName());
     }
 
     // What lies at the settings folder and file, to show that nothing changed there.
-    QString DiskState() const
+    QString diskState() const
     {
         const auto describe = [](const QString &path) {
             const QFileInfo info(path);
@@ -117,43 +119,43 @@ class QSettingsStoreTest : public QObject
             return QStringLiteral("file ") +
                    QString::fromLatin1(file.readAll().toPercentEncoding());
         };
-        return describe(SettingsFolder()) + QStringLiteral(" / ") + describe(SettingsFile());
+        return describe(settingsFolder()) + QStringLiteral(" / ") + describe(settingsFile());
     }
 
-    QByteArray SettingsText() const
+    QByteArray settingsText() const
     {
-        QFile file(SettingsFile());
+        QFile file(settingsFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
 
-    bool WriteSettingsFile(const QByteArray &text) const
+    bool writeSettingsFile(const QByteArray &text) const
     {
-        QFile file(SettingsFile());
-        return QDir().mkpath(SettingsFolder()) && file.open(QIODevice::WriteOnly) &&
+        QFile file(settingsFile());
+        return QDir().mkpath(settingsFolder()) && file.open(QIODevice::WriteOnly) &&
                file.write(text) == text.size();
     }
 
-    bool Break(Breakage breakage) const
+    bool breakSettings(Breakage breakage) const
     {
         switch (breakage) {
         case Breakage::FileIsFolder:
-            return QDir().mkpath(SettingsFile());
+            return QDir().mkpath(settingsFile());
         case Breakage::FolderIsFile: {
-            QFile blocker(SettingsFolder());
-            return QDir().mkpath(ConfigHome()) && blocker.open(QIODevice::WriteOnly);
+            QFile blocker(settingsFolder());
+            return QDir().mkpath(configHome()) && blocker.open(QIODevice::WriteOnly);
         }
         default:
-            return WriteSettingsFile(DamagedText(breakage));
+            return writeSettingsFile(damagedMessage(breakage));
         }
     }
 
     // Qt keeps the settings files it parsed for the whole process, and parses one again only
     // when its size or time changed. Reading the missing file first makes the next text count.
-    bool ReplaceSettingsFile(const QByteArray &text) const
+    bool replaceSettingsFile(const QByteArray &text) const
     {
-        if (QFileInfo::exists(SettingsFile()) && !QFile::remove(SettingsFile()))
+        if (QFileInfo::exists(settingsFile()) && !QFile::remove(settingsFile()))
             return false;
-        return ReadOutcome() == Read(QString()) && WriteSettingsFile(text);
+        return currentReadOutcome() == readOf(QString()) && writeSettingsFile(text);
     }
 
 private slots:
@@ -162,25 +164,25 @@ private slots:
         QVERIFY(m_home.isValid());
         QVERIFY(QDir(m_home.path()).mkdir(QStringLiteral("Blue")));
         qputenv("HOME", QFile::encodeName(m_home.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(ConfigHome()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
         // Qt takes the location from these once, at the first settings of the process.
         QCOMPARE(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvado"),
                            QStringLiteral("Prismoda"))
                      .fileName(),
-                 SettingsFile());
+                 settingsFile());
     }
 
     void init()
     {
         const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        QFile::setPermissions(SettingsFolder(), all);
-        QFile::setPermissions(SettingsFile(), all);
-        if (QFileInfo(SettingsFolder()).isDir())
-            QVERIFY(QDir(SettingsFolder()).removeRecursively());
-        else if (QFileInfo::exists(SettingsFolder()))
-            QVERIFY(QFile::remove(SettingsFolder()));
-        QVERIFY(!QFileInfo::exists(OrganisationFile()) || QFile::remove(OrganisationFile()));
-        QCOMPARE(ReadOutcome(), Read(QString()));
+        QFile::setPermissions(settingsFolder(), all);
+        QFile::setPermissions(settingsFile(), all);
+        if (QFileInfo(settingsFolder()).isDir())
+            QVERIFY(QDir(settingsFolder()).removeRecursively());
+        else if (QFileInfo::exists(settingsFolder()))
+            QVERIFY(QFile::remove(settingsFolder()));
+        QVERIFY(!QFileInfo::exists(organisationFile()) || QFile::remove(organisationFile()));
+        QCOMPARE(currentReadOutcome(), readOf(QString()));
     }
 
     void shouldKeepTheFolderInTheUsersSettingsFile()
@@ -189,15 +191,15 @@ private slots:
         const QString folder = QDir::toNativeSeparators(m_home.filePath(QStringLiteral("Blue")));
         RememberedFolder(store).StoreFolderOf(folder + QStringLiteral("/prismoda.txt"));
 
-        QVERIFY(QFileInfo(SettingsFile()).isFile());
-        const QByteArray text = SettingsText();
+        QVERIFY(QFileInfo(settingsFile()).isFile());
+        const QByteArray text = settingsText();
         QCOMPARE(text, "[General]\nPath=" + QFile::encodeName(folder) + "\n");
         const QString copy = m_home.filePath(QStringLiteral("copy.conf"));
-        QVERIFY(QFile::copy(SettingsFile(), copy));
+        QVERIFY(QFile::copy(settingsFile(), copy));
         QCOMPARE(QSettings(copy, QSettings::IniFormat).value(QStringLiteral("Path")).toString(),
                  folder);
 
-        QVERIFY(ReplaceSettingsFile(text));
+        QVERIFY(replaceSettingsFile(text));
         QCOMPARE(RememberedFolder(store).ResolveInitialFolder(), folder);
     }
 
@@ -222,8 +224,8 @@ private slots:
         QSettingsStore().writePath(QStringLiteral("/to be replaced"));
         QSettingsStore().writePath(folder);
 
-        QVERIFY(ReplaceSettingsFile(SettingsText()));
-        QCOMPARE(ReadOutcome(), Read(folder));
+        QVERIFY(replaceSettingsFile(settingsText()));
+        QCOMPARE(currentReadOutcome(), readOf(folder));
     }
 
     void shouldReadOnlyPathOfTheGeneralSection_data()
@@ -242,18 +244,18 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, folder);
-        QVERIFY(WriteSettingsFile(text));
-        QCOMPARE(ReadOutcome(), Read(folder));
+        QVERIFY(writeSettingsFile(text));
+        QCOMPARE(currentReadOutcome(), readOf(folder));
     }
 
     void shouldIgnoreSettingsOfTheWholeOrganisation()
     {
-        QFile file(OrganisationFile());
+        QFile file(organisationFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write("[General]\nPath=/organisation\n") > 0);
         file.close();
-        QVERIFY(WriteSettingsFile("[General]\nOther=1\n"));
-        QCOMPARE(ReadOutcome(), Read(QString()));
+        QVERIFY(writeSettingsFile("[General]\nOther=1\n"));
+        QCOMPARE(currentReadOutcome(), readOf(QString()));
     }
 
     void shouldLeaveABrokenStoreAsItIs_data()
@@ -263,15 +265,15 @@ private slots:
         QTest::addColumn<QString>("writeError");
 
         QTest::newRow("settings file is a folder")
-            << Breakage::FileIsFolder << CannotRead() << CannotWrite();
+            << Breakage::FileIsFolder << cannotRead() << cannotWrite();
         QTest::newRow("settings folder is a file")
-            << Breakage::FolderIsFile << Read(QString()) << FolderCannotBeCreated();
+            << Breakage::FolderIsFile << readOf(QString()) << folderCannotBeCreated();
         QTest::newRow("unterminated section")
-            << Breakage::UnterminatedSection << Damaged() << Damaged();
+            << Breakage::UnterminatedSection << damagedText() << damagedText();
         QTest::newRow("line without equals sign")
-            << Breakage::LineWithoutEquals << Damaged() << Damaged();
+            << Breakage::LineWithoutEquals << damagedText() << damagedText();
         QTest::newRow("damage in another section")
-            << Breakage::OtherSectionDamaged << Damaged() << Damaged();
+            << Breakage::OtherSectionDamaged << damagedText() << damagedText();
     }
 
     // Each access meets the same answer, and a refused write is not carried out later.
@@ -280,20 +282,20 @@ private slots:
         QFETCH(Breakage, breakage);
         QFETCH(QString, readOutcome);
         QFETCH(QString, writeError);
-        QVERIFY(Break(breakage));
-        const QString broken = DiskState();
+        QVERIFY(breakSettings(breakage));
+        const QString broken = diskState();
         const auto write = [] { QSettingsStore().writePath(QStringLiteral("/new/folder")); };
 
-        QCOMPARE(ErrorOf(write), writeError);
-        QCOMPARE(ReadOutcome(), readOutcome);
-        QCOMPARE(ReadOutcome(), readOutcome);
-        QCOMPARE(ErrorOf(write), writeError);
-        QCOMPARE(DiskState(), broken);
+        QCOMPARE(errorOf(write), writeError);
+        QCOMPARE(currentReadOutcome(), readOutcome);
+        QCOMPARE(currentReadOutcome(), readOutcome);
+        QCOMPARE(errorOf(write), writeError);
+        QCOMPARE(diskState(), broken);
 
-        QVERIFY(QFileInfo(SettingsFolder()).isDir() ? QDir(SettingsFolder()).removeRecursively()
-                                                    : QFile::remove(SettingsFolder()));
-        QCOMPARE(ReadOutcome(), Read(QString()));
-        QVERIFY(!QFileInfo::exists(SettingsFolder()));
+        QVERIFY(QFileInfo(settingsFolder()).isDir() ? QDir(settingsFolder()).removeRecursively()
+                                                    : QFile::remove(settingsFolder()));
+        QCOMPARE(currentReadOutcome(), readOf(QString()));
+        QVERIFY(!QFileInfo::exists(settingsFolder()));
     }
 
     void shouldUseADamagedFileAgainOnceRepaired_data()
@@ -308,13 +310,13 @@ private slots:
     void shouldUseADamagedFileAgainOnceRepaired()
     {
         QFETCH(Breakage, breakage);
-        QVERIFY(Break(breakage));
-        QCOMPARE(ReadOutcome(), Damaged());
+        QVERIFY(breakSettings(breakage));
+        QCOMPARE(currentReadOutcome(), damagedText());
 
-        QVERIFY(WriteSettingsFile(RepairedText));
-        QCOMPARE(ReadOutcome(), Read(QStringLiteral("/repaired/after/damage")));
+        QVERIFY(writeSettingsFile(RepairedText));
+        QCOMPARE(currentReadOutcome(), readOf(QStringLiteral("/repaired/after/damage")));
         QSettingsStore().writePath(QStringLiteral("/written/after/repair"));
-        QCOMPARE(SettingsText(), QByteArray("[General]\nPath=/written/after/repair\n"));
+        QCOMPARE(settingsText(), QByteArray("[General]\nPath=/written/after/repair\n"));
     }
 
 #ifndef Q_OS_WIN
@@ -324,13 +326,13 @@ private slots:
         QTest::addColumn<QFile::Permissions>("filePermissions");
         QTest::addColumn<QString>("readOutcome");
 
-        QTest::newRow("unreadable file") << false << QFile::Permissions() << CannotRead();
+        QTest::newRow("unreadable file") << false << QFile::Permissions() << cannotRead();
         QTest::newRow("write-only file")
-            << false << QFile::Permissions(QFile::WriteOwner) << CannotRead();
+            << false << QFile::Permissions(QFile::WriteOwner) << cannotRead();
         QTest::newRow("read-only file")
-            << false << QFile::Permissions(QFile::ReadOwner) << Read(QStringLiteral("/old"));
+            << false << QFile::Permissions(QFile::ReadOwner) << readOf(QStringLiteral("/old"));
         QTest::newRow("read-only folder")
-            << true << (QFile::ReadOwner | QFile::WriteOwner) << Read(QStringLiteral("/old"));
+            << true << (QFile::ReadOwner | QFile::WriteOwner) << readOf(QStringLiteral("/old"));
     }
 
     void shouldRefuseWhatFileModesForbid()
@@ -339,24 +341,24 @@ private slots:
         QFETCH(QFile::Permissions, filePermissions);
         QFETCH(QString, readOutcome);
         QSettingsStore().writePath(QStringLiteral("/old"));
-        QVERIFY(QFile::setPermissions(SettingsFile(), filePermissions));
+        QVERIFY(QFile::setPermissions(settingsFile(), filePermissions));
         if (lockFolder)
-            QVERIFY(QFile::setPermissions(SettingsFolder(), QFile::ReadOwner | QFile::ExeOwner));
-        const QString locked = DiskState();
-        if (::access(QFile::encodeName(SettingsFile()).constData(), R_OK | W_OK) == 0 &&
-            ::access(QFile::encodeName(SettingsFolder()).constData(), W_OK) == 0)
+            QVERIFY(QFile::setPermissions(settingsFolder(), QFile::ReadOwner | QFile::ExeOwner));
+        const QString locked = diskState();
+        if (::access(QFile::encodeName(settingsFile()).constData(), R_OK | W_OK) == 0 &&
+            ::access(QFile::encodeName(settingsFolder()).constData(), W_OK) == 0)
             QSKIP("File modes do not restrict this user");
 
         const auto write = [] { QSettingsStore().writePath(QStringLiteral("/new")); };
-        QCOMPARE(ErrorOf(write), CannotWrite());
-        QCOMPARE(ReadOutcome(), readOutcome);
-        QCOMPARE(DiskState(), locked);
+        QCOMPARE(errorOf(write), cannotWrite());
+        QCOMPARE(currentReadOutcome(), readOutcome);
+        QCOMPARE(diskState(), locked);
 
-        QVERIFY(QFile::setPermissions(SettingsFolder(),
+        QVERIFY(QFile::setPermissions(settingsFolder(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY(QFile::setPermissions(SettingsFile(), QFile::ReadOwner | QFile::WriteOwner));
-        QCOMPARE(ReadOutcome(), Read(QStringLiteral("/old")));
-        QCOMPARE(SettingsText(), QByteArray("[General]\nPath=/old\n"));
+        QVERIFY(QFile::setPermissions(settingsFile(), QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(currentReadOutcome(), readOf(QStringLiteral("/old")));
+        QCOMPARE(settingsText(), QByteArray("[General]\nPath=/old\n"));
     }
 #endif
 };

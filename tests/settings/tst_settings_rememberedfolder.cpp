@@ -52,12 +52,12 @@ class RememberedFolderTest : public QObject
     QString m_startDirectory;
 
     // A name inside the fixture folder, in native form.
-    QString In(const QString &relative) const
+    QString inside(const QString &relative) const
     {
         return QDir::toNativeSeparators(m_root.path() + QLatin1Char('/') + relative);
     }
 
-    static QString Root() { return QDir::toNativeSeparators(QDir::rootPath()); }
+    static QString rootPath() { return QDir::toNativeSeparators(QDir::rootPath()); }
 
 private slots:
     // Fixture: Blue/ (folder), file.txt, tool (an executable file), LinkToBlue -> Blue,
@@ -90,18 +90,18 @@ private slots:
         QTest::addColumn<bool>("enterable");
 
         QTest::newRow("empty") << QString() << false;
-        QTest::newRow("existing folder") << In(QStringLiteral("Blue")) << true;
-        QTest::newRow("trailing separator") << In(QStringLiteral("Blue/")) << true;
-        QTest::newRow("root") << Root() << true;
+        QTest::newRow("existing folder") << inside(QStringLiteral("Blue")) << true;
+        QTest::newRow("trailing separator") << inside(QStringLiteral("Blue/")) << true;
+        QTest::newRow("root") << rootPath() << true;
         QTest::newRow("relative existing") << QStringLiteral("Blue") << true;
         QTest::newRow("dot") << QStringLiteral(".") << true;
-        QTest::newRow("link to a folder") << In(QStringLiteral("LinkToBlue")) << true;
-        QTest::newRow("missing") << In(QStringLiteral("Gone")) << false;
+        QTest::newRow("link to a folder") << inside(QStringLiteral("LinkToBlue")) << true;
+        QTest::newRow("missing") << inside(QStringLiteral("Gone")) << false;
         QTest::newRow("relative missing") << QStringLiteral("Gone") << false;
-        QTest::newRow("regular file") << In(QStringLiteral("file.txt")) << false;
-        QTest::newRow("executable file") << In(QStringLiteral("tool")) << false;
-        QTest::newRow("below a regular file") << In(QStringLiteral("file.txt/Blue")) << false;
-        QTest::newRow("dangling link") << In(QStringLiteral("DanglingLink")) << false;
+        QTest::newRow("regular file") << inside(QStringLiteral("file.txt")) << false;
+        QTest::newRow("executable file") << inside(QStringLiteral("tool")) << false;
+        QTest::newRow("below a regular file") << inside(QStringLiteral("file.txt/Blue")) << false;
+        QTest::newRow("dangling link") << inside(QStringLiteral("DanglingLink")) << false;
     }
 
     void shouldEnterOnlyExistingFolders()
@@ -116,7 +116,7 @@ private slots:
 #ifndef Q_OS_WIN
     void shouldNotEnterAFolderWithoutSearchPermission()
     {
-        const QString locked = In(QStringLiteral("Locked"));
+        const QString locked = inside(QStringLiteral("Locked"));
         QVERIFY(QDir().mkdir(locked));
         QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner));
         if (::access(QFile::encodeName(locked).constData(), X_OK) == 0)
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(!RememberedFolder::TryEnterFolder(locked));
         MemoryStore store;
         store.path = locked;
-        QCOMPARE(RememberedFolder(store).ResolveInitialFolder(), In(QString()));
+        QCOMPARE(RememberedFolder(store).ResolveInitialFolder(), inside(QString()));
     }
 #endif
 
@@ -136,17 +136,18 @@ private slots:
 
         QTest::newRow("nothing stored") << QString() << QString();
         QTest::newRow("existing folder")
-            << In(QStringLiteral("Blue")) << In(QStringLiteral("Blue"));
+            << inside(QStringLiteral("Blue")) << inside(QStringLiteral("Blue"));
         QTest::newRow("existing folder, trailing separator")
-            << In(QStringLiteral("Blue/")) << In(QStringLiteral("Blue/"));
-        QTest::newRow("root") << Root() << Root();
-        QTest::newRow("deleted folder") << In(QStringLiteral("Gone")) << In(QString());
+            << inside(QStringLiteral("Blue/")) << inside(QStringLiteral("Blue/"));
+        QTest::newRow("root") << rootPath() << rootPath();
+        QTest::newRow("deleted folder") << inside(QStringLiteral("Gone")) << inside(QString());
         QTest::newRow("one level only, parent not tested")
-            << In(QStringLiteral("Gone/Deeper")) << In(QStringLiteral("Gone/"));
+            << inside(QStringLiteral("Gone/Deeper")) << inside(QStringLiteral("Gone/"));
         QTest::newRow("deleted folder, trailing separator")
-            << In(QStringLiteral("Gone/")) << In(QStringLiteral("Gone/"));
-        QTest::newRow("regular file") << In(QStringLiteral("file.txt")) << In(QString());
-        QTest::newRow("dangling link") << In(QStringLiteral("DanglingLink")) << In(QString());
+            << inside(QStringLiteral("Gone/")) << inside(QStringLiteral("Gone/"));
+        QTest::newRow("regular file") << inside(QStringLiteral("file.txt")) << inside(QString());
+        QTest::newRow("dangling link")
+            << inside(QStringLiteral("DanglingLink")) << inside(QString());
         QTest::newRow("relative existing") << QStringLiteral("Blue") << QStringLiteral("Blue");
         QTest::newRow("relative deleted") << QDir::toNativeSeparators(QStringLiteral("Blue/Gone"))
                                           << QDir::toNativeSeparators(QStringLiteral("Blue/"));
@@ -174,12 +175,13 @@ private slots:
         QTest::addColumn<QString>("resolved");
 
         QTest::newRow("existing folder")
-            << In(QStringLiteral("Blue/prismoda.txt")) << In(QStringLiteral("Blue"))
-            << In(QStringLiteral("Blue"));
+            << inside(QStringLiteral("Blue/prismoda.txt")) << inside(QStringLiteral("Blue"))
+            << inside(QStringLiteral("Blue"));
         QTest::newRow("root keeps its separator")
-            << Root() + QStringLiteral("prismoda.txt") << Root() << Root();
-        QTest::newRow("folder deleted since") << In(QStringLiteral("Gone/prismoda.txt"))
-                                              << In(QStringLiteral("Gone")) << In(QString());
+            << rootPath() + QStringLiteral("prismoda.txt") << rootPath() << rootPath();
+        QTest::newRow("folder deleted since")
+            << inside(QStringLiteral("Gone/prismoda.txt")) << inside(QStringLiteral("Gone"))
+            << inside(QString());
         QTest::newRow("bare name") << QStringLiteral("prismoda.txt") << QString() << QString();
         QTest::newRow("relative") << QDir::toNativeSeparators(QStringLiteral("Blue/prismoda.txt"))
                                   << QStringLiteral("Blue") << QStringLiteral("Blue");
@@ -204,7 +206,7 @@ private slots:
         RememberedFolder folder(store);
         QVERIFY_THROWS_EXCEPTION(SettingsError, folder.ResolveInitialFolder());
         QVERIFY_THROWS_EXCEPTION(SettingsError,
-                                 folder.StoreFolderOf(In(QStringLiteral("Blue/prismoda.txt"))));
+                                 folder.StoreFolderOf(inside(QStringLiteral("Blue/prismoda.txt"))));
     }
 };
 

@@ -20,28 +20,28 @@ private slots:
                         QMessageBox::Yes | QMessageBox::No, &dialog);
         DialogScript script;
         script
-            .Then([&](QWidget *modal) {
+            .then([&](QWidget *modal) {
                 QCOMPARE(modal, &dialog);
                 QTimer::singleShot(0, &box, [&] { qInfo("box answered %d", box.exec()); });
             })
-            .Then([&](QWidget *modal) {
+            .then([&](QWidget *modal) {
                 QCOMPARE(modal, &box);
-                DialogScript::Press(&box, QMessageBox::Yes);
+                DialogScript::press(&box, QMessageBox::Yes);
             })
-            .Then([&](QWidget *modal) {
+            .then([&](QWidget *modal) {
                 QCOMPARE(modal, &dialog);
-                DialogScript::Accept(&dialog);
+                DialogScript::accept(&dialog);
             });
         qInfo("dialog answered %d", dialog.exec());
-        QVERIFY(script.Finished());
+        QVERIFY(script.isFinished());
     }
 
     void failInDialog()
     {
         QDialog dialog;
         DialogScript script;
-        script.Then([](QWidget *) { QVERIFY2(false, "deliberate failure in a step"); })
-            .Then([](QWidget *) { qInfo("a step after the failure ran"); });
+        script.then([](QWidget *) { QVERIFY2(false, "deliberate failure in a step"); })
+            .then([](QWidget *) { qInfo("a step after the failure ran"); });
         qInfo("dialog answered %d", dialog.exec());
     }
 
@@ -52,10 +52,10 @@ private slots:
                         QMessageBox::Yes | QMessageBox::No, &dialog);
         DialogScript script;
         script
-            .Then([&](QWidget *) {
+            .then([&](QWidget *) {
                 QTimer::singleShot(0, &box, [&] { qInfo("box answered %d", box.exec()); });
             })
-            .Then([](QWidget *) { QVERIFY2(false, "deliberate failure in a step"); });
+            .then([](QWidget *) { QVERIFY2(false, "deliberate failure in a step"); });
         qInfo("dialog answered %d", dialog.exec());
     }
 
@@ -65,7 +65,7 @@ private slots:
         QMessageBox second(QMessageBox::Warning, QStringLiteral("Probe"),
                            QStringLiteral("It went wrong"));
         DialogScript script;
-        script.Then([](QWidget *) { QVERIFY2(false, "deliberate failure in a step"); });
+        script.then([](QWidget *) { QVERIFY2(false, "deliberate failure in a step"); });
         qInfo("first answered %d", first.exec());
         qInfo("second answered %d", second.exec());
     }

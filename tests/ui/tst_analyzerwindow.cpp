@@ -124,22 +124,25 @@ private slots:
     {
         QFETCH(QString, name);
         TAnalyzer window;
-        QScrollBar *bar = ScrollBar(&window, name);
+        QScrollBar *bar = findScrollBar(&window, name);
         QCOMPARE(bar->orientation(), Qt::Horizontal);
         QCOMPARE(bar->minimum(), 0);
         QCOMPARE(bar->maximum(), 255);
         QCOMPARE(bar->value(), 255);
         QCOMPARE(bar->singleStep(), 1);
         QCOMPARE(bar->pageStep(), 64);
-        QCOMPARE(Control<QLabel>(&window, name + "Value")->alignment() & Qt::AlignHorizontal_Mask,
+        QCOMPARE(findControl<QLabel>(&window, name + "Value")->alignment() &
+                     Qt::AlignHorizontal_Mask,
                  Qt::AlignRight);
     }
 
     void shouldTabThroughTheScrollBarsInOrder()
     {
         TAnalyzer window;
-        QCOMPARE(ScrollBar(&window, "Red")->nextInFocusChain(), ScrollBar(&window, "Green"));
-        QCOMPARE(ScrollBar(&window, "Green")->nextInFocusChain(), ScrollBar(&window, "Blue"));
+        QCOMPARE(findScrollBar(&window, "Red")->nextInFocusChain(),
+                 findScrollBar(&window, "Green"));
+        QCOMPARE(findScrollBar(&window, "Green")->nextInFocusChain(),
+                 findScrollBar(&window, "Blue"));
     }
 
     void shouldGroupTheLatchingButtons()
@@ -147,7 +150,7 @@ private slots:
         TAnalyzer window;
         for (int k = 1; k <= 23; ++k) {
             // A group of its own that may be released: a button that toggles alone.
-            FlatButton *button = Button(&window, QString("Color%1").arg(k));
+            FlatButton *button = findButton(&window, QString("Color%1").arg(k));
             QVERIFY(button->isCheckable());
             QCOMPARE(button->group(), nullptr);
             QVERIFY(!button->autoExclusive());
@@ -156,28 +159,28 @@ private slots:
             QCOMPARE(button->font().family(), QString("Wingdings"));
             QCOMPARE(button->font().pixelSize(), 17);
         }
-        FlatButton *open = Button(&window, "OpenButton");
-        FlatButton *save = Button(&window, "SaveButton");
+        FlatButton *open = findButton(&window, "OpenButton");
+        FlatButton *save = findButton(&window, "SaveButton");
         QVERIFY(open->isCheckable());
         QVERIFY(save->isCheckable());
         const auto groups = window.findChildren<LatchGroup *>();
         QCOMPARE(groups.size(), 1);
         QCOMPARE(groups.constFirst()->buttons(), (QList<QAbstractButton *>{open, save}));
         for (const char *name : {"PutButton", "GetButton", "ClearButton", "ByeButton"}) {
-            QVERIFY(!Button(&window, name)->isCheckable());
-            QCOMPARE(Button(&window, name)->group(), nullptr);
+            QVERIFY(!findButton(&window, name)->isCheckable());
+            QCOMPARE(findButton(&window, name)->group(), nullptr);
         }
     }
 
     void shouldStartWhiteWithSlot3Pressed()
     {
         TAnalyzer window;
-        QCOMPARE(CaptionsOf(&window), QString("lllnnnnnnnnnnnnnnllnnnl"));
-        QCOMPARE(PressedSlot(&window), 3);
+        QCOMPARE(captionsOf(&window), QString("lllnnnnnnnnnnnnnnllnnnl"));
+        QCOMPARE(pressedSlot(&window), 3);
         for (int k = 1; k <= 23; ++k)
             QCOMPARE(window.slotButton(k)->captionColor(), QColor(Qt::white));
-        QCOMPARE(Control<FilledShape>(&window, "Color")->fillColor(), QColor(Qt::white));
-        QVERIFY(Button(&window, "PutButton")->isEnabled());
+        QCOMPARE(findControl<FilledShape>(&window, "Color")->fillColor(), QColor(Qt::white));
+        QVERIFY(findButton(&window, "PutButton")->isEnabled());
         QCOMPARE(window.editedPalette(), prismoda::Palette{});
     }
 
@@ -196,7 +199,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QPointer<TAnalyzer> alive(window);
-        Click(Button(window, "ByeButton"));
+        clickOn(findButton(window, "ByeButton"));
         QTRY_VERIFY(alive.isNull());
     }
 };

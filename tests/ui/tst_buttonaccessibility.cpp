@@ -16,7 +16,7 @@ using namespace prismoda;
 
 namespace {
 
-QAccessibleInterface *AccessibleOf(QWidget *control)
+QAccessibleInterface *accessibleOf(QWidget *control)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
     if (!accessible || !accessible->actionInterface())
@@ -24,18 +24,18 @@ QAccessibleInterface *AccessibleOf(QWidget *control)
     return accessible;
 }
 
-QStringList ActionsOf(QWidget *control)
+QStringList actionsOf(QWidget *control)
 {
-    return AccessibleOf(control)->actionInterface()->actionNames();
+    return accessibleOf(control)->actionInterface()->actionNames();
 }
 
-void Press(QWidget *control)
+void press(QWidget *control)
 {
-    AccessibleOf(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    accessibleOf(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 // Relative luminance and contrast ratio as WCAG 2 defines them.
-double Luminance(QColor color)
+double luminance(QColor color)
 {
     const auto linear = [](int channel) {
         const double value = channel / 255.0;
@@ -45,14 +45,14 @@ double Luminance(QColor color)
            0.0722 * linear(color.blue());
 }
 
-double ContrastRatio(QColor first, QColor second)
+double contrastRatio(QColor first, QColor second)
 {
-    const double lighter = std::max(Luminance(first), Luminance(second));
-    const double darker = std::min(Luminance(first), Luminance(second));
+    const double lighter = std::max(luminance(first), luminance(second));
+    const double darker = std::min(luminance(first), luminance(second));
     return (lighter + 0.05) / (darker + 0.05);
 }
 
-QPalette DarkPalette()
+QPalette darkPalette()
 {
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
@@ -84,7 +84,7 @@ private slots:
         FlatButton *current = window.slotButton(3);
         FlatButton *other = window.slotButton(10);
 
-        QAccessibleInterface *accessible = AccessibleOf(current);
+        QAccessibleInterface *accessible = accessibleOf(current);
         QCOMPARE(accessible->role(), QAccessible::Button);
         QCOMPARE(accessible->text(QAccessible::Name), QString("Spectrum 3 - key - #FFFFFF"));
         QVERIFY(
@@ -92,48 +92,48 @@ private slots:
         QVERIFY(accessible->state().checkable);
         QVERIFY(accessible->state().checked);
         QVERIFY(accessible->state().pressed);
-        QVERIFY(!AccessibleOf(other)->state().pressed);
-        QVERIFY(!AccessibleOf(other)->state().checked);
-        QCOMPARE(ActionsOf(other).value(0), QAccessibleActionInterface::pressAction());
+        QVERIFY(!accessibleOf(other)->state().pressed);
+        QVERIFY(!accessibleOf(other)->state().checked);
+        QCOMPARE(actionsOf(other).value(0), QAccessibleActionInterface::pressAction());
 
-        Press(other);
+        press(other);
 
         QCOMPARE(window.editedPalette().CurrentSlot(), 10);
         QCOMPARE(window.editedPalette().MarkerOf(10), KeyMarker);
-        QVERIFY(AccessibleOf(other)->state().pressed);
-        QVERIFY(!AccessibleOf(current)->state().pressed);
-        QCOMPARE(AccessibleOf(other)->text(QAccessible::Name),
+        QVERIFY(accessibleOf(other)->state().pressed);
+        QVERIFY(!accessibleOf(current)->state().pressed);
+        QCOMPARE(accessibleOf(other)->text(QAccessible::Name),
                  QString("Spectrum 10 - key - #FFFFFF"));
     }
 
     void putShouldBeAButtonWhosePressActionPutsTheColour()
     {
         TAnalyzer window;
-        FlatButton *put = Button(&window, "PutButton");
+        FlatButton *put = findButton(&window, "PutButton");
 
-        QAccessibleInterface *accessible = AccessibleOf(put);
+        QAccessibleInterface *accessible = accessibleOf(put);
         QCOMPARE(accessible->role(), QAccessible::Button);
         QCOMPARE(accessible->text(QAccessible::Name), QString("Put"));
         QVERIFY(!accessible->state().checkable);
         QVERIFY(!accessible->state().pressed);
         QVERIFY(!accessible->state().disabled);
         QVERIFY(accessible->state().focusable);
-        QCOMPARE(ActionsOf(put).value(0), QAccessibleActionInterface::pressAction());
+        QCOMPARE(actionsOf(put).value(0), QAccessibleActionInterface::pressAction());
         QCOMPARE(accessible->actionInterface()->keyBindingsForAction(
                      QAccessibleActionInterface::pressAction()),
                  QStringList{"Space"});
 
-        MixColor(&window, 0, 255, 255);
-        Press(put);
+        mixColor(&window, 0, 255, 255);
+        press(put);
         QCOMPARE(window.editedPalette().SlotColor(3), (Rgb{0, 255, 255}));
         QCOMPARE(window.editedPalette().SlotColor(4), (Rgb{17, 255, 255}));
 
-        ClickSlot(&window, 10);
-        ClickSlot(&window, 10); // derived again: Put is disabled
-        QVERIFY(AccessibleOf(put)->state().disabled);
-        QVERIFY(!ActionsOf(put).contains(QAccessibleActionInterface::pressAction()));
+        clickSlot(&window, 10);
+        clickSlot(&window, 10); // derived again: Put is disabled
+        QVERIFY(accessibleOf(put)->state().disabled);
+        QVERIFY(!actionsOf(put).contains(QAccessibleActionInterface::pressAction()));
         const Palette before = window.editedPalette();
-        Press(put);
+        press(put);
         QCOMPARE(window.editedPalette(), before);
     }
 
@@ -141,7 +141,7 @@ private slots:
     {
         TAnalyzer window;
         for (const char *name : {"OpenButton", "SaveButton"}) {
-            QAccessibleInterface *accessible = AccessibleOf(Button(&window, name));
+            QAccessibleInterface *accessible = accessibleOf(findButton(&window, name));
             QCOMPARE(accessible->role(), QAccessible::Button);
             QVERIFY(accessible->state().checkable);
             QVERIFY(!accessible->state().pressed);
@@ -158,7 +158,7 @@ private slots:
              {"PutButton", "GetButton", "OpenButton", "SaveButton", "ClearButton", "ByeButton"}) {
             QTest::newRow(qPrintable(QString("light, %1").arg(name))) << light << QString(name);
             QTest::newRow(qPrintable(QString("dark, %1").arg(name)))
-                << DarkPalette() << QString(name);
+                << darkPalette() << QString(name);
         }
     }
 
@@ -169,7 +169,7 @@ private slots:
 
         TAnalyzer window;
         window.setPalette(palette);
-        FlatButton *button = Button(&window, name);
+        FlatButton *button = findButton(&window, name);
         QVERIFY(button->isEnabled());
         const QImage shot = window.grab(button->geometry()).toImage();
 
@@ -177,7 +177,7 @@ private slots:
         double best = 1.0;
         for (int y = 0; y < shot.height(); ++y) {
             for (int x = 0; x < shot.width(); ++x)
-                best = std::max(best, ContrastRatio(shot.pixelColor(x, y), face));
+                best = std::max(best, contrastRatio(shot.pixelColor(x, y), face));
         }
         QVERIFY2(best >= 4.5, qPrintable(QString("contrast %1:1 of the caption against %2")
                                              .arg(best, 0, 'f', 2)

@@ -36,7 +36,7 @@ using namespace prismoda;
 
 namespace {
 
-std::optional<QByteArray> ReadAll(const QString &fileName)
+std::optional<QByteArray> readAll(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -44,7 +44,7 @@ std::optional<QByteArray> ReadAll(const QString &fileName)
     return file.readAll();
 }
 
-bool WriteAll(const QString &fileName, const QByteArray &bytes)
+bool writeAll(const QString &fileName, const QByteArray &bytes)
 {
     QFile file(fileName);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
@@ -52,9 +52,9 @@ bool WriteAll(const QString &fileName, const QByteArray &bytes)
 }
 
 // The folder stored under Path, read from the file's own text; nullopt when there is none.
-std::optional<QString> StoredFolder()
+std::optional<QString> storedFolder()
 {
-    const auto text = ReadAll(SettingsFile());
+    const auto text = readAll(settingsFile());
     if (!text)
         return std::nullopt;
     for (const QByteArray &line : text->split('\n')) {
@@ -65,12 +65,12 @@ std::optional<QString> StoredFolder()
 }
 
 // Hand-made files the reader must take whatever they hold.
-QByteArray ShortFile()
+QByteArray shortFile()
 {
     return "12,34,56\t// a\r\n200,100,0,\r\n";
 }
 
-QByteArray GarbageBytes()
+QByteArray garbageBytes()
 {
     // Mostly digits and separators among stray bytes, NUL included, so some slots get values.
     static const char alphabet[] = "0123456789012345,,,\t \r\n\r\n$-+aZ\xff\x80\x01";
@@ -82,7 +82,7 @@ QByteArray GarbageBytes()
     return bytes;
 }
 
-QByteArray LfOnlyLines()
+QByteArray lfOnlyLines()
 {
     QByteArray bytes;
     for (int line = 0; line < SlotCount; ++line)
@@ -91,7 +91,7 @@ QByteArray LfOnlyLines()
     return bytes;
 }
 
-QByteArray MixedNotation()
+QByteArray mixedNotation()
 {
     QByteArray bytes = "$ff,$1A,-1\t\r\n300,+7,12a\t\r\n 5,6,7\r\n$,x,-\t\r\n";
     for (int line = 4; line < 30; ++line)
@@ -99,7 +99,7 @@ QByteArray MixedNotation()
     return bytes;
 }
 
-QByteArray CrOnlyLines()
+QByteArray crOnlyLines()
 {
     QByteArray bytes;
     for (int line = 0; line < SlotCount; ++line)
@@ -168,19 +168,19 @@ public:
             m_folders << QStringLiteral("locked");
         for (const QString &folder : m_folders) {
             for (const char *name : {"prismoda.txt", "other.txt"})
-                m_targets.push_back(Path(folder + '/' + QString::fromLatin1(name)));
+                m_targets.push_back(pathOf(folder + '/' + QString::fromLatin1(name)));
         }
     }
 
-    QString Path(const QString &relative) const { return m_root + '/' + relative; }
-    QString LockedFolder() const { return Path(QStringLiteral("locked")); }
+    QString pathOf(const QString &relative) const { return m_root + '/' + relative; }
+    QString lockedFolder() const { return pathOf(QStringLiteral("locked")); }
     const Model &model() const { return m_model; }
     const std::array<int, KindCount> &counts() const { return m_counts; }
 
     // Records a hand-made file that is already in place.
-    void AddHandMade(const QString &relative, const QByteArray &bytes)
+    void addHandMade(const QString &relative, const QByteArray &bytes)
     {
-        const QString fileName = Path(relative);
+        const QString fileName = pathOf(relative);
         m_model.files[fileName] = bytes;
         m_model.loads[fileName] =
             parsePaletteText(std::string_view(bytes.data(), std::size_t(bytes.size())));
@@ -192,38 +192,38 @@ public:
     {
         m_random = &random;
         m_problems.clear();
-        const int kind = Pick(0, 99);
+        const int kind = pick(0, 99);
         if (kind < 30)
-            return ClickSlot();
+            return clickSlot();
         if (kind < 45)
-            return MoveScrollBar();
+            return moveScrollBar();
         if (kind < 56)
-            return ClickPut();
+            return clickPut();
         if (kind < 63) {
-            Click(m_controls.get);
+            clickOn(m_controls.get);
             const Rgb current = m_model.palette.CurrentColor();
             m_model.mixer = {current.red, current.green, current.blue};
             ++m_counts[Get];
             return QStringLiteral("Get");
         }
         if (kind < 67) {
-            Click(m_controls.clear);
+            clickOn(m_controls.clear);
             m_model.palette.Clear();
             ++m_counts[Clear];
             return QStringLiteral("Clear");
         }
         if (kind < 83)
-            return Open();
-        return Save();
+            return openStep();
+        return saveAs();
     }
 
     // Every way in which the window, the files or the settings differ from the model.
-    QStringList Differences() const
+    QStringList differences() const
     {
         QStringList found = m_problems;
-        WindowDifferences(found);
-        FileDifferences(found);
-        const std::optional<QString> stored = StoredFolder();
+        windowDifferences(found);
+        fileDifferences(found);
+        const std::optional<QString> stored = storedFolder();
         if (m_model.folder.isEmpty() ? stored.has_value() : stored != m_model.folder)
             found << QStringLiteral("remembered folder \"%1\", expected \"%2\"")
                          .arg(stored.value_or(QStringLiteral("<none>")), m_model.folder);
@@ -231,28 +231,28 @@ public:
     }
 
 private:
-    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(*m_random); }
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(*m_random); }
 
-    QString Relative(const QString &fileName) const { return fileName.mid(m_root.size() + 1); }
+    QString relativeName(const QString &fileName) const { return fileName.mid(m_root.size() + 1); }
 
-    QString ClickSlot()
+    QString clickSlot()
     {
-        const int slot = Pick(1, SlotCount);
-        Click(m_controls.slotButtons[std::size_t(slot - 1)]);
+        const int slot = pick(1, SlotCount);
+        clickOn(m_controls.slotButtons[std::size_t(slot - 1)]);
         m_model.putEnabled = m_model.palette.SelectSlot(slot);
         ++m_counts[SlotClick];
         return QStringLiteral("click Color%1").arg(slot);
     }
 
-    QString MoveScrollBar()
+    QString moveScrollBar()
     {
-        const std::size_t bar = std::size_t(Pick(0, 2));
+        const std::size_t bar = std::size_t(pick(0, 2));
         QScrollBar *scrollBar = m_controls.bars[bar];
         ++m_counts[ScrollMove];
-        const int how = Pick(0, 2);
+        const int how = pick(0, 2);
         if (how == 0) {
-            const int position = Pick(0, 255);
-            DragTo(scrollBar, position);
+            const int position = pick(0, 255);
+            dragTo(scrollBar, position);
             m_model.mixer[bar] = position;
             return QStringLiteral("drag %1 to %2").arg(BarNames[bar]).arg(position);
         }
@@ -263,22 +263,22 @@ private:
                 {QAbstractSlider::SliderToMaximum, 256},
                 {QAbstractSlider::SliderToMinimum, -256},
             }};
-            const auto [action, change] = steps[std::size_t(Pick(0, 3))];
+            const auto [action, change] = steps[std::size_t(pick(0, 3))];
             scrollBar->triggerAction(action);
             m_model.mixer[bar] = std::clamp(m_model.mixer[bar] + change, 0, 255);
             return QStringLiteral("step %1 by %2").arg(BarNames[bar]).arg(change);
         }
-        const bool up = Pick(0, 1) == 1;
+        const bool up = pick(0, 1) == 1;
         QTest::mouseClick(
             scrollBar, Qt::LeftButton, {},
-            ArrowOf(scrollBar, up ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
+            arrowOf(scrollBar, up ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine));
         m_model.mixer[bar] = std::clamp(m_model.mixer[bar] + (up ? 1 : -1), 0, 255);
         return QStringLiteral("click %1 arrow of %2").arg(up ? "right" : "left", BarNames[bar]);
     }
 
-    QString ClickPut()
+    QString clickPut()
     {
-        Click(m_controls.put);
+        clickOn(m_controls.put);
         if (!m_model.putEnabled) {
             ++m_counts[RefusedPut];
             return QStringLiteral("click Put (disabled)");
@@ -289,14 +289,14 @@ private:
         return QStringLiteral("click Put");
     }
 
-    QString Open()
+    QString openStep()
     {
         std::vector<QString> existing;
         for (const auto &file : m_model.files)
             existing.push_back(file.first);
         const QString choice =
-            Pick(0, 99) < 12 ? QString() : existing[std::size_t(Pick(0, int(existing.size()) - 1))];
-        Run(m_controls.open, {FileDialogStep(QStringLiteral("OpenDialog"), true, choice)});
+            pick(0, 99) < 12 ? QString() : existing[std::size_t(pick(0, int(existing.size()) - 1))];
+        runWith(m_controls.open, {fileDialogStep(QStringLiteral("OpenDialog"), true, choice)});
         if (choice.isEmpty()) {
             ++m_counts[CancelledOpen];
             return QStringLiteral("Open, cancel");
@@ -304,51 +304,51 @@ private:
         ++m_counts[m_model.handMade.count(choice) ? OpenOfHandMadeFile : OpenOfSavedFile];
         m_model.palette.LoadAll(m_model.loads.at(choice));
         m_model.folder = QFileInfo(choice).path();
-        return QStringLiteral("Open %1").arg(Relative(choice));
+        return QStringLiteral("Open %1").arg(relativeName(choice));
     }
 
-    QString Save()
+    QString saveAs()
     {
         std::vector<DialogScript::Step> plan;
         QStringList answers;
         QString target;
         int declines = 0;
         for (;;) {
-            if (Pick(0, 99) < 12) {
-                plan.push_back(FileDialogStep(QStringLiteral("SaveDialog"), plan.empty(), {}));
+            if (pick(0, 99) < 12) {
+                plan.push_back(fileDialogStep(QStringLiteral("SaveDialog"), plan.empty(), {}));
                 answers << QStringLiteral("cancel");
                 break;
             }
             QString file;
-            if (Pick(0, 99) < 20) {
-                const QString folder = m_folders[Pick(0, int(m_folders.size()) - 1)];
-                file = Path(QStringLiteral("%1/walk%2.txt").arg(folder).arg(++m_freshNames));
+            if (pick(0, 99) < 20) {
+                const QString folder = m_folders[pick(0, int(m_folders.size()) - 1)];
+                file = pathOf(QStringLiteral("%1/walk%2.txt").arg(folder).arg(++m_freshNames));
             } else {
-                file = m_targets[std::size_t(Pick(0, int(m_targets.size()) - 1))];
+                file = m_targets[std::size_t(pick(0, int(m_targets.size()) - 1))];
             }
-            plan.push_back(FileDialogStep(QStringLiteral("SaveDialog"), plan.empty(), file));
+            plan.push_back(fileDialogStep(QStringLiteral("SaveDialog"), plan.empty(), file));
             if (!m_model.files.count(file)) {
                 target = file;
-                answers << QStringLiteral("new %1").arg(Relative(file));
+                answers << QStringLiteral("new %1").arg(relativeName(file));
                 break;
             }
-            const bool yes = declines >= 2 || Pick(0, 99) < 60;
-            plan.push_back(QuestionStep(file, yes));
+            const bool yes = declines >= 2 || pick(0, 99) < 60;
+            plan.push_back(questionStep(file, yes));
             if (yes) {
                 target = file;
-                answers << QStringLiteral("replace %1").arg(Relative(file));
+                answers << QStringLiteral("replace %1").arg(relativeName(file));
                 break;
             }
             ++declines;
             ++m_counts[DeclinedReplace];
-            answers << QStringLiteral("decline %1").arg(Relative(file));
+            answers << QStringLiteral("decline %1").arg(relativeName(file));
         }
-        const bool refused = !target.isEmpty() && QFileInfo(target).path() == LockedFolder();
+        const bool refused = !target.isEmpty() && QFileInfo(target).path() == lockedFolder();
         if (refused)
-            plan.push_back(ErrorReportStep(target));
+            plan.push_back(errorReportStep(target));
         const bool existed = m_model.files.count(target) > 0;
 
-        Run(m_controls.save, plan);
+        runWith(m_controls.save, plan);
 
         if (target.isEmpty())
             ++m_counts[CancelledSave];
@@ -368,41 +368,41 @@ private:
 
     // Clicks the command's button with its dialogs answered as planned; any other dialog is
     // noted and dismissed.
-    void Run(FlatButton *button, const std::vector<DialogScript::Step> &plan)
+    void runWith(FlatButton *button, const std::vector<DialogScript::Step> &plan)
     {
         DialogScript script;
         for (const DialogScript::Step &step : plan)
-            script.Then(step);
+            script.then(step);
         for (int extra = 0; extra < 3; ++extra)
-            script.Then([this](QWidget *modal) {
-                m_problems << QStringLiteral("unexpected %1").arg(Describe(modal));
-                Dismiss(modal);
+            script.then([this](QWidget *modal) {
+                m_problems << QStringLiteral("unexpected %1").arg(describe(modal));
+                dismiss(modal);
             });
-        Click(button);
-        if (script.Answered() < int(plan.size()))
+        clickOn(button);
+        if (script.answered() < int(plan.size()))
             m_problems << QStringLiteral("%1 of %2 dialogs came up")
-                              .arg(script.Answered())
+                              .arg(script.answered())
                               .arg(plan.size());
         if (QWidget *modal = QApplication::activeModalWidget())
-            m_problems << QStringLiteral("still open after the command: %1").arg(Describe(modal));
+            m_problems << QStringLiteral("still open after the command: %1").arg(describe(modal));
     }
 
-    static void Dismiss(QWidget *modal)
+    static void dismiss(QWidget *modal)
     {
         if (auto *dialog = qobject_cast<QDialog *>(modal))
-            DialogScript::Reject(dialog);
+            DialogScript::reject(dialog);
         else
             QMetaObject::invokeMethod(modal, &QWidget::close, Qt::QueuedConnection);
     }
 
     // Answers a file dialog: the file to choose, or cancel when empty.
-    DialogScript::Step FileDialogStep(const QString &name, bool first, const QString &choice)
+    DialogScript::Step fileDialogStep(const QString &name, bool first, const QString &choice)
     {
         return [this, name, first, choice](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             if (!dialog || dialog->objectName() != name) {
-                m_problems << QStringLiteral("expected %1, got %2").arg(name, Describe(modal));
-                Dismiss(modal);
+                m_problems << QStringLiteral("expected %1, got %2").arg(name, describe(modal));
+                dismiss(modal);
                 return;
             }
             const bool opening = name == QLatin1String("OpenDialog");
@@ -417,7 +417,7 @@ private:
                 m_problems << QStringLiteral("%1 starts in \"%2\", expected \"%3\"")
                                   .arg(name, dialog->directory().absolutePath(), m_model.folder);
             if (choice.isEmpty()) {
-                DialogScript::Reject(dialog);
+                DialogScript::reject(dialog);
                 return;
             }
             // As if typed: the dialog ignores a file selected while its name field has focus.
@@ -427,51 +427,51 @@ private:
             if (dialog->selectedFiles() != QStringList{choice})
                 m_problems << QStringLiteral("%1 took [%2] instead of %3")
                                   .arg(name, dialog->selectedFiles().join(", "), choice);
-            DialogScript::Accept(dialog);
+            DialogScript::accept(dialog);
         };
     }
 
-    DialogScript::Step QuestionStep(const QString &fileName, bool yes)
+    DialogScript::Step questionStep(const QString &fileName, bool yes)
     {
         return [this, fileName, yes](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box || box->objectName() == QLatin1String("ErrorReport") ||
                 !box->button(QMessageBox::Yes) || !box->button(QMessageBox::No)) {
                 m_problems << QStringLiteral("expected the question before replacing, got %1")
-                                  .arg(Describe(modal));
-                Dismiss(modal);
+                                  .arg(describe(modal));
+                dismiss(modal);
                 return;
             }
             if (!box->text().contains(QFileInfo(fileName).fileName()))
                 m_problems
                     << QStringLiteral("the question does not name the file: %1").arg(box->text());
-            DialogScript::Press(box, yes ? QMessageBox::Yes : QMessageBox::No);
+            DialogScript::press(box, yes ? QMessageBox::Yes : QMessageBox::No);
         };
     }
 
-    DialogScript::Step ErrorReportStep(const QString &fileName)
+    DialogScript::Step errorReportStep(const QString &fileName)
     {
         return [this, fileName](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box || box->objectName() != QLatin1String("ErrorReport")) {
                 m_problems
-                    << QStringLiteral("expected the error report, got %1").arg(Describe(modal));
-                Dismiss(modal);
+                    << QStringLiteral("expected the error report, got %1").arg(describe(modal));
+                dismiss(modal);
                 return;
             }
             if (!box->text().contains(fileName))
                 m_problems << QStringLiteral("the error report does not name the file: %1")
                                   .arg(box->text());
-            DialogScript::Accept(box);
+            DialogScript::accept(box);
         };
     }
 
-    void WindowDifferences(QStringList &found) const
+    void windowDifferences(QStringList &found) const
     {
         const Palette &expected = m_model.palette;
         if (!(m_window.editedPalette() == expected))
             found << QStringLiteral("palette is %1, expected %2")
-                         .arg(Describe(m_window.editedPalette()), Describe(expected));
+                         .arg(describe(m_window.editedPalette()), describe(expected));
         int pressed = 0;
         for (int slot = 1; slot <= SlotCount; ++slot) {
             const FlatButton *button = m_controls.slotButtons[std::size_t(slot - 1)];
@@ -485,7 +485,7 @@ private:
             if (button->captionColor() != color)
                 found << QStringLiteral("Color%1 colour %2, expected %3")
                              .arg(slot)
-                             .arg(Describe(button->captionColor()), Describe(color));
+                             .arg(describe(button->captionColor()), describe(color));
             if (button->isChecked())
                 pressed = pressed == 0 ? slot : -1;
         }
@@ -512,15 +512,15 @@ private:
         }
         if (m_controls.preview->fillColor() != m_model.mixerColor())
             found << QStringLiteral("preview %1, expected %2")
-                         .arg(Describe(m_controls.preview->fillColor()),
-                              Describe(m_model.mixerColor()));
+                         .arg(describe(m_controls.preview->fillColor()),
+                              describe(m_model.mixerColor()));
     }
 
-    void FileDifferences(QStringList &found) const
+    void fileDifferences(QStringList &found) const
     {
         std::map<QString, QStringList> expectedEntries{{m_root, {}}};
         for (const QString &folder : m_folders) {
-            const QFileInfo info(Path(folder));
+            const QFileInfo info(pathOf(folder));
             expectedEntries[info.path()] << info.fileName();
             expectedEntries[info.filePath()];
         }
@@ -537,10 +537,10 @@ private:
                              .arg(folder, present.join(", "), names.join(", "));
         }
         for (const auto &[fileName, bytes] : m_model.files) {
-            const std::optional<QByteArray> present = ReadAll(fileName);
+            const std::optional<QByteArray> present = readAll(fileName);
             if (present != bytes)
                 found << QStringLiteral("%1 holds %2 bytes that differ from the %3 expected")
-                             .arg(Relative(fileName))
+                             .arg(relativeName(fileName))
                              .arg(present ? present->size() : -1)
                              .arg(bytes.size());
         }
@@ -566,7 +566,7 @@ class CommandWalkTest : public QObject
 
 private slots:
     // Every file dialog on the offscreen platform notes this limitation of the platform.
-    void initTestCase() { s_previousHandler = qInstallMessageHandler(DropSizeHintNotes); }
+    void initTestCase() { s_previousHandler = qInstallMessageHandler(dropSizeHintNotes); }
     void cleanupTestCase() { qInstallMessageHandler(s_previousHandler); }
 
     void everyCommandShouldKeepWindowFilesAndSettingsInStep_data()
@@ -583,15 +583,15 @@ private slots:
         QFETCH(unsigned, seed);
         QFETCH(int, steps);
 
-        QVERIFY(QDir(ConfigHome()).removeRecursively());
+        QVERIFY(QDir(configHome()).removeRecursively());
         QTemporaryDir root;
         QVERIFY(root.isValid());
         std::unique_ptr<ScratchFileSystem> locked;
-        if (PrivateMountsAvailable()) {
+        if (privateMountsAvailable()) {
             locked = std::make_unique<ScratchFileSystem>(root.filePath("locked"), 64);
-            QVERIFY(locked->Mounted());
+            QVERIFY(locked->isMounted());
         } else {
-            qInfo("no read-only folder: %s", qPrintable(PrivateMountsRefusal()));
+            qInfo("no read-only folder: %s", qPrintable(privateMountsRefusal()));
         }
         for (const char *folder : {"alpha", "beta/inner", "gamma", "delta"})
             QVERIFY(QDir().mkpath(root.filePath(folder)));
@@ -602,18 +602,18 @@ private slots:
         Walk walk(window, root.path(), locked != nullptr);
 
         const std::vector<std::pair<QString, QByteArray>> handMade{
-            {"alpha/prismoda.txt", ShortFile()},   {"alpha/other.txt", MixedNotation()},
-            {"beta/prismoda.txt", GarbageBytes()}, {"beta/inner/other.txt", LfOnlyLines()},
+            {"alpha/prismoda.txt", shortFile()},   {"alpha/other.txt", mixedNotation()},
+            {"beta/prismoda.txt", garbageBytes()}, {"beta/inner/other.txt", lfOnlyLines()},
             {"gamma/other.txt", QByteArray()},
         };
         for (const auto &[relative, bytes] : handMade) {
-            QVERIFY(WriteAll(walk.Path(relative), bytes));
-            walk.AddHandMade(relative, bytes);
+            QVERIFY(writeAll(walk.pathOf(relative), bytes));
+            walk.addHandMade(relative, bytes);
         }
         if (locked) {
-            QVERIFY(WriteAll(walk.Path("locked/prismoda.txt"), CrOnlyLines()));
-            walk.AddHandMade("locked/prismoda.txt", CrOnlyLines());
-            QVERIFY(locked->MakeReadOnly());
+            QVERIFY(writeAll(walk.pathOf("locked/prismoda.txt"), crOnlyLines()));
+            walk.addHandMade("locked/prismoda.txt", crOnlyLines());
+            QVERIFY(locked->makeReadOnly());
         }
         // Each odd file loads differently, so loading the wrong one shows.
         std::vector<PaletteColors> loads;
@@ -623,13 +623,13 @@ private slots:
             loads.push_back(load.second);
         }
 
-        const QStringList atStart = walk.Differences();
+        const QStringList atStart = walk.differences();
         QVERIFY2(atStart.isEmpty(), qPrintable("at start: " + atStart.join("; ")));
 
         std::mt19937 random(seed);
         for (int step = 1; step <= steps; ++step) {
             const QString done = walk.Step(random);
-            const QStringList found = walk.Differences();
+            const QStringList found = walk.differences();
             QVERIFY2(
                 found.isEmpty(),
                 qPrintable(
@@ -650,7 +650,7 @@ private slots:
     }
 
 private:
-    static void DropSizeHintNotes(QtMsgType type, const QMessageLogContext &context,
+    static void dropSizeHintNotes(QtMsgType type, const QMessageLogContext &context,
                                   const QString &message)
     {
         if (type == QtWarningMsg &&
@@ -664,7 +664,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    return RunWithTemporaryHome<CommandWalkTest>(argc, argv, Mounts::Private);
+    return runWithTemporaryHome<CommandWalkTest>(argc, argv, Mounts::Private);
 }
 
 #include "tst_commandwalk.moc"

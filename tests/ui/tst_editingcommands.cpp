@@ -18,19 +18,19 @@ using namespace prismoda;
 
 namespace {
 
-QColor Preview(QWidget *window)
+QColor previewColor(QWidget *window)
 {
-    return Control<FilledShape>(window, "Color")->fillColor();
+    return findControl<FilledShape>(window, "Color")->fillColor();
 }
 
-QString ValueLabels(QWidget *window)
+QString valueLabels(QWidget *window)
 {
-    return Control<QLabel>(window, "RedValue")->text() + ',' +
-           Control<QLabel>(window, "GreenValue")->text() + ',' +
-           Control<QLabel>(window, "BlueValue")->text();
+    return findControl<QLabel>(window, "RedValue")->text() + ',' +
+           findControl<QLabel>(window, "GreenValue")->text() + ',' +
+           findControl<QLabel>(window, "BlueValue")->text();
 }
 
-void ExpectCaptionColoursMirrorThePalette(TAnalyzer &window)
+void expectCaptionColoursMirrorThePalette(TAnalyzer &window)
 {
     for (int k = 1; k <= SlotCount; ++k)
         QCOMPARE(window.slotButton(k)->captionColor(),
@@ -58,38 +58,38 @@ private slots:
 
     void shouldPutTheMixedColourAndFillTheSpectrum()
     {
-        DragTo(ScrollBar(w(), "Red"), 0);
-        Click(Button(w(), "PutButton"));
+        dragTo(findScrollBar(w(), "Red"), 0);
+        clickOn(findButton(w(), "PutButton"));
 
         QCOMPARE(w()->editedPalette().SlotColor(3), (Rgb{0, 255, 255}));
         for (int k = 4; k <= 17; ++k)
             QCOMPARE(w()->editedPalette().SlotColor(k),
                      (Rgb{std::uint8_t(17 * (k - 3)), 255, 255}));
         QCOMPARE(w()->editedPalette().SlotColor(18), White);
-        ExpectCaptionColoursMirrorThePalette(*w());
+        expectCaptionColoursMirrorThePalette(*w());
         QCOMPARE(w()->slotButton(3)->captionColor(), QColor(0, 255, 255));
         // Put moves no marker, pressed button, scroll bar or preview.
-        QCOMPARE(CaptionsOf(w()), QString("lllnnnnnnnnnnnnnnllnnnl"));
-        QCOMPARE(PressedSlot(w()), 3);
-        QCOMPARE(Preview(w()), QColor(0, 255, 255));
-        QCOMPARE(ValueLabels(w()), QString("0,255,255"));
+        QCOMPARE(captionsOf(w()), QString("lllnnnnnnnnnnnnnnllnnnl"));
+        QCOMPARE(pressedSlot(w()), 3);
+        QCOMPARE(previewColor(w()), QColor(0, 255, 255));
+        QCOMPARE(valueLabels(w()), QString("0,255,255"));
     }
 
     void shouldToggleADerivedSlotOnEachClick()
     {
-        FlatButton *put = Button(w(), "PutButton");
-        ClickSlot(w(), 10);
+        FlatButton *put = findButton(w(), "PutButton");
+        clickSlot(w(), 10);
         QCOMPARE(w()->slotButton(10)->text(), QString("l"));
         QVERIFY(put->isEnabled());
-        QCOMPARE(PressedSlot(w()), 10);
+        QCOMPARE(pressedSlot(w()), 10);
 
-        ClickSlot(w(), 10);
+        clickSlot(w(), 10);
         QCOMPARE(w()->slotButton(10)->text(), QString("n"));
         QVERIFY(!put->isEnabled());
-        QCOMPARE(PressedSlot(w()), 10); // a repeated click leaves it pressed
+        QCOMPARE(pressedSlot(w()), 10); // a repeated click leaves it pressed
         QCOMPARE(w()->editedPalette().CurrentSlot(), 10);
 
-        Click(put); // disabled: nothing happens
+        clickOn(put); // disabled: nothing happens
         QCOMPARE(w()->editedPalette(), [] {
             Palette expected;
             expected.SelectSlot(10);
@@ -108,82 +108,82 @@ private slots:
     void shouldNeverToggleAFixedKeySlot()
     {
         QFETCH(int, slot);
-        ClickSlot(w(), 10);
-        ClickSlot(w(), 10); // Put disabled
+        clickSlot(w(), 10);
+        clickSlot(w(), 10); // Put disabled
         for (int i = 0; i < 3; ++i) {
-            ClickSlot(w(), slot);
+            clickSlot(w(), slot);
             QCOMPARE(w()->slotButton(slot)->text(), QString("l"));
-            QVERIFY(Button(w(), "PutButton")->isEnabled());
-            QCOMPARE(PressedSlot(w()), slot);
+            QVERIFY(findButton(w(), "PutButton")->isEnabled());
+            QCOMPARE(pressedSlot(w()), slot);
         }
     }
 
     void shouldChangeNothingButTheMixerWhileDragging()
     {
         const Palette before = w()->editedPalette();
-        MixColor(w(), 12, 34, 56);
+        mixColor(w(), 12, 34, 56);
         QCOMPARE(w()->editedPalette(), before);
-        QCOMPARE(Preview(w()), QColor(12, 34, 56));
-        QCOMPARE(ValueLabels(w()), QString("12,34,56"));
+        QCOMPARE(previewColor(w()), QColor(12, 34, 56));
+        QCOMPARE(valueLabels(w()), QString("12,34,56"));
         for (int k = 1; k <= SlotCount; ++k)
             QCOMPARE(w()->slotButton(k)->captionColor(), QColor(Qt::white));
     }
 
     void shouldGetRaisingColorChangeOnlyForMovedScrollBars()
     {
-        MixColor(w(), 10, 20, 30);
-        Click(Button(w(), "PutButton")); // slot 3 = (10, 20, 30)
-        DragTo(ScrollBar(w(), "Green"), 99);
+        mixColor(w(), 10, 20, 30);
+        clickOn(findButton(w(), "PutButton")); // slot 3 = (10, 20, 30)
+        dragTo(findScrollBar(w(), "Green"), 99);
 
-        QSignalSpy red(ScrollBar(w(), "Red"), &QScrollBar::valueChanged);
-        QSignalSpy green(ScrollBar(w(), "Green"), &QScrollBar::valueChanged);
-        QSignalSpy blue(ScrollBar(w(), "Blue"), &QScrollBar::valueChanged);
-        Click(Button(w(), "GetButton"));
+        QSignalSpy red(findScrollBar(w(), "Red"), &QScrollBar::valueChanged);
+        QSignalSpy green(findScrollBar(w(), "Green"), &QScrollBar::valueChanged);
+        QSignalSpy blue(findScrollBar(w(), "Blue"), &QScrollBar::valueChanged);
+        clickOn(findButton(w(), "GetButton"));
         QCOMPARE(red.count(), 0);
         QCOMPARE(blue.count(), 0);
         QCOMPARE(green.count(), 1);
         QCOMPARE(green.at(0).at(0).toInt(), 20);
-        QCOMPARE(ValueLabels(w()), QString("10,20,30"));
-        QCOMPARE(Preview(w()), QColor(10, 20, 30));
+        QCOMPARE(valueLabels(w()), QString("10,20,30"));
+        QCOMPARE(previewColor(w()), QColor(10, 20, 30));
 
-        Click(Button(w(), "GetButton"));
+        clickOn(findButton(w(), "GetButton"));
         QCOMPARE(red.count() + green.count() + blue.count(), 1);
     }
 
     void shouldGetTheComputedColourOfADerivedSlot()
     {
-        MixColor(w(), 0, 0, 0);
-        Click(Button(w(), "PutButton"));
-        ClickSlot(w(), 10);
-        ClickSlot(w(), 10); // current, derived
-        MixColor(w(), 1, 1, 1);
-        Click(Button(w(), "GetButton"));
-        QCOMPARE(ValueLabels(w()), QString("119,119,119"));
-        QCOMPARE(Preview(w()), QColor(119, 119, 119));
+        mixColor(w(), 0, 0, 0);
+        clickOn(findButton(w(), "PutButton"));
+        clickSlot(w(), 10);
+        clickSlot(w(), 10); // current, derived
+        mixColor(w(), 1, 1, 1);
+        clickOn(findButton(w(), "GetButton"));
+        QCOMPARE(valueLabels(w()), QString("119,119,119"));
+        QCOMPARE(previewColor(w()), QColor(119, 119, 119));
     }
 
     void shouldClearKeepingCurrentSlotMixerAndPut()
     {
-        MixColor(w(), 0, 50, 100);
-        ClickSlot(w(), 12);
-        Click(Button(w(), "PutButton"));
-        ClickSlot(w(), 20);
-        Click(Button(w(), "PutButton"));
+        mixColor(w(), 0, 50, 100);
+        clickSlot(w(), 12);
+        clickOn(findButton(w(), "PutButton"));
+        clickSlot(w(), 20);
+        clickOn(findButton(w(), "PutButton"));
 
-        Click(Button(w(), "ClearButton"));
-        QCOMPARE(CaptionsOf(w()), QString("lllnnnnnnnnnnnnnnllnnnl"));
+        clickOn(findButton(w(), "ClearButton"));
+        QCOMPARE(captionsOf(w()), QString("lllnnnnnnnnnnnnnnllnnnl"));
         for (int k = 1; k <= SlotCount; ++k) {
             QCOMPARE(w()->editedPalette().SlotColor(k), White);
             QCOMPARE(w()->slotButton(k)->captionColor(), QColor(Qt::white));
         }
         QCOMPARE(w()->editedPalette().CurrentSlot(), 20);
-        QCOMPARE(PressedSlot(w()), 20);
-        QCOMPARE(Preview(w()), QColor(0, 50, 100));
-        QCOMPARE(ValueLabels(w()), QString("0,50,100"));
+        QCOMPARE(pressedSlot(w()), 20);
+        QCOMPARE(previewColor(w()), QColor(0, 50, 100));
+        QCOMPARE(valueLabels(w()), QString("0,50,100"));
 
         // Put stays enabled although slot 20 is derived now; what it stores is filled over.
-        QVERIFY(Button(w(), "PutButton")->isEnabled());
-        Click(Button(w(), "PutButton"));
+        QVERIFY(findButton(w(), "PutButton")->isEnabled());
+        clickOn(findButton(w(), "PutButton"));
         QCOMPARE(w()->editedPalette().SlotColor(20), White);
     }
 

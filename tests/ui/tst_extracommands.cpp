@@ -36,13 +36,13 @@ struct Shown
     friend bool operator==(const Shown &, const Shown &) = default;
 };
 
-Shown Capture(TAnalyzer &window)
+Shown capture(TAnalyzer &window)
 {
     Shown shown{window.editedPalette(),
-                CaptionsOf(&window),
+                captionsOf(&window),
                 {},
-                PressedSlot(&window),
-                Button(&window, "PutButton")->isEnabled()};
+                pressedSlot(&window),
+                findButton(&window, "PutButton")->isEnabled()};
     for (int k = 1; k <= SlotCount; ++k)
         shown.colours.append(window.slotButton(k)->captionColor());
     return shown;
@@ -57,7 +57,7 @@ char *toString(const Shown &shown)
                                .arg(QString::fromLatin1(prismoda::toString(shown.palette))));
 }
 
-void Key(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     // The offscreen platform does not hand activation back after a modal dialog closes.
     if (QApplication::activeWindow() != target->window())
@@ -65,7 +65,7 @@ void Key(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
     QTest::keyClick(target, key, modifiers);
 }
 
-void WriteAll(const QString &fileName, const QByteArray &bytes)
+void writeAll(const QString &fileName, const QByteArray &bytes)
 {
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -73,7 +73,7 @@ void WriteAll(const QString &fileName, const QByteArray &bytes)
 }
 
 // Drops the given URLs on the window; returns whether the window accepted the drag.
-bool Drop(QWidget *window, const QList<QUrl> &urls)
+bool dropUrls(QWidget *window, const QList<QUrl> &urls)
 {
     QMimeData data;
     data.setUrls(urls);
@@ -112,72 +112,72 @@ private slots:
     void shouldUndoAndRedoEveryChangeExactly()
     {
         const QString fileName = m_files.filePath("prismoda.txt");
-        WriteAll(fileName, "1,2,3,\r\n4,5,6,\r\n");
+        writeAll(fileName, "1,2,3,\r\n4,5,6,\r\n");
 
-        QList<Shown> states{Capture(*w())};
+        QList<Shown> states{capture(*w())};
         auto step = [&](const std::function<void()> &change) {
             change();
-            states.append(Capture(*w()));
+            states.append(capture(*w()));
         };
-        step([&] { ClickSlot(w(), 8); });
+        step([&] { clickSlot(w(), 8); });
         step([&] {
-            MixColor(w(), 10, 20, 30);
-            Click(Button(w(), "PutButton"));
+            mixColor(w(), 10, 20, 30);
+            clickOn(findButton(w(), "PutButton"));
         });
-        step([&] { ClickSlot(w(), 8); }); // derived again, Put disabled
-        step([&] { ClickSlot(w(), 20); });
+        step([&] { clickSlot(w(), 8); }); // derived again, Put disabled
+        step([&] { clickSlot(w(), 20); });
         step([&] {
-            MixColor(w(), 200, 100, 0);
-            Click(Button(w(), "PutButton"));
+            mixColor(w(), 200, 100, 0);
+            clickOn(findButton(w(), "PutButton"));
         });
-        step([&] { Click(Button(w(), "ClearButton")); });
+        step([&] { clickOn(findButton(w(), "ClearButton")); });
         step([&] {
             DialogScript script;
-            script.Then([&](QWidget *modal) {
-                DialogScript::Choose(qobject_cast<QFileDialog *>(modal), fileName);
+            script.then([&](QWidget *modal) {
+                DialogScript::choose(qobject_cast<QFileDialog *>(modal), fileName);
             });
-            Click(Button(w(), "OpenButton"));
-            QVERIFY(script.Finished());
+            clickOn(findButton(w(), "OpenButton"));
+            QVERIFY(script.isFinished());
         });
-        step([&] { ClickSlot(w(), 12); });
+        step([&] { clickSlot(w(), 12); });
         step([&] {
             QGuiApplication::clipboard()->setText("9,9,9,\r\n");
-            Key(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+            pressKey(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         });
-        step([&] { QVERIFY(Drop(w(), {QUrl::fromLocalFile(fileName)})); });
+        step([&] { QVERIFY(dropUrls(w(), {QUrl::fromLocalFile(fileName)})); });
         QCOMPARE(w()->undoStack()->count(), states.size() - 1);
 
         const QColor mixer = w()->mixerColor();
         for (qsizetype i = states.size() - 2; i >= 0; --i) {
-            Key(w(), Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(Capture(*w()), states[i]);
+            pressKey(w(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(capture(*w()), states[i]);
         }
         for (qsizetype i = 1; i < states.size(); ++i) {
-            Key(w(), i % 2 ? Qt::Key_Y : Qt::Key_Z,
-                i % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
-            QCOMPARE(Capture(*w()), states[i]);
+            pressKey(w(), i % 2 ? Qt::Key_Y : Qt::Key_Z,
+                     i % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(capture(*w()), states[i]);
         }
         QCOMPARE(w()->mixerColor(), mixer); // the mixer is not part of the palette
     }
 
     void shouldDropTheRedoStepsOnANewChange()
     {
-        ClickSlot(w(), 5);
-        ClickSlot(w(), 6);
-        Key(w(), Qt::Key_Z, Qt::ControlModifier);
+        clickSlot(w(), 5);
+        clickSlot(w(), 6);
+        pressKey(w(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(w()->findChild<QAction *>("RedoAction")->isEnabled());
-        ClickSlot(w(), 7);
+        clickSlot(w(), 7);
         QVERIFY(!w()->findChild<QAction *>("RedoAction")->isEnabled());
-        Key(w(), Qt::Key_Y, Qt::ControlModifier);
+        pressKey(w(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w()->editedPalette().CurrentSlot(), 7);
         QCOMPARE(w()->slotButton(6)->text(), QString("n"));
     }
 
     void shouldCopyTheCurrentColourAsTextAndColour()
     {
-        MixColor(w(), 0, 128, 255);
-        Click(Button(w(), "PutButton"));
-        Key(w(), Qt::Key_C, Qt::ControlModifier);
+        mixColor(w(), 0, 128, 255);
+        clickOn(findButton(w(), "PutButton"));
+        pressKey(w(), Qt::Key_C, Qt::ControlModifier);
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(data->text(), QString("#0080FF"));
         QCOMPARE(qvariant_cast<QColor>(data->colorData()), QColor(0, 128, 255));
@@ -204,26 +204,26 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QColor, expected);
-        MixColor(w(), 50, 60, 70);
+        mixColor(w(), 50, 60, 70);
         const Palette before = w()->editedPalette();
         QGuiApplication::clipboard()->setText(text);
 
         QString refusal;
         DialogScript script;
         if (!expected.isValid()) {
-            script.Then([&](QWidget *modal) {
+            script.then([&](QWidget *modal) {
                 auto *box = qobject_cast<QMessageBox *>(modal);
                 QVERIFY(box && box->objectName() == "PasteRefused");
                 refusal = box->text();
-                DialogScript::Accept(box);
+                DialogScript::accept(box);
             });
         }
-        Key(w(), Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(script.Finished());
+        pressKey(w(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(script.isFinished());
 
         QCOMPARE(w()->mixerColor(), expected.isValid() ? expected : QColor(50, 60, 70));
-        QCOMPARE(Control<FilledShape>(w(), "Color")->fillColor(), w()->mixerColor());
-        QCOMPARE(Control<QLabel>(w(), "RedValue")->text(),
+        QCOMPARE(findControl<FilledShape>(w(), "Color")->fillColor(), w()->mixerColor());
+        QCOMPARE(findControl<QLabel>(w(), "RedValue")->text(),
                  QString::number(w()->mixerColor().red()));
         QCOMPARE(w()->editedPalette(), before); // nothing is stored until Put
         if (!expected.isValid())
@@ -235,48 +235,48 @@ private slots:
         auto *data = new QMimeData;
         data->setColorData(QColor(3, 4, 5));
         QGuiApplication::clipboard()->setMimeData(data);
-        Key(w(), Qt::Key_V, Qt::ControlModifier);
+        pressKey(w(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w()->mixerColor(), QColor(3, 4, 5));
     }
 
     void shouldCopyAndPasteAPaletteExactly()
     {
-        MixColor(w(), 0, 0, 0);
-        Click(Button(w(), "PutButton"));
-        ClickSlot(w(), 21);
-        MixColor(w(), 90, 180, 45);
-        Click(Button(w(), "PutButton"));
+        mixColor(w(), 0, 0, 0);
+        clickOn(findButton(w(), "PutButton"));
+        clickSlot(w(), 21);
+        mixColor(w(), 90, 180, 45);
+        clickOn(findButton(w(), "PutButton"));
         const Palette copied = w()->editedPalette();
-        Key(w(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        pressKey(w(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(),
                  QByteArray::fromStdString(formatPaletteFile(copied)));
 
         m_window = std::make_unique<TAnalyzer>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(w()));
-        Key(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        pressKey(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w()->editedPalette().colors(), copied.colors());
-        QCOMPARE(CaptionsOf(w()), QString(SlotCount, QChar('l')));
+        QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
         QCOMPARE(w()->undoStack()->count(), 1);
     }
 
     void shouldChooseAColourWithTheColourDialog()
     {
-        MixColor(w(), 11, 22, 33);
+        mixColor(w(), 11, 22, 33);
         QColor offered;
         DialogScript script;
-        script.Then([&](QWidget *modal) {
+        script.then([&](QWidget *modal) {
             auto *dialog = qobject_cast<QColorDialog *>(modal);
             QVERIFY(dialog);
             offered = dialog->currentColor();
             dialog->setCurrentColor(QColor(200, 150, 100));
-            DialogScript::Accept(dialog);
+            DialogScript::accept(dialog);
         });
-        Key(w(), Qt::Key_K, Qt::ControlModifier);
-        QVERIFY(script.Finished());
+        pressKey(w(), Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(script.isFinished());
         QCOMPARE(offered, QColor(11, 22, 33));
         QCOMPARE(w()->mixerColor(), QColor(200, 150, 100));
-        QCOMPARE(Control<QLabel>(w(), "BlueValue")->text(), QString("100"));
+        QCOMPARE(findControl<QLabel>(w(), "BlueValue")->text(), QString("100"));
     }
 
     void shouldOpenOneDroppedFileAndRefuseAnythingElse()
@@ -284,35 +284,35 @@ private slots:
         QTemporaryDir folder;
         const QString fileName = folder.filePath("prismoda.txt");
         const QString other = folder.filePath("other.txt");
-        WriteAll(fileName, "7,8,9,\r\n");
-        WriteAll(other, "1,1,1,\r\n");
+        writeAll(fileName, "7,8,9,\r\n");
+        writeAll(other, "1,1,1,\r\n");
         const Palette before = w()->editedPalette();
 
-        QVERIFY(!Drop(w(), {QUrl::fromLocalFile(folder.path())}));
-        QVERIFY(!Drop(w(), {QUrl::fromLocalFile(fileName), QUrl::fromLocalFile(other)}));
-        QVERIFY(!Drop(w(), {QUrl("https://example.invalid/prismoda.txt")}));
-        QVERIFY(!Drop(w(), {QUrl::fromLocalFile(folder.filePath("missing.txt"))}));
+        QVERIFY(!dropUrls(w(), {QUrl::fromLocalFile(folder.path())}));
+        QVERIFY(!dropUrls(w(), {QUrl::fromLocalFile(fileName), QUrl::fromLocalFile(other)}));
+        QVERIFY(!dropUrls(w(), {QUrl("https://example.invalid/prismoda.txt")}));
+        QVERIFY(!dropUrls(w(), {QUrl::fromLocalFile(folder.filePath("missing.txt"))}));
         QCOMPARE(w()->editedPalette(), before);
         QCOMPARE(w()->undoStack()->count(), 0);
 
-        QVERIFY(Drop(w(), {QUrl::fromLocalFile(fileName)}));
+        QVERIFY(dropUrls(w(), {QUrl::fromLocalFile(fileName)}));
         QCOMPARE(w()->editedPalette().SlotColor(1), (Rgb{7, 8, 9}));
-        QCOMPARE(CaptionsOf(w()), QString(SlotCount, QChar('l')));
-        QCOMPARE(QSettings(SettingsFile(), QSettings::IniFormat).value("Path").toString(),
+        QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Path").toString(),
                  folder.path());
-        Key(w(), Qt::Key_Z, Qt::ControlModifier);
+        pressKey(w(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w()->editedPalette(), before);
     }
 
     void shouldDescribeEverySlotAfterAPut()
     {
-        DragTo(ScrollBar(w(), "Red"), 0);
-        Click(Button(w(), "PutButton"));
+        dragTo(findScrollBar(w(), "Red"), 0);
+        clickOn(findButton(w(), "PutButton"));
         QCOMPARE(w()->slotButton(4)->toolTip(), QString("Spectrum 4 - derived - #11FFFF"));
         QCOMPARE(w()->slotButton(3)->toolTip(), QString("Spectrum 3 - key - #00FFFF"));
         QCOMPARE(w()->slotButton(1)->toolTip(), QString("Background 1 - key - #FFFFFF"));
         QCOMPARE(w()->slotButton(22)->toolTip(), QString("Oscilloscope 22 - derived - #FFFFFF"));
-        ClickSlot(w(), 4);
+        clickSlot(w(), 4);
         QCOMPARE(w()->slotButton(4)->toolTip(), QString("Spectrum 4 - key - #11FFFF"));
         for (int k = 1; k <= SlotCount; ++k)
             QCOMPARE(w()->slotButton(k)->accessibleName(), w()->slotButton(k)->toolTip());
@@ -354,8 +354,8 @@ private slots:
         QVERIFY(enabled.contains("Open..."));
         QVERIFY(enabled.contains("Choose colour..."));
 
-        Click(Button(w(), "PutButton")); // nothing changes: white on white
-        ClickSlot(w(), 9);
+        clickOn(findButton(w(), "PutButton")); // nothing changes: white on white
+        clickSlot(w(), 9);
         QGuiApplication::clipboard()->setText("#123456");
         readMenu();
         // A right click on a slot button reaches the window's menu too.
@@ -367,30 +367,30 @@ private slots:
 
     void shouldReachTheMixerAndCommandsByKeyboard()
     {
-        QWidget *red = ScrollBar(w(), "Red");
+        QWidget *red = findScrollBar(w(), "Red");
         red->setFocus();
         QVERIFY(red->hasFocus());
         QStringList order{"Red"};
         for (int i = 0; i < 8; ++i) {
-            Key(QApplication::focusWidget(), Qt::Key_Tab);
+            pressKey(QApplication::focusWidget(), Qt::Key_Tab);
             order.append(QApplication::focusWidget()->objectName());
         }
         QCOMPARE(order, (QStringList{"Red", "Green", "Blue", "PutButton", "GetButton", "OpenButton",
                                      "SaveButton", "ClearButton", "ByeButton"}));
 
-        ScrollBar(w(), "Green")->setFocus();
-        Key(ScrollBar(w(), "Green"), Qt::Key_Left);
-        Key(ScrollBar(w(), "Green"), Qt::Key_Left);
-        QCOMPARE(Control<QLabel>(w(), "GreenValue")->text(), QString("253"));
+        findScrollBar(w(), "Green")->setFocus();
+        pressKey(findScrollBar(w(), "Green"), Qt::Key_Left);
+        pressKey(findScrollBar(w(), "Green"), Qt::Key_Left);
+        QCOMPARE(findControl<QLabel>(w(), "GreenValue")->text(), QString("253"));
 
-        Button(w(), "PutButton")->setFocus();
-        Key(Button(w(), "PutButton"), Qt::Key_Space);
+        findButton(w(), "PutButton")->setFocus();
+        pressKey(findButton(w(), "PutButton"), Qt::Key_Space);
         QCOMPARE(w()->editedPalette().SlotColor(3), (Rgb{255, 253, 255}));
     }
 
     void shouldFollowEveryChangeInThePreview()
     {
-        Key(w(), Qt::Key_P, Qt::ControlModifier);
+        pressKey(w(), Qt::Key_P, Qt::ControlModifier);
         PreviewWindow *preview = w()->previewWindow();
         QVERIFY(preview);
         QVERIFY(QTest::qWaitForWindowExposed(preview));
@@ -399,19 +399,19 @@ private slots:
         QVERIFY(!preview->testAttribute(Qt::WA_QuitOnClose));
         QCOMPARE(preview->paletteColors(), w()->editedPalette().colors());
 
-        MixColor(w(), 10, 0, 0);
-        Click(Button(w(), "PutButton"));
+        mixColor(w(), 10, 0, 0);
+        clickOn(findButton(w(), "PutButton"));
         QCOMPARE(preview->paletteColors(), w()->editedPalette().colors());
         QCOMPARE(preview->paletteColors()[2], (Rgb{10, 0, 0}));
-        Click(Button(w(), "ClearButton"));
+        clickOn(findButton(w(), "ClearButton"));
         QCOMPARE(preview->paletteColors(), w()->editedPalette().colors());
-        Key(w(), Qt::Key_Z, Qt::ControlModifier);
+        pressKey(w(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(preview->paletteColors()[2], (Rgb{10, 0, 0}));
         QGuiApplication::clipboard()->setText("1,2,3,\r\n");
-        Key(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        pressKey(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(preview->paletteColors()[0], (Rgb{1, 2, 3}));
 
-        Key(w(), Qt::Key_P, Qt::ControlModifier); // shows the same window again
+        pressKey(w(), Qt::Key_P, Qt::ControlModifier); // shows the same window again
         QCOMPARE(w()->findChildren<PreviewWindow *>().size(), 1);
     }
 
@@ -419,21 +419,21 @@ private slots:
     {
         bool latched = false;
         DialogScript script;
-        script.Then([&](QWidget *modal) {
-            latched = Button(w(), "OpenButton")->isChecked();
+        script.then([&](QWidget *modal) {
+            latched = findButton(w(), "OpenButton")->isChecked();
             QCOMPARE(modal->objectName(), QString("OpenDialog"));
-            DialogScript::Reject(qobject_cast<QDialog *>(modal));
+            DialogScript::reject(qobject_cast<QDialog *>(modal));
         });
-        Key(w(), Qt::Key_O, Qt::ControlModifier);
-        QVERIFY(script.Finished());
+        pressKey(w(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(script.isFinished());
         QVERIFY(latched);
-        QVERIFY(!Button(w(), "OpenButton")->isChecked());
+        QVERIFY(!findButton(w(), "OpenButton")->isChecked());
     }
 };
 
 int main(int argc, char *argv[])
 {
-    return RunWithTemporaryHome<ExtraCommandsTest>(argc, argv, Mounts::None);
+    return runWithTemporaryHome<ExtraCommandsTest>(argc, argv, Mounts::None);
 }
 
 #include "tst_extracommands.moc"

@@ -22,7 +22,7 @@ enum class Group
     OneAlwaysDown,
 };
 
-FlatButton *MakeButton(QWidget *parent, QRect geometry, bool checkable = true)
+FlatButton *makeButton(QWidget *parent, QRect geometry, bool checkable = true)
 {
     auto *button = new FlatButton(parent);
     button->setText(QStringLiteral("Go"));
@@ -46,8 +46,8 @@ struct Host : QWidget
 struct LatchedPair
 {
     Host host;
-    FlatButton *open = MakeButton(&host, {10, 10, 60, 25});
-    FlatButton *save = MakeButton(&host, {80, 10, 60, 25});
+    FlatButton *open = makeButton(&host, {10, 10, 60, 25});
+    FlatButton *save = makeButton(&host, {80, 10, 60, 25});
     LatchedPair()
     {
         auto *group = new LatchGroup(&host);
@@ -57,7 +57,7 @@ struct LatchedPair
 };
 
 // A slot button as the window has it: 16 x 14, the symbol font at 17 pixels.
-void MakeSymbolButton(FlatButton &button, const QString &caption, bool down)
+void makeSymbolButton(FlatButton &button, const QString &caption, bool down)
 {
     QFont symbols(QStringLiteral("Wingdings"));
     symbols.setPixelSize(17);
@@ -108,8 +108,8 @@ private slots:
         QFETCH(QList<bool>, downAfterEachClick);
 
         Host host;
-        FlatButton *button = MakeButton(&host, {10, 10, 60, 25}, checkable);
-        FlatButton *sibling = MakeButton(&host, {80, 10, 60, 25});
+        FlatButton *button = makeButton(&host, {10, 10, 60, 25}, checkable);
+        FlatButton *sibling = makeButton(&host, {80, 10, 60, 25});
         if (group == Group::AllUpAllowed) {
             auto *buttons = new LatchGroup(&host);
             buttons->addButton(button);
@@ -148,10 +148,10 @@ private slots:
         Host host;
         auto *groupA = new LatchGroup(&host);
         auto *groupB = new LatchGroup(&host);
-        FlatButton *first = MakeButton(&host, {10, 10, 40, 20});
-        FlatButton *second = MakeButton(&host, {10, 40, 40, 20});
-        FlatButton *otherGroup = MakeButton(&host, {10, 70, 40, 20});
-        FlatButton *ungrouped = MakeButton(&host, {130, 10, 40, 20});
+        FlatButton *first = makeButton(&host, {10, 10, 40, 20});
+        FlatButton *second = makeButton(&host, {10, 40, 40, 20});
+        FlatButton *otherGroup = makeButton(&host, {10, 70, 40, 20});
+        FlatButton *ungrouped = makeButton(&host, {130, 10, 40, 20});
         groupA->addButton(first);
         groupA->addButton(second);
         groupB->addButton(otherGroup);
@@ -229,7 +229,7 @@ private slots:
         QFETCH(bool, down);
 
         Host host;
-        FlatButton *button = MakeButton(&host, {10, 10, 60, 25}, checkable);
+        FlatButton *button = makeButton(&host, {10, 10, 60, 25}, checkable);
         button->setChecked(down);
         button->setEnabled(false);
         QVERIFY(host.expose());
@@ -275,7 +275,7 @@ private slots:
         QFETCH(int, clicks);
 
         Host host;
-        FlatButton *button = MakeButton(&host, {40, 40, 60, 25});
+        FlatButton *button = makeButton(&host, {40, 40, 60, 25});
         QVERIFY(host.expose());
         QSignalSpy clicked(button, &FlatButton::clicked);
 
@@ -305,7 +305,7 @@ private slots:
         QFETCH(int, clicks);
 
         Host host;
-        FlatButton *button = MakeButton(&host, {10, 10, 60, 25}, false);
+        FlatButton *button = makeButton(&host, {10, 10, 60, 25}, false);
         button->setFocusPolicy(Qt::TabFocus);
         QVERIFY(host.expose());
         QApplication::setActiveWindow(&host);
@@ -320,7 +320,7 @@ private slots:
     void shouldDrawSymbolsOnlyWithoutTheSymbolFont()
     {
         FlatButton symbol;
-        MakeSymbolButton(symbol, QStringLiteral("l"), false);
+        makeSymbolButton(symbol, QStringLiteral("l"), false);
         QCOMPARE(symbol.drawsSymbol(), !QFontDatabase::hasFamily(QStringLiteral("Wingdings")));
 
         FlatButton text;
@@ -353,7 +353,7 @@ private slots:
         QFETCH(int, scale);
 
         FlatButton button;
-        MakeSymbolButton(button, caption, down);
+        makeSymbolButton(button, caption, down);
         if (!button.drawsSymbol())
             QSKIP("the symbol font is installed and draws the caption itself");
 
@@ -368,13 +368,13 @@ private slots:
             button.render(&shot);
         }
 
-        const QRectF box = SymbolBox(button);
-        const QPoint centre = SymbolCentrePixel(box, scale);
-        const QPoint corner = SquareCornerPixel(box, scale);
-        QVERIFY(OutsideInscribedDot(box, scale, corner));
+        const QRectF box = symbolBox(button);
+        const QPoint centre = symbolCentrePixel(box, scale);
+        const QPoint corner = squareCornerPixel(box, scale);
+        QVERIFY(outsideInscribedDot(box, scale, corner));
 
-        QCOMPARE(QColor(PixelAt(shot, centre)), SymbolColor);
-        QCOMPARE(PixelAt(shot, corner) == SymbolColor.rgb(), square);
+        QCOMPARE(QColor(pixelAt(shot, centre)), SymbolColor);
+        QCOMPARE(pixelAt(shot, corner) == SymbolColor.rgb(), square);
     }
 };
 

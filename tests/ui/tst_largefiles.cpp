@@ -14,7 +14,7 @@ using namespace prismoda;
 namespace {
 
 // The kernel's count of this process's resident memory, in KiB: "VmRSS" now, "VmHWM" at peak.
-qint64 StatusKiB(const QByteArray &field)
+qint64 statusKiB(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -27,13 +27,13 @@ qint64 StatusKiB(const QByteArray &field)
 }
 
 // Starts a new peak: afterwards VmHWM counts from the memory resident now.
-bool ResetPeak()
+bool resetPeak()
 {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }
 
-bool WriteRepeated(const QString &fileName, const QByteArray &head, const QByteArray &unit,
+bool writeRepeated(const QString &fileName, const QByteArray &head, const QByteArray &unit,
                    qint64 total)
 {
     QFile file(fileName);
@@ -86,7 +86,7 @@ private slots:
         if (QStorageInfo(folder.path()).bytesAvailable() < (qint64(3) << 30))
             QSKIP("less than 3 GiB free for the test file");
         const QString fileName = folder.filePath("prismoda.txt");
-        QVERIFY(WriteRepeated(fileName, head, unit, qint64(1) << 30));
+        QVERIFY(writeRepeated(fileName, head, unit, qint64(1) << 30));
 
         TAnalyzer window;
         window.show();
@@ -95,17 +95,17 @@ private slots:
 
         qint64 idle = 0;
         DialogScript script;
-        script.Then([&](QWidget *modal) {
+        script.then([&](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             QVERIFY(dialog);
             // The dialog is up; from here on only the reading adds to the peak.
-            QVERIFY(ResetPeak());
-            idle = StatusKiB("VmRSS");
-            DialogScript::Choose(dialog, fileName);
+            QVERIFY(resetPeak());
+            idle = statusKiB("VmRSS");
+            DialogScript::choose(dialog, fileName);
         });
-        Click(Button(&window, "OpenButton"));
-        QVERIFY(script.Finished());
-        const qint64 peak = StatusKiB("VmHWM");
+        clickOn(findButton(&window, "OpenButton"));
+        QVERIFY(script.isFinished());
+        const qint64 peak = statusKiB("VmHWM");
 
         QCOMPARE(window.editedPalette().SlotColor(1), first);
         for (int slot = 2; slot <= SlotCount; ++slot)
@@ -119,7 +119,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    return RunWithTemporaryHome<LargeFilesTest>(argc, argv, Mounts::None);
+    return runWithTemporaryHome<LargeFilesTest>(argc, argv, Mounts::None);
 }
 
 #include "tst_largefiles.moc"

@@ -21,7 +21,7 @@ using namespace prismoda;
 
 namespace {
 
-QByteArray ReadAll(const QString &fileName)
+QByteArray readAll(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -29,7 +29,7 @@ QByteArray ReadAll(const QString &fileName)
     return file.readAll();
 }
 
-void WriteAll(const QString &fileName, const QByteArray &bytes)
+void writeAll(const QString &fileName, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     QFile file(fileName);
@@ -37,7 +37,7 @@ void WriteAll(const QString &fileName, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QString MarkersOf(const Palette &palette)
+QString markersOf(const Palette &palette)
 {
     QString markers;
     for (int slot = 1; slot <= SlotCount; ++slot)
@@ -75,9 +75,9 @@ private:
     std::unique_ptr<TAnalyzer> m_window;
 
     TAnalyzer *w() { return m_window.get(); }
-    QString Path(const QString &relative) const { return m_files.filePath(relative); }
+    QString pathOf(const QString &relative) const { return m_files.filePath(relative); }
 
-    DialogScript::Step Look(Seen &seen, std::function<void(QFileDialog *)> then)
+    DialogScript::Step lookAt(Seen &seen, std::function<void(QFileDialog *)> then)
     {
         return [this, &seen, then](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
@@ -89,52 +89,52 @@ private:
             seen.acceptMode = dialog->acceptMode();
             seen.fileMode = dialog->fileMode();
             seen.confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-            seen.openDown = Button(w(), "OpenButton")->isChecked();
-            seen.saveDown = Button(w(), "SaveButton")->isChecked();
+            seen.openDown = findButton(w(), "OpenButton")->isChecked();
+            seen.saveDown = findButton(w(), "SaveButton")->isChecked();
             then(dialog);
         };
     }
 
-    static DialogScript::Step ChooseFile(const QString &fileName)
+    static DialogScript::Step chooseFile(const QString &fileName)
     {
         return [fileName](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             QVERIFY2(dialog, "expected a file dialog");
-            DialogScript::Choose(dialog, fileName);
+            DialogScript::choose(dialog, fileName);
         };
     }
 
-    static DialogScript::Step CatchError(ErrorShown &shown)
+    static DialogScript::Step catchError(ErrorShown &shown)
     {
         return [&shown](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY2(box && box->objectName() == "ErrorReport", "expected the error report");
             shown.text = box->text();
-            DialogScript::Accept(box);
+            DialogScript::accept(box);
         };
     }
 
     // Runs one command through its button and waits until every scripted dialog was answered
     // and the command has ended.
-    void Run(const char *button, DialogScript &script)
+    void runWith(const char *button, DialogScript &script)
     {
-        Click(Button(w(), button));
-        QVERIFY2(script.Finished(), "not every expected dialog came up");
+        clickOn(findButton(w(), button));
+        QVERIFY2(script.isFinished(), "not every expected dialog came up");
         QVERIFY(!QApplication::activeModalWidget());
     }
 
-    void Save(const QString &fileName)
+    void saveAs(const QString &fileName)
     {
         DialogScript script;
-        script.Then(ChooseFile(fileName));
-        Run("SaveButton", script);
+        script.then(chooseFile(fileName));
+        runWith("SaveButton", script);
     }
 
 private slots:
     void init()
     {
         QVERIFY(m_files.isValid());
-        QDir(ConfigHome()).removeRecursively();
+        QDir(configHome()).removeRecursively();
         m_window = std::make_unique<TAnalyzer>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -144,15 +144,15 @@ private slots:
 
     void shouldShowTheOpenDialogAndChangeNothingWhenCancelled()
     {
-        ClickSlot(w(), 10);
-        ClickSlot(w(), 10); // Put disabled
-        MixColor(w(), 1, 2, 3);
+        clickSlot(w(), 10);
+        clickSlot(w(), 10); // Put disabled
+        mixColor(w(), 1, 2, 3);
         const Palette before = w()->editedPalette();
 
         Seen seen;
         DialogScript script;
-        script.Then(Look(seen, [](QFileDialog *dialog) { DialogScript::Reject(dialog); }));
-        Run("OpenButton", script);
+        script.then(lookAt(seen, [](QFileDialog *dialog) { DialogScript::reject(dialog); }));
+        runWith("OpenButton", script);
 
         QCOMPARE(seen.title, QString("Open"));
         QCOMPARE(seen.filters, QStringList{"Prismoda files (prismoda.txt)"});
@@ -163,19 +163,19 @@ private slots:
         QVERIFY(!seen.saveDown);
 
         QCOMPARE(w()->editedPalette(), before);
-        QVERIFY(!Button(w(), "OpenButton")->isChecked());
-        QVERIFY(!Button(w(), "PutButton")->isEnabled());
-        QCOMPARE(PressedSlot(w()), 10);
+        QVERIFY(!findButton(w(), "OpenButton")->isChecked());
+        QVERIFY(!findButton(w(), "PutButton")->isEnabled());
+        QCOMPARE(pressedSlot(w()), 10);
         QCOMPARE(w()->mixerColor(), QColor(1, 2, 3));
-        QVERIFY(!QFile::exists(SettingsFile()));
+        QVERIFY(!QFile::exists(settingsFile()));
     }
 
     void shouldShowTheSaveDialogAndWriteNothingWhenCancelled()
     {
         Seen seen;
         DialogScript script;
-        script.Then(Look(seen, [](QFileDialog *dialog) { DialogScript::Reject(dialog); }));
-        Run("SaveButton", script);
+        script.then(lookAt(seen, [](QFileDialog *dialog) { DialogScript::reject(dialog); }));
+        runWith("SaveButton", script);
 
         QCOMPARE(seen.title, QString("Save"));
         QCOMPARE(seen.filters, QStringList{"Prismoda files (prismoda.txt)"});
@@ -184,57 +184,57 @@ private slots:
         QVERIFY(seen.confirmsOverwrite);
         QVERIFY(seen.saveDown);
         QVERIFY(!seen.openDown);
-        QVERIFY(!Button(w(), "SaveButton")->isChecked());
-        QVERIFY(!QFile::exists(SettingsFile()));
+        QVERIFY(!findButton(w(), "SaveButton")->isChecked());
+        QVERIFY(!QFile::exists(settingsFile()));
     }
 
     void shouldOpenInANewWindowWhatWasSaved()
     {
-        MixColor(w(), 0, 40, 200);
-        ClickSlot(w(), 11);
-        Click(Button(w(), "PutButton"));
-        MixColor(w(), 250, 10, 10);
-        ClickSlot(w(), 21);
-        Click(Button(w(), "PutButton"));
+        mixColor(w(), 0, 40, 200);
+        clickSlot(w(), 11);
+        clickOn(findButton(w(), "PutButton"));
+        mixColor(w(), 250, 10, 10);
+        clickSlot(w(), 21);
+        clickOn(findButton(w(), "PutButton"));
         const Palette saved = w()->editedPalette();
-        const QString fileName = Path("saved/prismoda.txt");
-        QDir().mkpath(Path("saved"));
+        const QString fileName = pathOf("saved/prismoda.txt");
+        QDir().mkpath(pathOf("saved"));
 
-        Save(fileName);
-        QCOMPARE(ReadAll(fileName), QByteArray::fromStdString(formatPaletteFile(saved)));
-        QVERIFY(!Button(w(), "SaveButton")->isChecked());
-        QVERIFY(ReadAll(SettingsFile()).contains("Path=" + Path("saved").toUtf8()));
+        saveAs(fileName);
+        QCOMPARE(readAll(fileName), QByteArray::fromStdString(formatPaletteFile(saved)));
+        QVERIFY(!findButton(w(), "SaveButton")->isChecked());
+        QVERIFY(readAll(settingsFile()).contains("Path=" + pathOf("saved").toUtf8()));
 
         // A new window, as in a new run, with a state of its own that Open must keep.
         m_window = std::make_unique<TAnalyzer>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(w()));
-        ClickSlot(w(), 7);
-        ClickSlot(w(), 7); // slot 7 current and derived, Put disabled
-        MixColor(w(), 5, 6, 7);
+        clickSlot(w(), 7);
+        clickSlot(w(), 7); // slot 7 current and derived, Put disabled
+        mixColor(w(), 5, 6, 7);
 
         Seen seen;
         DialogScript script;
-        script.Then(
-            Look(seen, [&](QFileDialog *dialog) { DialogScript::Choose(dialog, fileName); }));
-        Run("OpenButton", script);
+        script.then(
+            lookAt(seen, [&](QFileDialog *dialog) { DialogScript::choose(dialog, fileName); }));
+        runWith("OpenButton", script);
 
-        QCOMPARE(seen.directory, Path("saved"));
+        QCOMPARE(seen.directory, pathOf("saved"));
         QCOMPARE(w()->editedPalette().colors(), saved.colors());
-        QCOMPARE(MarkersOf(w()->editedPalette()), QString(SlotCount, QChar('l')));
-        QCOMPARE(CaptionsOf(w()), QString(SlotCount, QChar('l')));
+        QCOMPARE(markersOf(w()->editedPalette()), QString(SlotCount, QChar('l')));
+        QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
         for (int k = 1; k <= SlotCount; ++k)
             QCOMPARE(w()->slotButton(k)->captionColor(), displayColor(saved.SlotColor(k)));
         QCOMPARE(w()->editedPalette().CurrentSlot(), 7);
-        QCOMPARE(PressedSlot(w()), 7);
-        QVERIFY(!Button(w(), "PutButton")->isEnabled());
+        QCOMPARE(pressedSlot(w()), 7);
+        QVERIFY(!findButton(w(), "PutButton")->isEnabled());
         QCOMPARE(w()->mixerColor(), QColor(5, 6, 7));
-        QCOMPARE(Control<FilledShape>(w(), "Color")->fillColor(), QColor(5, 6, 7));
-        QVERIFY(!Button(w(), "OpenButton")->isChecked());
+        QCOMPARE(findControl<FilledShape>(w(), "Color")->fillColor(), QColor(5, 6, 7));
+        QVERIFY(!findButton(w(), "OpenButton")->isChecked());
 
         // Every slot is a key now: a Put changes the current slot alone.
-        ClickSlot(w(), 19);
-        Click(Button(w(), "PutButton"));
+        clickSlot(w(), 19);
+        clickOn(findButton(w(), "PutButton"));
         for (int k = 1; k <= SlotCount; ++k) {
             const Rgb expected = k == 19 ? Rgb{5, 6, 7} : saved.SlotColor(k);
             QCOMPARE(w()->editedPalette().SlotColor(k), expected);
@@ -243,12 +243,12 @@ private slots:
 
     void shouldLeaveBlackDotsForSlotsAShortFileLacks()
     {
-        const QString fileName = Path("short/prismoda.txt");
-        WriteAll(fileName, "10,20,30\t// 0\r\n40,50,60\t// 1\r\n");
+        const QString fileName = pathOf("short/prismoda.txt");
+        writeAll(fileName, "10,20,30\t// 0\r\n40,50,60\t// 1\r\n");
 
         DialogScript script;
-        script.Then(ChooseFile(fileName));
-        Run("OpenButton", script);
+        script.then(chooseFile(fileName));
+        runWith("OpenButton", script);
 
         QCOMPARE(w()->editedPalette().SlotColor(1), (Rgb{10, 20, 30}));
         QCOMPARE(w()->editedPalette().SlotColor(2), (Rgb{40, 50, 60}));
@@ -261,69 +261,69 @@ private slots:
 
     void shouldStartTheNextDialogInTheFolderOfTheLastFile()
     {
-        const QString first = Path("first/prismoda.txt");
-        WriteAll(first, "1,2,3,\r\n");
+        const QString first = pathOf("first/prismoda.txt");
+        writeAll(first, "1,2,3,\r\n");
         DialogScript open;
-        open.Then(ChooseFile(first));
-        Run("OpenButton", open);
-        QCOMPARE(QSettings(SettingsFile(), QSettings::IniFormat).value("Path").toString(),
-                 Path("first"));
+        open.then(chooseFile(first));
+        runWith("OpenButton", open);
+        QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Path").toString(),
+                 pathOf("first"));
 
         Seen seen;
         DialogScript save;
-        save.Then(Look(seen, [](QFileDialog *dialog) { DialogScript::Reject(dialog); }));
-        Run("SaveButton", save);
-        QCOMPARE(seen.directory, Path("first"));
+        save.then(lookAt(seen, [](QFileDialog *dialog) { DialogScript::reject(dialog); }));
+        runWith("SaveButton", save);
+        QCOMPARE(seen.directory, pathOf("first"));
     }
 
     void shouldStartInTheParentOfADeletedFolder()
     {
-        const QString fileName = Path("parent/gone/prismoda.txt");
-        QDir().mkpath(Path("parent/gone"));
-        Save(fileName);
-        QVERIFY(QDir(Path("parent/gone")).removeRecursively());
+        const QString fileName = pathOf("parent/gone/prismoda.txt");
+        QDir().mkpath(pathOf("parent/gone"));
+        saveAs(fileName);
+        QVERIFY(QDir(pathOf("parent/gone")).removeRecursively());
 
         Seen seen;
         DialogScript script;
-        script.Then(Look(seen, [](QFileDialog *dialog) { DialogScript::Reject(dialog); }));
-        Run("OpenButton", script);
-        QCOMPARE(seen.directory, Path("parent"));
+        script.then(lookAt(seen, [](QFileDialog *dialog) { DialogScript::reject(dialog); }));
+        runWith("OpenButton", script);
+        QCOMPARE(seen.directory, pathOf("parent"));
     }
 
     void shouldAskBeforeReplacingAFile()
     {
-        const QString fileName = Path("replace/prismoda.txt");
-        WriteAll(fileName, "old bytes");
-        MixColor(w(), 0, 0, 0);
-        Click(Button(w(), "PutButton"));
+        const QString fileName = pathOf("replace/prismoda.txt");
+        writeAll(fileName, "old bytes");
+        mixColor(w(), 0, 0, 0);
+        clickOn(findButton(w(), "PutButton"));
 
         QString question;
         DialogScript declined;
-        declined.Then(ChooseFile(fileName))
-            .Then([&](QWidget *modal) {
+        declined.then(chooseFile(fileName))
+            .then([&](QWidget *modal) {
                 auto *box = qobject_cast<QMessageBox *>(modal);
                 QVERIFY2(box, "expected the question before replacing");
                 question = box->text();
-                DialogScript::Press(box, QMessageBox::No);
+                DialogScript::press(box, QMessageBox::No);
             })
-            .Then([](QWidget *modal) {
+            .then([](QWidget *modal) {
                 // Declining returns to the dialog.
                 auto *dialog = qobject_cast<QFileDialog *>(modal);
                 QVERIFY2(dialog, "expected the dialog again");
-                DialogScript::Reject(dialog);
+                DialogScript::reject(dialog);
             });
-        Run("SaveButton", declined);
+        runWith("SaveButton", declined);
         QVERIFY(question.contains("prismoda.txt"));
-        QCOMPARE(ReadAll(fileName), QByteArray("old bytes"));
+        QCOMPARE(readAll(fileName), QByteArray("old bytes"));
 
         DialogScript accepted;
-        accepted.Then(ChooseFile(fileName)).Then([](QWidget *modal) {
+        accepted.then(chooseFile(fileName)).then([](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY2(box, "expected the question before replacing");
-            DialogScript::Press(box, QMessageBox::Yes);
+            DialogScript::press(box, QMessageBox::Yes);
         });
-        Run("SaveButton", accepted);
-        QCOMPARE(ReadAll(fileName),
+        runWith("SaveButton", accepted);
+        QCOMPARE(readAll(fileName),
                  QByteArray::fromStdString(formatPaletteFile(w()->editedPalette())));
     }
 
@@ -344,58 +344,58 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, reason);
 
-        const QString folder = Path("faulty");
+        const QString folder = pathOf("faulty");
         std::unique_ptr<ScratchFileSystem> scratch;
         if (fault != "settings") {
-            if (!PrivateMountsAvailable())
-                QSKIP(qPrintable(PrivateMountsRefusal()));
+            if (!privateMountsAvailable())
+                QSKIP(qPrintable(privateMountsRefusal()));
             scratch = std::make_unique<ScratchFileSystem>(folder, 64);
-            QVERIFY(scratch->Mounted());
+            QVERIFY(scratch->isMounted());
         } else {
             QDir().mkpath(folder);
         }
         const QString fileName = folder + "/prismoda.txt";
         const QByteArray old = QByteArray::fromStdString(formatPaletteFile(Palette{}));
-        WriteAll(fileName, old);
+        writeAll(fileName, old);
 
         if (fault == "read-only")
-            QVERIFY(scratch->MakeReadOnly());
+            QVERIFY(scratch->makeReadOnly());
         if (fault == "full")
-            QVERIFY(scratch->Fill());
+            QVERIFY(scratch->fillUp());
         if (fault == "settings") {
-            QDir(ConfigHome()).removeRecursively();
-            WriteAll(ConfigHome() + "/Kelvado", "a file where the settings folder belongs");
+            QDir(configHome()).removeRecursively();
+            writeAll(configHome() + "/Kelvado", "a file where the settings folder belongs");
         }
         const QStringList entriesBefore =
             QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
-        MixColor(w(), 9, 9, 9);
-        Click(Button(w(), "PutButton"));
+        mixColor(w(), 9, 9, 9);
+        clickOn(findButton(w(), "PutButton"));
         ErrorShown shown;
         DialogScript script;
-        script.Then(ChooseFile(fileName))
-            .Then([](QWidget *modal) {
+        script.then(chooseFile(fileName))
+            .then([](QWidget *modal) {
                 auto *box = qobject_cast<QMessageBox *>(modal);
                 QVERIFY2(box && box->objectName() != "ErrorReport", "expected the question");
-                DialogScript::Press(box, QMessageBox::Yes);
+                DialogScript::press(box, QMessageBox::Yes);
             })
-            .Then(CatchError(shown));
-        Run("SaveButton", script);
+            .then(catchError(shown));
+        runWith("SaveButton", script);
 
-        QCOMPARE(ReadAll(fileName), old);
+        QCOMPARE(readAll(fileName), old);
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entriesBefore);
         if (fault != "settings")
             QVERIFY2(shown.text.contains(fileName), qPrintable(shown.text));
         QVERIFY2(shown.text.contains(reason), qPrintable(shown.text));
-        QVERIFY(!Button(w(), "SaveButton")->isChecked());
+        QVERIFY(!findButton(w(), "SaveButton")->isChecked());
         if (fault == "settings")
-            QFile::remove(ConfigHome() + "/Kelvado");
+            QFile::remove(configHome() + "/Kelvado");
     }
 };
 
 int main(int argc, char *argv[])
 {
-    return RunWithTemporaryHome<OpenAndSaveTest>(argc, argv, Mounts::Private);
+    return runWithTemporaryHome<OpenAndSaveTest>(argc, argv, Mounts::Private);
 }
 
 #include "tst_openandsave.moc"

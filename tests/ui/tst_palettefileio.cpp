@@ -14,7 +14,7 @@ using namespace prismoda;
 
 namespace {
 
-Palette Sample()
+Palette sampleAt()
 {
     PaletteColors colors;
     for (int i = 0; i < SlotCount; ++i)
@@ -24,7 +24,7 @@ Palette Sample()
     return palette;
 }
 
-QStringList Entries(const QString &folder)
+QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
@@ -55,15 +55,15 @@ private slots:
         old.close();
 
         bool recorded = false;
-        savePaletteFileAt(fileName, Sample(), [&] {
+        savePaletteFileAt(fileName, sampleAt(), [&] {
             recorded = true;
             QCOMPARE(QFile(fileName).size(), 5000); // nothing replaced yet
         });
         QVERIFY(recorded);
         QFile saved(fileName);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll(), QByteArray::fromStdString(formatPaletteFile(Sample())));
-        QCOMPARE(Entries(folder().path()), QStringList{"prismoda.txt"});
+        QCOMPARE(saved.readAll(), QByteArray::fromStdString(formatPaletteFile(sampleAt())));
+        QCOMPARE(entriesOf(folder().path()), QStringList{"prismoda.txt"});
     }
 
     void shouldReplaceNothingWhenRecordingTheFolderFails()
@@ -74,13 +74,13 @@ private slots:
         old.write("old");
         old.close();
 
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, savePaletteFileAt(fileName, Sample(), [] {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, savePaletteFileAt(fileName, sampleAt(), [] {
                                      throw std::runtime_error("settings broken");
                                  }));
         QFile kept(fileName);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("old"));
-        QCOMPARE(Entries(folder().path()), QStringList{"prismoda.txt"});
+        QCOMPARE(entriesOf(folder().path()), QStringList{"prismoda.txt"});
     }
 
     void shouldNameTheFileWhenItCannotBeCreated_data()
@@ -101,7 +101,7 @@ private slots:
 
         bool recorded = false;
         try {
-            savePaletteFileAt(fileName, Sample(), [&] { recorded = true; });
+            savePaletteFileAt(fileName, sampleAt(), [&] { recorded = true; });
             QFAIL("saving succeeded");
         } catch (const SaveError &error) {
             QVERIFY2(
@@ -129,12 +129,12 @@ private slots:
 
     void shouldReadNoFurtherThanThe23rdLine()
     {
-        QByteArray bytes = QByteArray::fromStdString(formatPaletteFile(Sample()));
+        QByteArray bytes = QByteArray::fromStdString(formatPaletteFile(sampleAt()));
         const qint64 end = bytes.size();
         bytes += QByteArray(100000, '7');
         QBuffer buffer(&bytes);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
-        QCOMPARE(readPaletteColors(buffer), Sample().colors());
+        QCOMPARE(readPaletteColors(buffer), sampleAt().colors());
         // Reads whole chunks, but never one chunk more than the lines need.
         QVERIFY(buffer.pos() >= end);
         QVERIFY(buffer.pos() <= end + 16 * 1024);

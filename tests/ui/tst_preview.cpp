@@ -17,7 +17,7 @@ using prismoda::Rgb;
 constexpr int BandCount = 16;
 
 // 23 colours that differ from each other in every channel.
-PaletteColors DistinctColors()
+PaletteColors distinctColors()
 {
     PaletteColors colors{};
     for (std::size_t i = 0; i < colors.size(); ++i)
@@ -27,26 +27,26 @@ PaletteColors DistinctColors()
 }
 
 // The same colours on other slots, so no slot keeps its colour.
-PaletteColors RotatedColors()
+PaletteColors rotatedColors()
 {
-    PaletteColors colors = DistinctColors();
+    PaletteColors colors = distinctColors();
     std::rotate(colors.begin(), colors.begin() + 5, colors.end());
     return colors;
 }
 
-QColor ColorOf(const PaletteColors &colors, int slot)
+QColor colorOf(const PaletteColors &colors, int slot)
 {
     const Rgb rgb = colors.at(std::size_t(slot - 1));
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-QColor PixelAt(const QImage &image, int x, int y)
+QColor pixelAt(const QImage &image, int x, int y)
 {
     return QColor(image.pixel(x, y));
 }
 
 // The band of a row offset within a column of the given height: band b starts at b * h / 16.
-int ExpectedBand(int offset, int height)
+int expectedBand(int offset, int height)
 {
     int band = 0;
     while (band + 1 < BandCount && (band + 1) * height / BandCount <= offset)
@@ -54,7 +54,7 @@ int ExpectedBand(int offset, int height)
     return band;
 }
 
-bool IsGridRow(QSize size, int y)
+bool isGridRow(QSize size, int y)
 {
     const QRect area = PreviewScene::analyserRect(size);
     for (int band = 0; band < BandCount; ++band) {
@@ -66,7 +66,7 @@ bool IsGridRow(QSize size, int y)
 
 // Whether a stroke of the polyline may cover the pixel at point: a thick trace reaches its
 // thickness from the line, rounding to pixels another half pixel.
-bool Near(const QPolygon &line, QPoint point)
+bool isNear(const QPolygon &line, QPoint point)
 {
     constexpr double Reach = PreviewScene::TraceThickness + 0.5;
     const QPointF p(point);
@@ -85,7 +85,7 @@ bool Near(const QPolygon &line, QPoint point)
 }
 
 // The traces of a frame, newest first.
-QList<QPolygon> TracesOf(QSize size, qint64 frame)
+QList<QPolygon> tracesOf(QSize size, qint64 frame)
 {
     QList<QPolygon> traces;
     for (int age = 0; age < PreviewScene::TraceCount; ++age)
@@ -93,16 +93,16 @@ QList<QPolygon> TracesOf(QSize size, qint64 frame)
     return traces;
 }
 
-bool NearTraces(const QList<QPolygon> &traces, int oldestAge, QPoint point)
+bool nearTraces(const QList<QPolygon> &traces, int oldestAge, QPoint point)
 {
     for (int age = 0; age <= oldestAge; ++age) {
-        if (Near(traces.at(age), point))
+        if (isNear(traces.at(age), point))
             return true;
     }
     return false;
 }
 
-void CheckBars(const QImage &image, const PaletteColors &colors, qint64 frame)
+void checkBars(const QImage &image, const PaletteColors &colors, qint64 frame)
 {
     const QSize size = image.size();
     const QRect area = PreviewScene::analyserRect(size);
@@ -115,11 +115,11 @@ void CheckBars(const QImage &image, const PaletteColors &colors, qint64 frame)
         QCOMPARE(filled.right(), column.right());
         QVERIFY(filled.height() >= 0 && filled.height() <= area.height());
         if (!filled.isEmpty()) {
-            const int topBand = ExpectedBand(filled.top() - area.top(), area.height());
+            const int topBand = expectedBand(filled.top() - area.top(), area.height());
             QCOMPARE(PreviewScene::bandAt(size, filled.top()), topBand);
             for (const int x : {column.left(), column.center().x(), column.right()}) {
-                QCOMPARE(PixelAt(image, x, filled.top()), ColorOf(colors, 3 + topBand));
-                QCOMPARE(PixelAt(image, x, filled.bottom()), ColorOf(colors, 18));
+                QCOMPARE(pixelAt(image, x, filled.top()), colorOf(colors, 3 + topBand));
+                QCOMPARE(pixelAt(image, x, filled.bottom()), colorOf(colors, 18));
             }
         }
         // Every row of the column: a band's colour inside the bar, grid or background above.
@@ -127,56 +127,56 @@ void CheckBars(const QImage &image, const PaletteColors &colors, qint64 frame)
         for (int y = area.top(); y <= area.bottom(); ++y) {
             QColor expected;
             if (y >= filled.top() && !filled.isEmpty())
-                expected = ColorOf(colors, 3 + ExpectedBand(y - area.top(), area.height()));
+                expected = colorOf(colors, 3 + expectedBand(y - area.top(), area.height()));
             else
-                expected = ColorOf(colors, IsGridRow(size, y) ? 2 : 1);
-            if (PixelAt(image, x, y) != expected)
+                expected = colorOf(colors, isGridRow(size, y) ? 2 : 1);
+            if (pixelAt(image, x, y) != expected)
                 QFAIL(qPrintable(QStringLiteral("bar %1, row %2: %3, expected %4")
                                      .arg(bar)
                                      .arg(y)
-                                     .arg(PixelAt(image, x, y).name(), expected.name())));
+                                     .arg(pixelAt(image, x, y).name(), expected.name())));
         }
     }
 }
 
-void CheckNewestTrace(const QImage &image, const PaletteColors &colors, qint64 frame)
+void checkNewestTrace(const QImage &image, const PaletteColors &colors, qint64 frame)
 {
     const QPolygon trace = PreviewScene::trace(image.size(), frame);
     QCOMPARE(trace.size(), PreviewScene::SampleCount);
     const QRect inside = PreviewScene::scopeRect(image.size()).adjusted(1, 1, -1, -1);
     for (const QPoint &point : trace) {
         QVERIFY(inside.contains(point));
-        QCOMPARE(PixelAt(image, point.x(), point.y()), ColorOf(colors, 19));
+        QCOMPARE(pixelAt(image, point.x(), point.y()), colorOf(colors, 19));
     }
 }
 
 // The vertices of an older trace that no newer trace can cover show its own colour.
-void CheckOlderTrace(const QImage &image, const PaletteColors &colors, qint64 frame, int age)
+void checkOlderTrace(const QImage &image, const PaletteColors &colors, qint64 frame, int age)
 {
-    const QList<QPolygon> traces = TracesOf(image.size(), frame);
+    const QList<QPolygon> traces = tracesOf(image.size(), frame);
     int seen = 0;
     for (const QPoint &point : traces.at(age)) {
-        if (NearTraces(traces, age - 1, point))
+        if (nearTraces(traces, age - 1, point))
             continue;
         ++seen;
-        QCOMPARE(PixelAt(image, point.x(), point.y()), ColorOf(colors, 19 + age));
+        QCOMPARE(pixelAt(image, point.x(), point.y()), colorOf(colors, 19 + age));
     }
     QVERIFY2(seen > 0, "every vertex of the older trace lies under a newer one");
 }
 
-void CheckBackgrounds(const QImage &image, const PaletteColors &colors, qint64 frame)
+void checkBackgrounds(const QImage &image, const PaletteColors &colors, qint64 frame)
 {
     const QSize size = image.size();
-    const QColor background = ColorOf(colors, 1);
-    const QColor grid = ColorOf(colors, 2);
+    const QColor background = colorOf(colors, 1);
+    const QColor grid = colorOf(colors, 2);
     const QRect area = PreviewScene::analyserRect(size);
     const QRect scope = PreviewScene::scopeRect(size);
     QVERIFY(area.top() > 0 && area.left() > 0);
     QVERIFY(scope.top() > area.bottom() + 1);
 
-    QCOMPARE(PixelAt(image, 0, 0), background);
-    QCOMPARE(PixelAt(image, size.width() - 1, size.height() - 1), background);
-    QCOMPARE(PixelAt(image, size.width() / 2, (area.bottom() + scope.top()) / 2), background);
+    QCOMPARE(pixelAt(image, 0, 0), background);
+    QCOMPARE(pixelAt(image, size.width() - 1, size.height() - 1), background);
+    QCOMPARE(pixelAt(image, size.width() / 2, (area.bottom() + scope.top()) / 2), background);
 
     // The gaps between bars show the grid rows on the background.
     for (int bar = 0; bar + 1 < PreviewScene::BarCount; ++bar) {
@@ -185,36 +185,36 @@ void CheckBackgrounds(const QImage &image, const PaletteColors &colors, qint64 f
         QVERIFY(from <= to);
         for (int x = from; x <= to; ++x) {
             for (int y = area.top(); y <= area.bottom(); ++y)
-                QCOMPARE(PixelAt(image, x, y), IsGridRow(size, y) ? grid : background);
+                QCOMPARE(pixelAt(image, x, y), isGridRow(size, y) ? grid : background);
         }
     }
 
     // The oscilloscope's frame: traces stay inside it.
     for (int x = scope.left(); x <= scope.right(); ++x) {
-        QCOMPARE(PixelAt(image, x, scope.top()), grid);
-        QCOMPARE(PixelAt(image, x, scope.bottom()), grid);
+        QCOMPARE(pixelAt(image, x, scope.top()), grid);
+        QCOMPARE(pixelAt(image, x, scope.bottom()), grid);
     }
     for (int y = scope.top(); y <= scope.bottom(); ++y) {
-        QCOMPARE(PixelAt(image, scope.left(), y), grid);
-        QCOMPARE(PixelAt(image, scope.right(), y), grid);
+        QCOMPARE(pixelAt(image, scope.left(), y), grid);
+        QCOMPARE(pixelAt(image, scope.right(), y), grid);
     }
 
     // Grid lines and open background inside the oscilloscope, where no trace comes near.
     const QList<int> gridColumns = PreviewScene::scopeGridColumns(size);
-    const QList<QPolygon> traces = TracesOf(size, frame);
+    const QList<QPolygon> traces = tracesOf(size, frame);
     QVERIFY(gridColumns.size() >= 3);
     int gridSeen = 0;
     int backgroundSeen = 0;
     for (const int x : gridColumns) {
         QVERIFY(x > scope.left() + 1 && x < scope.right() - 1);
         for (int y = scope.top() + 1; y < scope.bottom(); ++y) {
-            if (NearTraces(traces, PreviewScene::TraceCount - 1, QPoint(x, y)))
+            if (nearTraces(traces, PreviewScene::TraceCount - 1, QPoint(x, y)))
                 continue;
             ++gridSeen;
-            QCOMPARE(PixelAt(image, x, y), grid);
+            QCOMPARE(pixelAt(image, x, y), grid);
             const QPoint beside(x + 2, y);
             if (gridColumns.contains(beside.x()) ||
-                NearTraces(traces, PreviewScene::TraceCount - 1, beside))
+                nearTraces(traces, PreviewScene::TraceCount - 1, beside))
                 continue;
             bool onGridRow = false;
             for (int i = 1; i < 4; ++i)
@@ -222,35 +222,35 @@ void CheckBackgrounds(const QImage &image, const PaletteColors &colors, qint64 f
             if (onGridRow)
                 continue;
             ++backgroundSeen;
-            QCOMPARE(PixelAt(image, beside.x(), beside.y()), background);
+            QCOMPARE(pixelAt(image, beside.x(), beside.y()), background);
         }
     }
     QVERIFY(gridSeen > 0);
     QVERIFY(backgroundSeen > 0);
 }
 
-void CheckFrame(const QImage &image, const PaletteColors &colors, qint64 frame)
+void checkFrame(const QImage &image, const PaletteColors &colors, qint64 frame)
 {
-    CheckBars(image, colors, frame);
+    checkBars(image, colors, frame);
     if (QTest::currentTestFailed())
         return;
-    CheckNewestTrace(image, colors, frame);
+    checkNewestTrace(image, colors, frame);
     if (QTest::currentTestFailed())
         return;
     for (int age = 1; age < PreviewScene::TraceCount; ++age) {
-        CheckOlderTrace(image, colors, frame, age);
+        checkOlderTrace(image, colors, frame, age);
         if (QTest::currentTestFailed())
             return;
     }
-    CheckBackgrounds(image, colors, frame);
+    checkBackgrounds(image, colors, frame);
 }
 
-QImage Grab(QWidget &widget)
+QImage grabFrame(QWidget &widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-void ClickOn(QWidget &widget, Qt::MouseButton button)
+void clickWith(QWidget &widget, Qt::MouseButton button)
 {
     QTest::mouseClick(&widget, button, {}, widget.rect().center());
 }
@@ -309,10 +309,10 @@ void PreviewTest::sceneFramePixels()
 {
     QFETCH(QSize, size);
     QFETCH(qint64, frame);
-    const PaletteColors colors = DistinctColors();
+    const PaletteColors colors = distinctColors();
     const QImage image = PreviewScene(colors).renderImage(size, frame);
     QCOMPARE(image.size(), size);
-    CheckFrame(image, colors, frame);
+    checkFrame(image, colors, frame);
 }
 
 void PreviewTest::tallBarShowsEveryBand_data()
@@ -339,18 +339,18 @@ void PreviewTest::tallBarShowsEveryBand()
     }
     QVERIFY2(bar >= 0, "no bar reaches the top of its column");
 
-    const PaletteColors colors = DistinctColors();
+    const PaletteColors colors = distinctColors();
     const QImage image = PreviewScene(colors).renderImage(size, frame);
     const QRect column = PreviewScene::columnRect(size, bar);
     QList<QColor> runs;
     for (int y = column.top(); y <= column.bottom(); ++y) {
-        const QColor color = PixelAt(image, column.center().x(), y);
+        const QColor color = pixelAt(image, column.center().x(), y);
         if (runs.isEmpty() || runs.last() != color)
             runs.append(color);
     }
     QList<QColor> expected;
     for (int slot = 3; slot <= 18; ++slot)
-        expected.append(ColorOf(colors, slot));
+        expected.append(colorOf(colors, slot));
     QCOMPARE(runs, expected);
 }
 
@@ -439,13 +439,13 @@ void PreviewTest::frameIsReproducible()
 {
     QFETCH(qint64, frame);
     const QSize size(480, 320);
-    const PreviewScene scene(DistinctColors());
+    const PreviewScene scene(distinctColors());
     const QImage first = scene.renderImage(size, frame);
     // Other frames in between leave nothing behind.
     const QImage next = scene.renderImage(size, frame + 1);
     const QImage later = scene.renderImage(size, frame + 30);
     QCOMPARE(scene.renderImage(size, frame), first);
-    QCOMPARE(PreviewScene(DistinctColors()).renderImage(size, frame), first);
+    QCOMPARE(PreviewScene(distinctColors()).renderImage(size, frame), first);
     QVERIFY(next != first);
     QVERIFY(later != first);
     QVERIFY(later != next);
@@ -453,19 +453,19 @@ void PreviewTest::frameIsReproducible()
 
 void PreviewTest::pausedWindowShowsItsFrame()
 {
-    const PaletteColors colors = DistinctColors();
+    const PaletteColors colors = distinctColors();
     PreviewWindow window;
     window.setPaletteColors(colors);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(window.frame() >= PreviewScene::TraceCount);
-    ClickOn(window, Qt::LeftButton);
+    clickWith(window, Qt::LeftButton);
     QVERIFY(window.isPaused());
     const qint64 frame = window.frame();
 
-    const QImage shot = Grab(window);
+    const QImage shot = grabFrame(window);
     QCOMPARE(shot.size(), QSize(480, 320));
-    CheckFrame(shot, colors, frame);
+    checkFrame(shot, colors, frame);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(shot, PreviewScene(colors).renderImage(shot.size(), frame));
@@ -473,15 +473,15 @@ void PreviewTest::pausedWindowShowsItsFrame()
 
 void PreviewTest::paletteChangeReachesNextFrame()
 {
-    const PaletteColors before = DistinctColors();
-    const PaletteColors after = RotatedColors();
+    const PaletteColors before = distinctColors();
+    const PaletteColors after = rotatedColors();
     PreviewWindow window;
     window.setPaletteColors(before);
     window.setPaused(true);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const qint64 frame = window.frame();
-    CheckFrame(Grab(window), before, frame);
+    checkFrame(grabFrame(window), before, frame);
     if (QTest::currentTestFailed())
         return;
 
@@ -495,7 +495,7 @@ void PreviewTest::paletteChangeReachesNextFrame()
     window.removeEventFilter(&counter);
 
     QCOMPARE(window.frame(), frame);
-    CheckFrame(Grab(window), after, frame);
+    checkFrame(grabFrame(window), after, frame);
 }
 
 void PreviewTest::windowIsSeparateAndResizable()
@@ -517,8 +517,8 @@ void PreviewTest::windowIsSeparateAndResizable()
     QVERIFY(!owner.isVisible());
     window->resize(720, 450);
     window->setPaused(true);
-    QCOMPARE(Grab(*window).size(), QSize(720, 450));
-    CheckFrame(Grab(*window), window->paletteColors(), window->frame());
+    QCOMPARE(grabFrame(*window).size(), QSize(720, 450));
+    checkFrame(grabFrame(*window), window->paletteColors(), window->frame());
 }
 
 void PreviewTest::timerFollowsVisibilityAndPause_data()
@@ -563,9 +563,9 @@ void PreviewTest::timerFollowsVisibilityAndPause()
         } else if (step == QLatin1String("hide")) {
             window.hide();
         } else if (step == QLatin1String("left")) {
-            ClickOn(window, Qt::LeftButton);
+            clickWith(window, Qt::LeftButton);
         } else if (step == QLatin1String("right")) {
-            ClickOn(window, Qt::RightButton);
+            clickWith(window, Qt::RightButton);
         } else if (step == QLatin1String("minimise")) {
             window.setWindowState(window.windowState() | Qt::WindowMinimized);
         } else if (step == QLatin1String("restore")) {

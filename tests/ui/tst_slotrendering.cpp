@@ -23,12 +23,12 @@ struct Action
     QColor color;
 };
 
-Action Sel(int slot)
+Action selectAction(int slot)
 {
     return {Action::Select, slot, {}};
 }
 
-Action Mix(int red, int green, int blue)
+Action mixAction(int red, int green, int blue)
 {
     return {Action::Mix, 0, QColor(red, green, blue)};
 }
@@ -37,43 +37,43 @@ const Action Put{Action::Put, 0, {}};
 const Action Get{Action::Get, 0, {}};
 const Action Clear{Action::Clear, 0, {}};
 
-void Perform(TAnalyzer &window, const Action &action)
+void perform(TAnalyzer &window, const Action &action)
 {
     switch (action.kind) {
     case Action::Select:
-        ClickSlot(&window, action.slot);
+        clickSlot(&window, action.slot);
         break;
     case Action::Mix:
-        MixColor(&window, action.color.red(), action.color.green(), action.color.blue());
+        mixColor(&window, action.color.red(), action.color.green(), action.color.blue());
         break;
     case Action::Put:
-        Click(Button(&window, QStringLiteral("PutButton")));
+        clickOn(findButton(&window, QStringLiteral("PutButton")));
         break;
     case Action::Get:
-        Click(Button(&window, QStringLiteral("GetButton")));
+        clickOn(findButton(&window, QStringLiteral("GetButton")));
         break;
     case Action::Clear:
-        Click(Button(&window, QStringLiteral("ClearButton")));
+        clickOn(findButton(&window, QStringLiteral("ClearButton")));
         break;
     }
 }
 
-QColor ColorOf(prismoda::Rgb color)
+QColor colorOf(prismoda::Rgb color)
 {
     return QColor(color.red, color.green, color.blue);
 }
 
-QString Describe(QColor color)
+QString describe(QColor color)
 {
     return QStringLiteral("(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
 }
 
 // A pressed button shows a checkered background beside its symbol; a released one is plain.
-bool LooksPressed(const QPixmap &shot)
+bool looksPressed(const QPixmap &shot)
 {
     const qreal scale = shot.devicePixelRatio();
     const QPoint left(qRound(2 * scale), qRound(1 * scale));
-    return PixelAt(shot, left) != PixelAt(shot, left + QPoint(1, 0));
+    return pixelAt(shot, left) != pixelAt(shot, left + QPoint(1, 0));
 }
 
 } // namespace
@@ -89,21 +89,32 @@ private slots:
     {
         QTest::addColumn<QList<Action>>("actions");
 
-        const QList<Action> fixedEnds{
-            Sel(1),  Mix(20, 40, 160), Put, Sel(2),  Mix(230, 200, 20), Put,
-            Sel(3),  Mix(200, 0, 0),   Put, Sel(18), Mix(0, 0, 200),    Put,
-            Sel(19), Mix(0, 180, 60),  Put, Sel(23), Mix(90, 0, 120),   Put};
+        const QList<Action> fixedEnds{selectAction(1),  mixAction(20, 40, 160),  Put,
+                                      selectAction(2),  mixAction(230, 200, 20), Put,
+                                      selectAction(3),  mixAction(200, 0, 0),    Put,
+                                      selectAction(18), mixAction(0, 0, 200),    Put,
+                                      selectAction(19), mixAction(0, 180, 60),   Put,
+                                      selectAction(23), mixAction(90, 0, 120),   Put};
         QTest::newRow("fixed key slots of every group") << fixedEnds;
         QTest::newRow("more key slots, a derived slot current")
-            << fixedEnds + QList<Action>{Sel(8),  Mix(250, 120, 0), Put,
-                                         Sel(21), Mix(0, 200, 200), Put,
-                                         Sel(12), Sel(12)};
+            << fixedEnds + QList<Action>{selectAction(8),  mixAction(250, 120, 0), Put,
+                                         selectAction(21), mixAction(0, 200, 200), Put,
+                                         selectAction(12), selectAction(12)};
         QTest::newRow("key slot turned derived after its put")
-            << QList<Action>{Sel(3),  Mix(200, 0, 0), Put, Sel(18), Mix(0, 0, 200), Put,
-                             Sel(10), Mix(0, 160, 0), Put, Sel(10)};
-        QTest::newRow("put after clear")
-            << QList<Action>{Sel(3), Mix(200, 0, 0), Put,     Sel(20),        Mix(0, 0, 200),
-                             Put,    Clear,          Sel(19), Mix(0, 160, 0), Put};
+            << QList<Action>{selectAction(3),  mixAction(200, 0, 0), Put,
+                             selectAction(18), mixAction(0, 0, 200), Put,
+                             selectAction(10), mixAction(0, 160, 0), Put,
+                             selectAction(10)};
+        QTest::newRow("put after clear") << QList<Action>{selectAction(3),
+                                                          mixAction(200, 0, 0),
+                                                          Put,
+                                                          selectAction(20),
+                                                          mixAction(0, 0, 200),
+                                                          Put,
+                                                          Clear,
+                                                          selectAction(19),
+                                                          mixAction(0, 160, 0),
+                                                          Put};
     }
 
     void slotButtonsShouldShowThePalette()
@@ -118,37 +129,37 @@ private slots:
             QSKIP("the symbol font is installed and draws the symbols itself");
 
         for (const Action &action : actions)
-            Perform(window, action);
+            perform(window, action);
         QCOMPARE(errors.reports(), QStringList());
 
         const prismoda::Palette &palette = window.editedPalette();
         QSet<QRgb> shown;
         QStringList wrong;
         for (int slot = 1; slot <= prismoda::SlotCount; ++slot) {
-            FlatButton *button = Button(&window, QStringLiteral("Color%1").arg(slot));
-            const QColor expected = ColorOf(palette.SlotColor(slot));
+            FlatButton *button = findButton(&window, QStringLiteral("Color%1").arg(slot));
+            const QColor expected = colorOf(palette.SlotColor(slot));
             const bool square = palette.MarkerOf(slot) == prismoda::DerivedMarker;
             shown << expected.rgb();
 
             const QPixmap shot = button->grab();
             const qreal scale = shot.devicePixelRatio();
-            const QRectF box = SymbolBox(*button);
-            const QPoint corner = SquareCornerPixel(box, scale);
-            QVERIFY(OutsideInscribedDot(box, scale, corner));
+            const QRectF box = symbolBox(*button);
+            const QPoint corner = squareCornerPixel(box, scale);
+            QVERIFY(outsideInscribedDot(box, scale, corner));
 
-            const QColor centre(PixelAt(shot, SymbolCentrePixel(box, scale)));
+            const QColor centre(pixelAt(shot, symbolCentrePixel(box, scale)));
             if (centre != expected)
                 wrong << QStringLiteral("Color%1 shows %2 instead of %3")
                              .arg(slot)
-                             .arg(Describe(centre), Describe(expected));
-            if ((PixelAt(shot, corner) == expected.rgb()) != square)
+                             .arg(describe(centre), describe(expected));
+            if ((pixelAt(shot, corner) == expected.rgb()) != square)
                 wrong << QStringLiteral("Color%1 does not show a %2")
                              .arg(slot)
                              .arg(square ? "square" : "dot");
-            if (LooksPressed(shot) != (slot == palette.CurrentSlot()))
+            if (looksPressed(shot) != (slot == palette.CurrentSlot()))
                 wrong << QStringLiteral("Color%1 looks %2")
                              .arg(slot)
-                             .arg(LooksPressed(shot) ? "pressed" : "released");
+                             .arg(looksPressed(shot) ? "pressed" : "released");
         }
         QVERIFY2(shown.size() > 2, "the actions left the palette nearly uniform");
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
@@ -171,14 +182,14 @@ private slots:
         TAnalyzer window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *preview = Control<FilledShape>(&window, QStringLiteral("Color"));
+        auto *preview = findControl<FilledShape>(&window, QStringLiteral("Color"));
 
-        MixColor(&window, mixed.red(), mixed.green(), mixed.blue());
+        mixColor(&window, mixed.red(), mixed.green(), mixed.blue());
 
         const QPixmap shot = preview->grab();
         const QPoint centre =
             (QPointF(preview->rect().center()) * shot.devicePixelRatio()).toPoint();
-        QCOMPARE(QColor(PixelAt(shot, centre)), mixed);
+        QCOMPARE(QColor(pixelAt(shot, centre)), mixed);
         QCOMPARE(preview->fillColor(), mixed);
     }
 
@@ -188,19 +199,20 @@ private slots:
         TAnalyzer window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *preview = Control<FilledShape>(&window, QStringLiteral("Color"));
+        auto *preview = findControl<FilledShape>(&window, QStringLiteral("Color"));
 
-        for (const Action &action : {Sel(3), Mix(200, 0, 0), Put, Sel(18), Mix(0, 0, 200), Put,
-                                     Mix(10, 10, 10), Sel(10), Get})
-            Perform(window, action);
+        for (const Action &action :
+             {selectAction(3), mixAction(200, 0, 0), Put, selectAction(18), mixAction(0, 0, 200),
+              Put, mixAction(10, 10, 10), selectAction(10), Get})
+            perform(window, action);
         QCOMPARE(errors.reports(), QStringList());
 
-        const QColor fetched = ColorOf(window.editedPalette().SlotColor(10));
+        const QColor fetched = colorOf(window.editedPalette().SlotColor(10));
         QVERIFY(fetched != QColor(10, 10, 10));
         const QPixmap shot = preview->grab();
         const QPoint centre =
             (QPointF(preview->rect().center()) * shot.devicePixelRatio()).toPoint();
-        QCOMPARE(QColor(PixelAt(shot, centre)), fetched);
+        QCOMPARE(QColor(pixelAt(shot, centre)), fetched);
         QCOMPARE(window.mixerColor(), fetched);
     }
 };

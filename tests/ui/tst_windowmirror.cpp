@@ -28,24 +28,24 @@ struct Expected
     QColor mixerColor() const { return QColor(mixer[0], mixer[1], mixer[2]); }
 };
 
-QColor ColorOf(prismoda::Rgb color)
+QColor colorOf(prismoda::Rgb color)
 {
     return QColor(color.red, color.green, color.blue);
 }
 
 // Every difference between the window and the expected state, empty when there is none.
-QStringList Differences(const TAnalyzer &window, const Controls &controls, const Expected &expected)
+QStringList differences(const TAnalyzer &window, const Controls &controls, const Expected &expected)
 {
     QStringList found;
     if (!(window.editedPalette() == expected.palette))
         found << QStringLiteral("palette is %1, expected %2")
-                     .arg(Describe(window.editedPalette()), Describe(expected.palette));
+                     .arg(describe(window.editedPalette()), describe(expected.palette));
 
     int pressed = 0;
     for (int slot = 1; slot <= SlotCount; ++slot) {
         const FlatButton *button = controls.slotButtons[std::size_t(slot - 1)];
         const QString marker(QChar(expected.palette.MarkerOf(slot)));
-        const QColor color = ColorOf(expected.palette.SlotColor(slot));
+        const QColor color = colorOf(expected.palette.SlotColor(slot));
         if (button->text() != marker)
             found << QStringLiteral("Color%1 caption \"%2\", expected \"%3\"")
                          .arg(slot)
@@ -53,7 +53,7 @@ QStringList Differences(const TAnalyzer &window, const Controls &controls, const
         if (button->captionColor() != color)
             found << QStringLiteral("Color%1 colour %2, expected %3")
                          .arg(slot)
-                         .arg(Describe(button->captionColor()), Describe(color));
+                         .arg(describe(button->captionColor()), describe(color));
         if (button->isChecked())
             pressed = pressed == 0 ? slot : -1;
     }
@@ -78,7 +78,7 @@ QStringList Differences(const TAnalyzer &window, const Controls &controls, const
     }
     if (controls.preview->fillColor() != expected.mixerColor())
         found << QStringLiteral("preview %1, expected %2")
-                     .arg(Describe(controls.preview->fillColor()), Describe(expected.mixerColor()));
+                     .arg(describe(controls.preview->fillColor()), describe(expected.mixerColor()));
     return found;
 }
 
@@ -122,7 +122,7 @@ private slots:
             QCOMPARE(window.slotButton(slot), controls.slotButtons[std::size_t(slot - 1)]);
 
         Expected expected;
-        const QStringList atStart = Differences(window, controls, expected);
+        const QStringList atStart = differences(window, controls, expected);
         QVERIFY2(atStart.isEmpty(), qPrintable("at start: " + atStart.join("; ")));
 
         std::mt19937 random(seed);
@@ -136,11 +136,11 @@ private slots:
             const int kind = pick(0, 99);
             if (kind < 35) {
                 const int slot = pick(1, SlotCount);
-                ClickSlot(&window, slot);
+                clickSlot(&window, slot);
                 expected.putEnabled = expected.palette.SelectSlot(slot);
                 done = QStringLiteral("click Color%1").arg(slot);
             } else if (kind < 52) {
-                Click(controls.put);
+                clickOn(controls.put);
                 if (expected.putEnabled) {
                     if (!expected.palette.CanPut())
                         ++reached.putsIntoDerivedSlot;
@@ -153,7 +153,7 @@ private slots:
                 }
                 done = QStringLiteral("click Put");
             } else if (kind < 60) {
-                Click(controls.get);
+                clickOn(controls.get);
                 const prismoda::Rgb current = expected.palette.CurrentColor();
                 const std::array<int, 3> fetched{current.red, current.green, current.blue};
                 if (fetched != expected.mixer)
@@ -161,13 +161,13 @@ private slots:
                 expected.mixer = fetched;
                 done = QStringLiteral("click Get");
             } else if (kind < 62) {
-                Click(controls.clear);
+                clickOn(controls.clear);
                 expected.palette.Clear();
                 done = QStringLiteral("click Clear");
             } else if (kind < 77) {
                 const std::size_t bar = std::size_t(pick(0, 2));
                 const int position = pick(0, 255);
-                DragTo(controls.bars[bar], position);
+                dragTo(controls.bars[bar], position);
                 expected.mixer[bar] = position;
                 done = QStringLiteral("drag %1 to %2").arg(BarNames[bar]).arg(position);
             } else if (kind < 90) {
@@ -191,7 +191,7 @@ private slots:
                 const std::size_t bar = std::size_t(pick(0, 2));
                 const bool up = pick(0, 1) == 1;
                 QTest::mouseClick(controls.bars[bar], Qt::LeftButton, {},
-                                  ArrowOf(controls.bars[bar], up ? QStyle::SC_ScrollBarAddLine
+                                  arrowOf(controls.bars[bar], up ? QStyle::SC_ScrollBarAddLine
                                                                  : QStyle::SC_ScrollBarSubLine));
                 const int target = expected.mixer[bar] + (up ? 1 : -1);
                 if (target < 0 || target > 255)
@@ -201,7 +201,7 @@ private slots:
                            .arg(up ? "right" : "left", BarNames[bar]);
             }
 
-            QStringList found = Differences(window, controls, expected);
+            QStringList found = differences(window, controls, expected);
             if (!errors.reports().isEmpty())
                 found << "error report: " + errors.reports().join("; ");
             QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("after event %1, %2: %3")

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::istringstream in{std::string(bytes)};
     if (prismoda::ReadPaletteFile(in) != streamed)
         std::abort();
-    if (prismoda::reference::Read(bytes) != streamed)
+    if (prismoda::reference::readColors(bytes) != streamed)
         std::abort();
 
     // The same bytes fed in pieces, as long as the first byte says.
