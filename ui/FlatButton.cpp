@@ -5,8 +5,6 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -60,7 +58,6 @@ QSize FlatButton::sizeHint() const
 void FlatButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect frame = rect().adjusted(0, 0, -1, -1);
     const QPalette &colors = palette();
     const bool sunken = isDown() || isChecked();
 
@@ -70,16 +67,12 @@ void FlatButton::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), QBrush(colors.color(QPalette::Light), Qt::Dense4Pattern));
     }
     if (sunken)
-        drawEdge(painter, frame, colors.color(QPalette::Dark), colors.color(QPalette::Light));
+        drawEdge(painter, rect(), colors.color(QPalette::Dark), colors.color(QPalette::Light));
     else if (underMouse() && isEnabled())
-        drawEdge(painter, frame, colors.color(QPalette::Light), colors.color(QPalette::Dark));
+        drawEdge(painter, rect(), colors.color(QPalette::Light), colors.color(QPalette::Dark));
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (hasFocus())
+        paintFocusFrame(painter);
 
     QRect area = rect();
     if (sunken)
@@ -96,6 +89,22 @@ void FlatButton::paintEvent(QPaintEvent *)
     painter.drawText(area, Qt::AlignCenter, text());
 }
 
+// Two rings, in the highlight colour and its text colour, so that one of them stands out from
+// any face and any symbol.
+void FlatButton::paintFocusFrame(QPainter &painter) const
+{
+    const QPalette &colors = palette();
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    const QRect outer =
+        drawsSymbol() ? rect().adjusted(0, 0, -1, -1) : rect().adjusted(2, 2, -3, -3);
+    painter.setPen(colors.color(QPalette::Highlight));
+    painter.drawRect(outer);
+    painter.setPen(colors.color(QPalette::HighlightedText));
+    painter.drawRect(outer.adjusted(1, 1, -1, -1));
+    painter.restore();
+}
+
 // The symbol font draws "l" as a round dot and "n" as a square, a little over half the
 // character height across. Drawn as shapes they stay crisp at any scale.
 void FlatButton::paintSymbol(QPainter &painter, const QRect &area, const QColor &color) const
@@ -104,18 +113,25 @@ void FlatButton::paintSymbol(QPainter &painter, const QRect &area, const QColor 
     const qreal side = qMax(4.0, height * 0.55);
     const QRectF box(area.x() + (area.width() - side) / 2.0,
                      area.y() + (area.height() - side) / 2.0, side, side);
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    if (text() == QLatin1String("l")) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.drawEllipse(box);
-    } else if (text() == QLatin1String("n")) {
-        painter.drawRect(box);
-    } else {
+    const bool dot = text() == QLatin1String("l");
+    if (!dot && text() != QLatin1String("n")) {
         painter.setPen(color);
         painter.drawText(area, Qt::AlignCenter, text());
+        return;
     }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, dot);
+    if (isChecked()) {
+        // The current slot is ringed in the text colour just outside its symbol, so that a
+        // symbol as pale as the pressed face still shows.
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1.0));
+        painter.setBrush(Qt::NoBrush);
+        const QRectF ring = box.adjusted(-1, -1, 1, 1);
+        dot ? painter.drawEllipse(ring) : painter.drawRect(ring);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    dot ? painter.drawEllipse(box) : painter.drawRect(box);
     painter.restore();
 }
 

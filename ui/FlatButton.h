@@ -38,6 +38,7 @@ protected:
 
 private:
     void paintSymbol(QPainter &painter, const QRect &area, const QColor &color) const;
+    void paintFocusFrame(QPainter &painter) const;
 
     QColor m_captionColor;
     int m_margin = -1;

@@ -1,5 +1,6 @@
 #include "MixerScrollBar.h"
 
+#include <QPainter>
 #include <QWheelEvent>
 
 MixerScrollBar::MixerScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
@@ -24,4 +25,14 @@ bool MixerScrollBar::event(QEvent *event)
         }
     }
     return QScrollBar::event(event);
+}
+
+void MixerScrollBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

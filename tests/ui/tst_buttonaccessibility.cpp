@@ -1,5 +1,6 @@
 // What a screen reader and a reader under any colour scheme get of the window's buttons.
 
+#include "ContrastRatio.h"
 #include "FlatButton.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
@@ -9,8 +10,6 @@
 #include <QApplication>
 #include <QStyle>
 #include <QTest>
-
-#include <cmath>
 
 using namespace prismoda;
 
@@ -32,24 +31,6 @@ QStringList actionsOf(QWidget *control)
 void press(QWidget *control)
 {
     accessibleOf(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-}
-
-// Relative luminance and contrast ratio as WCAG 2 defines them.
-double luminance(QColor color)
-{
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) +
-           0.0722 * linear(color.blue());
-}
-
-double contrastRatio(QColor first, QColor second)
-{
-    const double lighter = std::max(luminance(first), luminance(second));
-    const double darker = std::min(luminance(first), luminance(second));
-    return (lighter + 0.05) / (darker + 0.05);
 }
 
 QPalette darkPalette()

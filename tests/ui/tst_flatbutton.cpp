@@ -1,6 +1,7 @@
 #include "FlatButton.h"
 #include "SymbolProbe.h"
 
+#include "ContrastRatio.h"
 #include "LatchGroup.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QFontDatabase>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 
 namespace {
 
@@ -375,6 +377,111 @@ private slots:
 
         QCOMPARE(QColor(pixelAt(shot, centre)), SymbolColor);
         QCOMPARE(pixelAt(shot, corner) == SymbolColor.rgb(), square);
+    }
+
+    void edgesShouldFrameTheWholeButton_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Put, 41 x 25") << QSize(41, 25);
+        QTest::newRow("Open, 65 x 25") << QSize(65, 25);
+        QTest::newRow("slot, 16 x 14") << QSize(16, 14);
+    }
+
+    void edgesShouldFrameTheWholeButton()
+    {
+        QFETCH(QSize, size);
+        FlatButton button; // no caption, which could reach the edges of a small button
+        button.setCheckable(true);
+        button.setChecked(true); // sunken: dark at the top and left, light at the bottom and right
+        button.resize(size);
+        const QImage shot = button.grab().toImage();
+        const QColor dark = button.palette().color(QPalette::Dark);
+        const QColor light = button.palette().color(QPalette::Light);
+        const int right = size.width() - 1;
+        const int bottom = size.height() - 1;
+
+        QCOMPARE(shot.pixel(1, 0), dark.rgb());
+        QCOMPARE(shot.pixel(0, 1), dark.rgb());
+        QCOMPARE(shot.pixel(right, bottom / 2), light.rgb());
+        QCOMPARE(shot.pixel(right / 2, bottom), light.rgb());
+        QCOMPARE(shot.pixel(right, bottom), light.rgb());
+    }
+
+    void focusedButtonShouldShowTwoToneFrame_data()
+    {
+        QTest::addColumn<bool>("symbol");
+        QTest::addColumn<QColor>("caption");
+        QTest::newRow("slot, white") << true << QColor(Qt::white);
+        QTest::newRow("slot, black") << true << QColor(Qt::black);
+        QTest::newRow("slot, highlight blue") << true << QColor(0x30, 0x8c, 0xc6);
+        QTest::newRow("command") << false << QColor();
+    }
+
+    void focusedButtonShouldShowTwoToneFrame()
+    {
+        QFETCH(bool, symbol);
+        QFETCH(QColor, caption);
+
+        Host host;
+        FlatButton *button = makeButton(&host, {10, 10, 41, 25}, false);
+        if (symbol) {
+            makeSymbolButton(*button, QStringLiteral("n"), false);
+            button->setCaptionColor(caption);
+        }
+        button->setFocusPolicy(Qt::TabFocus);
+        QVERIFY(host.expose());
+        QApplication::setActiveWindow(&host);
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        const QImage focused = button->grab().toImage();
+        button->clearFocus();
+        QTRY_VERIFY(!button->hasFocus());
+        const QImage unfocused = button->grab().toImage();
+
+        // Where the frame runs: the edge of a slot, a little inside a command button.
+        const int inset = button->drawsSymbol() ? 0 : 2;
+        const QPoint outer(inset, button->height() / 2);
+        const QColor highlight = button->palette().color(QPalette::Highlight);
+        const QColor highlightedText = button->palette().color(QPalette::HighlightedText);
+        QCOMPARE(focused.pixel(outer), highlight.rgb());
+        QCOMPARE(focused.pixel(outer + QPoint(1, 0)), highlightedText.rgb());
+        QVERIFY(unfocused.pixel(outer) != highlight.rgb());
+    }
+
+    void currentSlotShouldBeRingedSoThatAPaleSymbolShows_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("white dot") << "l" << QColor(Qt::white);
+        QTest::newRow("white square") << "n" << QColor(Qt::white);
+        QTest::newRow("pale yellow square") << "n" << QColor(255, 255, 200);
+    }
+
+    void currentSlotShouldBeRingedSoThatAPaleSymbolShows()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QColor, color);
+
+        FlatButton button;
+        makeSymbolButton(button, caption, true);
+        button.setCaptionColor(color);
+        if (!button.drawsSymbol())
+            QSKIP("the symbol font is installed and draws the caption itself");
+        const QColor text = button.palette().color(QPalette::ButtonText);
+        // Just left of the symbol, on its middle row.
+        const auto ringOf = [](const QRectF &box) {
+            return QPoint(qFloor(box.left()) - 1, qFloor(box.center().y()));
+        };
+
+        const QImage pressed = button.grab().toImage();
+        const QRectF box = symbolBox(button);
+        const QColor ringed = pressed.pixelColor(ringOf(box));
+        QVERIFY2(contrastRatio(ringed, color) >= 3.0, qPrintable(ringed.name()));
+        QCOMPARE(pressed.pixel(symbolCentrePixel(box, 1)), color.rgb()); // it keeps its colour
+
+        button.setChecked(false);
+        const QImage released = button.grab().toImage();
+        QVERIFY(released.pixel(ringOf(symbolBox(button))) != text.rgb());
     }
 };
 

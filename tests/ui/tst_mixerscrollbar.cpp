@@ -75,6 +75,28 @@ private slots:
         QCOMPARE(bar.value(), expected);
         QVERIFY(wheel.isAccepted());
     }
+
+    void focusShouldShowAsAFrame()
+    {
+        MixerScrollBar bar;
+        bar.setRange(0, 255);
+        bar.resize(89, 17);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QApplication::setActiveWindow(&bar);
+        bar.setFocus();
+        QTRY_VERIFY(bar.hasFocus());
+        const QImage focused = bar.grab().toImage();
+        bar.clearFocus();
+        QTRY_VERIFY(!bar.hasFocus());
+        const QImage unfocused = bar.grab().toImage();
+
+        const QRgb highlight = bar.palette().color(QPalette::Highlight).rgb();
+        for (const QPoint edge : {QPoint(0, 8), QPoint(44, 0), QPoint(88, 8), QPoint(44, 16)}) {
+            QCOMPARE(focused.pixel(edge), highlight);
+            QVERIFY(unfocused.pixel(edge) != highlight);
+        }
+    }
 };
 
 QTEST_MAIN(MixerScrollBarTest)
