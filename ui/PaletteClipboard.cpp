@@ -5,6 +5,8 @@
 
 #include <QMimeData>
 
+#include <algorithm>
+
 using namespace prismoda;
 
 std::unique_ptr<QMimeData> colorMimeData(const QColor &color)
@@ -43,7 +45,35 @@ std::optional<PaletteColors> paletteFromMimeData(const QMimeData *mime)
 {
     if (!offersPalette(mime))
         return std::nullopt;
-    return parsePaletteText(mime->text().toStdString());
+    return paletteFromText(mime->text());
+}
+
+std::optional<PaletteColors> paletteFromText(const QString &text)
+{
+    const bool hasDigit = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if (!hasDigit)
+        return std::nullopt;
+    return parsePaletteText(withCrLfLineEnds(text).toStdString());
+}
+
+QString withCrLfLineEnds(const QString &text)
+{
+    QString result;
+    result.reserve(text.size() + text.size() / 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            result += QLatin1String("\r\n");
+            if (c == QLatin1Char('\r') && i + 1 < text.size() &&
+                text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else {
+            result += c;
+        }
+    }
+    return result;
 }
 
 bool offersPalette(const QMimeData *mime)

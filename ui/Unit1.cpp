@@ -266,8 +266,11 @@ void TAnalyzer::copyPalette()
 void TAnalyzer::pastePalette()
 {
     const auto colors = paletteFromMimeData(QGuiApplication::clipboard()->mimeData());
-    if (!colors)
+    if (!colors) {
+        showNotice(this, QStringLiteral("PastePaletteRefused"), QStringLiteral("Paste palette"),
+                   QStringLiteral("The clipboard holds no palette: its text has no digits."));
         return;
+    }
     const PaletteState before = currentState();
     loadPalette(*colors);
     record(QStringLiteral("Paste palette"), before);

@@ -260,6 +260,48 @@ private slots:
         QCOMPARE(w()->undoStack()->count(), 1);
     }
 
+    void shouldPasteAPaletteWithAnyLineEndsAndRefuseTextWithoutDigits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("LF") << "1,2,3\t\n4,5,6\t\n" << false;
+        QTest::newRow("lone CR") << "1,2,3\t\r4,5,6\t\r" << false;
+        QTest::newRow("no digits") << "one,two,three\n" << true;
+    }
+
+    void shouldPasteAPaletteWithAnyLineEndsAndRefuseTextWithoutDigits()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        const Palette before = w()->editedPalette();
+        QGuiApplication::clipboard()->setText(text);
+
+        QString refusal;
+        DialogScript script;
+        if (refused) {
+            script.then([&](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                QVERIFY(box && box->objectName() == "PastePaletteRefused");
+                refusal = box->text();
+                DialogScript::accept(box);
+            });
+        }
+        pressKey(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(script.isFinished());
+
+        if (refused) {
+            QVERIFY(refusal.contains("digit"));
+            QCOMPARE(w()->editedPalette(), before);
+            QCOMPARE(w()->undoStack()->count(), 0);
+            return;
+        }
+        QCOMPARE(w()->editedPalette().SlotColor(1), (Rgb{1, 2, 3}));
+        QCOMPARE(w()->editedPalette().SlotColor(2), (Rgb{4, 5, 6}));
+        QCOMPARE(w()->editedPalette().SlotColor(3), Rgb{});
+        QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
+        QCOMPARE(w()->undoStack()->count(), 1);
+    }
+
     void shouldChooseAColourWithTheColourDialog()
     {
         mixColor(w(), 11, 22, 33);

@@ -5,6 +5,8 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace prismoda;
 
 class PaletteClipboardTest : public QObject
@@ -101,6 +103,73 @@ private slots:
         const auto mime = paletteMimeData(palette);
         QCOMPARE(mime->text().toLatin1().toStdString(), formatPaletteFile(palette));
         QCOMPARE(paletteFromMimeData(mime.get()), std::optional<PaletteColors>(colors));
+    }
+
+    void pastedTextShouldReadWithAnyLineEnds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QList<Rgb>>("leading"); // the first slots; the rest stay black
+
+        const QList<Rgb> three{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+        QTest::newRow("CR LF") << "1,2,3\tx\r\n4,5,6\tx\r\n7,8,9\tx\r\n" << false << three;
+        QTest::newRow("LF") << "1,2,3\tx\n4,5,6\tx\n7,8,9\tx\n" << false << three;
+        QTest::newRow("lone CR") << "1,2,3\tx\r4,5,6\tx\r7,8,9\tx\r" << false << three;
+        QTest::newRow("mixed") << "1,2,3\tx\n4,5,6\tx\r\n7,8,9\tx\r" << false << three;
+        QTest::newRow("no line end at the end") << "1,2,3\tx\n4,5,6\tx\n7,8,9\t" << false << three;
+        QTest::newRow("empty LF lines") << "\n\n1,2,3\t\n"
+                                        << false << QList<Rgb>{{}, {}, {1, 2, 3}};
+        QTest::newRow("CR then CR LF") << "\r\r\n1,2,3\t\r\n"
+                                       << false << QList<Rgb>{{}, {}, {1, 2, 3}};
+        QTest::newRow("LF then CR") << "\n\r1,2,3\t\r\n" << false << QList<Rgb>{{}, {}, {1, 2, 3}};
+        QTest::newRow("a digit in a comment") << "\t// 0 = black\n" << false << QList<Rgb>{};
+        QTest::newRow("no digits") << "red,green,blue\t// none\n" << true << QList<Rgb>{};
+        QTest::newRow("only hexadecimal") << "$FF,$FF,$FF\t\r\n" << true << QList<Rgb>{};
+        QTest::newRow("only line ends") << "\r\n\n\r" << true << QList<Rgb>{};
+        QTest::newRow("empty") << "" << true << QList<Rgb>{};
+    }
+
+    void pastedTextShouldReadWithAnyLineEnds()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        QFETCH(QList<Rgb>, leading);
+
+        QMimeData mime;
+        mime.setText(text);
+        const std::optional<PaletteColors> colors = paletteFromMimeData(&mime);
+        QCOMPARE(!colors, refused);
+        if (refused)
+            return;
+        PaletteColors expected{};
+        std::copy(leading.begin(), leading.end(), expected.begin());
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            QCOMPARE((*colors)[std::size_t(slot - 1)], expected[std::size_t(slot - 1)]);
+    }
+
+    void pastedTextShouldGetCrLfAndOnlyThatAtEveryLineEnd_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("CR LF") << "a\r\nb\r\n"
+                               << "a\r\nb\r\n";
+        QTest::newRow("LF") << "a\nb\n"
+                            << "a\r\nb\r\n";
+        QTest::newRow("lone CR") << "a\rb\r"
+                                 << "a\r\nb\r\n";
+        QTest::newRow("mixed") << "\r\r\n\n\ra\n"
+                               << "\r\n\r\n\r\n\r\na\r\n";
+        QTest::newRow("none") << "1,2,3\t"
+                              << "1,2,3\t";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void pastedTextShouldGetCrLfAndOnlyThatAtEveryLineEnd()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(withCrLfLineEnds(text), expected);
     }
 
     void pastedTextShouldReadAsAPaletteFile()
