@@ -293,6 +293,8 @@ void TAnalyzer::showPreview()
         m_preview->setAttribute(Qt::WA_QuitOnClose, false);
         connect(this, &TAnalyzer::paletteChanged, m_preview,
                 [this] { m_preview->setPaletteColors(m_palette.colors()); });
+        // The commands' shortcuts work in the preview too.
+        m_preview->addActions(actions());
         placeBeside(*m_preview, *this);
     }
     m_preview->setPaletteColors(m_palette.colors());

@@ -457,6 +457,38 @@ private slots:
         QCOMPARE(w()->findChildren<PreviewWindow *>().size(), 1);
     }
 
+    void shortcutsShouldWorkWhileThePreviewHasTheFocus_data()
+    {
+        QTest::addColumn<int>("key"); // with Ctrl
+        QTest::addColumn<bool>("undone");
+        QTest::addColumn<QString>("clipboard");
+
+        QTest::newRow("undo") << int(Qt::Key_Z) << true << QString();
+        QTest::newRow("copy colour") << int(Qt::Key_C) << false << QString("#0A0000");
+    }
+
+    void shortcutsShouldWorkWhileThePreviewHasTheFocus()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, undone);
+        QFETCH(QString, clipboard);
+
+        mixColor(w(), 10, 0, 0);
+        clickOn(findButton(w(), "PutButton"));
+        pressKey(w(), Qt::Key_P, Qt::ControlModifier);
+        PreviewWindow *preview = w()->previewWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QApplication::setActiveWindow(preview);
+        QTRY_COMPARE(QApplication::activeWindow(), preview);
+
+        QTest::keyClick(preview, Qt::Key(key), Qt::ControlModifier);
+
+        QCOMPARE(w()->editedPalette().SlotColor(3), undone ? White : (Rgb{10, 0, 0}));
+        if (!clipboard.isEmpty())
+            QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(QApplication::activeWindow(), preview);
+    }
+
     void shouldRunOpenFromItsShortcutAsTheButtonDoes()
     {
         bool latched = false;
