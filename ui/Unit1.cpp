@@ -10,6 +10,7 @@
 #include "PreviewWindow.h"
 #include "QSettingsStore.h"
 #include "SlotButtonView.h"
+#include "SlotKeyboard.h"
 #include "WindowFonts.h"
 #include "WindowPlacement.h"
 #include "ui_Unit1.h"
@@ -62,6 +63,13 @@ void TAnalyzer::connectControls()
     runOn(ui->SaveButton, &FlatButton::clicked, [this] { SaveButtonClick(); });
     for (int slot = 1; slot <= SlotCount; ++slot)
         runOn(slotButton(slot), &FlatButton::clicked, [this, slot] { Select(slot); });
+
+    // The keyboard reaches the slots at the current one; a click moves that stop too.
+    m_slotKeys = new SlotKeyboard({m_slotButtons.begin(), m_slotButtons.end()}, this);
+    m_slotKeys->setStop(slotButton(m_palette.CurrentSlot()));
+    for (FlatButton *button : m_slotButtons)
+        connect(button, &FlatButton::clicked, m_slotKeys,
+                [this, button] { m_slotKeys->setStop(button); });
 
     auto *drop = new FileDropTarget(this);
     connect(drop, &FileDropTarget::fileDropped, this, [this](const QString &fileName) {

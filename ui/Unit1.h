@@ -14,6 +14,7 @@
 
 class FlatButton;
 class LatchGroup;
+class SlotKeyboard;
 class PreviewWindow;
 class QFileDialog;
 class QUndoStack;
@@ -94,6 +95,7 @@ private:
     prismoda::Palette m_palette;
     std::array<FlatButton *, prismoda::SlotCount> m_slotButtons{};
     LatchGroup *m_fileButtons = nullptr;
+    SlotKeyboard *m_slotKeys = nullptr;
     std::unique_ptr<prismoda::SettingsStore> m_settings;
     prismoda::RememberedFolder m_folder;
     // Made at first use: building a file dialog costs more than the rest of the start.
