@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,11 +23,43 @@ bool displayMissing()
 #endif
 }
 
+// Answers --help and --version and ends the program on a wrong command line. Returns the
+// palette file to open, empty when none was given.
+QString parseCommandLine(const QCoreApplication &application)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Edits the 23-colour palette of a spectrum-analyser and oscilloscope "
+                       "display."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A palette file (prismoda.txt) to open."),
+                                 QStringLiteral("[file]"));
+    parser.process(application);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fputs("prismoda: give at most one palette file.\n", stderr);
+        std::exit(EXIT_FAILURE);
+    }
+    return files.value(0);
+}
+
 } // namespace
 
 int runPrismoda(int &argc, char **argv)
 {
+    // The title goes on the task bar; set as display name, X11 would append it to every
+    // window title, the dialogs' included.
+    QCoreApplication::setApplicationName(applicationTitle());
+    QCoreApplication::setApplicationVersion(QStringLiteral(PRISMODA_VERSION));
+
     if (displayMissing()) {
+        {
+            // Help and version need no screen.
+            const QCoreApplication application(argc, argv);
+            parseCommandLine(application);
+        }
         std::fputs("prismoda: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                    "Start it from a desktop session, or without a screen under xvfb-run.\n",
                    stderr);
@@ -34,12 +67,12 @@ int runPrismoda(int &argc, char **argv)
     }
 
     QApplication application(argc, argv);
-    // The title goes on the task bar; set as display name, X11 would append it to every
-    // window title, the dialogs' included.
-    QApplication::setApplicationName(applicationTitle());
     QGuiApplication::setDesktopFileName(QStringLiteral("com.kelvado.Prismoda"));
+    const QString fileName = parseCommandLine(application);
 
     TAnalyzer analyzer;
     analyzer.show();
+    if (!fileName.isEmpty())
+        analyzer.openFileAtStart(fileName);
     return application.exec();
 }

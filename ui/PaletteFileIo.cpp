@@ -24,12 +24,20 @@ PaletteColors readPaletteColors(QIODevice &device)
     return parser.finish();
 }
 
-std::optional<PaletteColors> readPaletteFileAt(const QString &fileName,
-                                               const std::function<void()> &onOpened)
+std::optional<PaletteColors>
+readPaletteFileAt(const QString &fileName, const std::function<void()> &onOpened, QString *whyNot)
 {
     QFile file(fileName);
-    if (QFileInfo(fileName).isDir() || !file.open(QIODevice::ReadOnly))
+    if (QFileInfo(fileName).isDir()) {
+        if (whyNot)
+            *whyNot = QStringLiteral("It is a folder, not a file.");
         return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (whyNot)
+            *whyNot = file.errorString();
+        return std::nullopt;
+    }
     onOpened();
     return readPaletteColors(file);
 }

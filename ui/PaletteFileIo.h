@@ -21,9 +21,11 @@ public:
 // A failed read counts as the end of the file.
 prismoda::PaletteColors readPaletteColors(QIODevice &device);
 
-// Opens an existing palette file for reading; nullopt when it cannot be opened.
+// Opens an existing palette file for reading; nullopt when it cannot be opened, with the reason
+// in whyNot when given.
 std::optional<prismoda::PaletteColors> readPaletteFileAt(const QString &fileName,
-                                                         const std::function<void()> &onOpened);
+                                                         const std::function<void()> &onOpened,
+                                                         QString *whyNot = nullptr);
 
 // Replaces the file at fileName with the palette, atomically where the folder allows it: the
 // old file stays byte for byte as it was unless every byte of the new one was written.

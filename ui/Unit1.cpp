@@ -19,11 +19,14 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QShowEvent>
 #include <QUndoStack>
+
+#include <cstdio>
 
 using namespace prismoda;
 
@@ -214,6 +217,32 @@ void TAnalyzer::loadPalette(const PaletteColors &colors)
 {
     m_palette.LoadAll(colors);
     showSlots();
+}
+
+bool TAnalyzer::openFileAtStart(const QString &givenName)
+{
+    const QString fileName = QDir::cleanPath(QFileInfo(givenName).absoluteFilePath());
+    QString reason;
+    bool loaded = false;
+    runCommand(this, [&] {
+        const PaletteState before = currentState();
+        const auto colors = readPaletteFileAt(
+            fileName, [&] { m_folder.StoreFolderOf(fileName); }, &reason);
+        if (!colors)
+            return;
+        loadPalette(*colors);
+        record(QStringLiteral("Open %1").arg(QFileInfo(fileName).fileName()), before);
+        loaded = true;
+    });
+    if (!reason.isEmpty()) {
+        const QString shownName = QDir::toNativeSeparators(fileName);
+        std::fprintf(stderr, "prismoda: cannot open %s: %s\n", qPrintable(shownName),
+                     qPrintable(reason));
+        showNotice(
+            this, QStringLiteral("OpenRefused"), QStringLiteral("Open"),
+            QStringLiteral("Cannot open the palette file \"%1\".\n%2").arg(shownName, reason));
+    }
+    return loaded;
 }
 
 void TAnalyzer::setMixer(const QColor &color)

@@ -43,6 +43,10 @@ public:
     QUndoStack *undoStack() const { return m_undoStack; }
     // The live preview, once it was opened.
     PreviewWindow *previewWindow() const { return m_preview; }
+    // Opens a palette file as Open does once its dialog has closed; a relative name counts
+    // from the working directory. A file that cannot be opened is reported on stderr and in a
+    // message box, and the palette stays as it was. Returns whether the file was loaded.
+    bool openFileAtStart(const QString &fileName);
 
 signals:
     // After every change of the palette, undo and redo included.

@@ -77,9 +77,10 @@ bin=$root/usr/bin/prismoda
 desktop=$root/usr/share/applications/$app_id.desktop
 icon=$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+mime=$root/usr/share/mime/packages/$app_id.xml
 [ -f "$bin" ] && [ -x "$bin" ] || die "usr/bin/prismoda missing or not executable"
 [ "$(head -c 4 "$bin" | od -An -c | tr -d ' ')" = '177ELF' ] || fail "usr/bin/prismoda is no ELF file"
-for file in "$desktop" "$icon" "$metainfo" "$root/usr/share/doc/prismoda/copyright"; do
+for file in "$desktop" "$icon" "$metainfo" "$mime" "$root/usr/share/doc/prismoda/copyright"; do
     if [ ! -f "$file" ]; then
         fail "${file#"$root"/} missing"
     elif ! cmp -s "$file" "$packaging_dir/$(basename "$file")"; then
@@ -103,6 +104,14 @@ if [ -f "$desktop" ] && [ -f "$metainfo" ]; then
         fail "metainfo launchable '$launchable' is not installed"
     release=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$metainfo" | head -n 1)
     [ "$release" = "$version" ] || fail "newest metainfo release '$release', package '$version'"
+    mime_types=$(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' ')
+    [ -n "${mime_types// /}" ] || fail "the desktop entry lists no MIME type"
+    if [ -f "$mime" ]; then
+        for mime_type in $mime_types; do
+            bash "$here/check_mime.sh" "$mime" "$desktop" "$mime_type" "$root/usr/bin" ||
+                fail "installed MIME type $mime_type"
+        done
+    fi
     echo "== installed tree"
     bash "$here/check_metainfo.sh" --tree "$root" || fail "installed tree does not validate"
 fi

@@ -1,0 +1,203 @@
+#include "ErrorReportWatch.h"
+#include "PaletteFile.h"
+#include "PaletteTestSupport.h"
+#include "TemporaryHome.h"
+#include "Unit1.h"
+#include "WindowTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <optional>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using namespace prismoda;
+
+namespace {
+
+QString storedFolder()
+{
+    return QSettings(settingsFile(), QSettings::IniFormat).value("Path").toString();
+}
+
+// A palette unlike the start one in every slot.
+Palette distinctPalette()
+{
+    PaletteColors colors{};
+    for (int k = 0; k < SlotCount; ++k)
+        colors[std::size_t(k)] = Rgb{std::uint8_t(10 * k), std::uint8_t(255 - k), std::uint8_t(k)};
+    Palette palette;
+    palette.LoadAll(colors);
+    return palette;
+}
+
+// While it lives, the calling thread reads only what the file permissions allow it, even as
+// root: it drops the capabilities that override them from its effective set.
+class PermissionsEnforced
+{
+public:
+    PermissionsEnforced()
+    {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_active = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~PermissionsEnforced()
+    {
+        if (m_active)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    bool isActive() const { return m_active; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_active = false;
+};
+
+} // namespace
+
+class OpenAtStartTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_files;
+    std::unique_ptr<TAnalyzer> m_window;
+
+    TAnalyzer *w() { return m_window.get(); }
+    QString pathOf(const QString &relative) const { return m_files.filePath(relative); }
+
+    void writeFile(const QString &fileName, const std::string &text)
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(fileName).absolutePath()));
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text.data(), qint64(text.size())), qint64(text.size()));
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_files.isValid());
+        QDir(configHome()).removeRecursively();
+        m_window = std::make_unique<TAnalyzer>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void shouldLoadTheFileAsOpenDoes_data()
+    {
+        QTest::addColumn<QString>("workingFolder");
+        QTest::addColumn<QString>("givenName");
+        QTest::newRow("absolute name") << "" << pathOf("given/prismoda.txt");
+        QTest::newRow("relative name") << pathOf("given/deeper") << "../prismoda.txt";
+    }
+
+    void shouldLoadTheFileAsOpenDoes()
+    {
+        QFETCH(QString, workingFolder);
+        QFETCH(QString, givenName);
+        const Palette saved = distinctPalette();
+        writeFile(pathOf("given/prismoda.txt"), formatPaletteFile(saved));
+        const QString oldWorkingFolder = QDir::currentPath();
+        if (!workingFolder.isEmpty()) {
+            QVERIFY(QDir().mkpath(workingFolder));
+            QVERIFY(QDir::setCurrent(workingFolder));
+        }
+        const auto restoreWorkingFolder = qScopeGuard([&] { QDir::setCurrent(oldWorkingFolder); });
+        clickSlot(w(), 7);
+        clickSlot(w(), 7); // slot 7 current and derived, Put disabled
+        mixColor(w(), 5, 6, 7);
+        const Palette before = w()->editedPalette();
+        const int stepsBefore = w()->undoStack()->count();
+
+        ErrorReportWatch refusals(QStringLiteral("OpenRefused"));
+        ErrorReportWatch errors;
+        QVERIFY(w()->openFileAtStart(givenName));
+
+        QVERIFY(refusals.reports().isEmpty());
+        QVERIFY2(errors.reports().isEmpty(), qPrintable(errors.reports().join('\n')));
+        QCOMPARE(w()->editedPalette().colors(), saved.colors());
+        QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
+        for (int k = 1; k <= SlotCount; ++k)
+            QCOMPARE(w()->editedPalette().MarkerOf(k), KeyMarker);
+        QCOMPARE(w()->editedPalette().CurrentSlot(), 7);
+        QCOMPARE(pressedSlot(w()), 7);
+        QCOMPARE(w()->mixerColor(), QColor(5, 6, 7));
+        QCOMPARE(storedFolder(), pathOf("given"));
+
+        // One step takes it all back.
+        QCOMPARE(w()->undoStack()->count(), stepsBefore + 1);
+        w()->undoStack()->undo();
+        QCOMPARE(w()->editedPalette(), before);
+    }
+
+    void shouldRefuseAFileThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing/prismoda.txt"
+                                 << "No such file or directory";
+        QTest::newRow("folder") << "folder/prismoda.txt"
+                                << "folder";
+        QTest::newRow("below a file") << "plain/prismoda.txt/prismoda.txt"
+                                      << "Not a directory";
+        QTest::newRow("no permission") << "locked/prismoda.txt"
+                                       << "Permission denied";
+    }
+
+    void shouldRefuseAFileThatCannotBeOpened()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QString fileName = pathOf(name);
+        const std::string readable = formatPaletteFile(distinctPalette());
+        if (name.startsWith("folder"))
+            QVERIFY(QDir().mkpath(fileName));
+        if (name.startsWith("plain"))
+            writeFile(pathOf("plain/prismoda.txt"), readable);
+        std::optional<PermissionsEnforced> enforced;
+        if (name.startsWith("locked")) {
+            writeFile(fileName, readable);
+            QVERIFY(QFile::setPermissions(fileName, QFileDevice::WriteOwner));
+            enforced.emplace();
+            QVERIFY(enforced->isActive());
+        }
+        const Palette start = w()->editedPalette();
+        const QString startCaptions = captionsOf(w());
+
+        ErrorReportWatch refusals(QStringLiteral("OpenRefused"));
+        ErrorReportWatch errors;
+        QVERIFY(!w()->openFileAtStart(fileName));
+
+        QCOMPARE(refusals.reports().size(), 1);
+        const QString text = refusals.reports().constFirst();
+        QVERIFY2(text.contains(QDir::toNativeSeparators(fileName)), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY2(errors.reports().isEmpty(), qPrintable(errors.reports().join('\n')));
+        QCOMPARE(w()->editedPalette(), start);
+        QCOMPARE(captionsOf(w()), startCaptions);
+        QCOMPARE(w()->undoStack()->count(), 0);
+        QVERIFY(!QFile::exists(settingsFile()));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    return runWithTemporaryHome<OpenAtStartTest>(argc, argv, Mounts::None);
+}
+
+#include "tst_openatstart.moc"
