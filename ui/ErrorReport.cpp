@@ -1,6 +1,9 @@
 #include "ErrorReport.h"
 
+#include <QDir>
 #include <QMessageBox>
+
+#include <cstdio>
 
 #include <exception>
 
@@ -31,4 +34,13 @@ void showNotice(QWidget *parent, const QString &name, const QString &title, cons
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.setObjectName(name);
     box.exec();
+}
+
+void reportCannotOpen(QWidget *parent, const QString &fileName, const QString &reason)
+{
+    const QString shownName = QDir::toNativeSeparators(fileName);
+    std::fprintf(stderr, "prismoda: cannot open %s: %s\n", qPrintable(shownName),
+                 qPrintable(reason));
+    showNotice(parent, QStringLiteral("OpenRefused"), QStringLiteral("Open"),
+               QStringLiteral("Cannot open the palette file \"%1\".\n%2").arg(shownName, reason));
 }

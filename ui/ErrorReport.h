@@ -13,4 +13,7 @@ bool runCommand(QWidget *parent, const std::function<void()> &command);
 // An information box, named for tests, that the user closes with OK.
 void showNotice(QWidget *parent, const QString &name, const QString &title, const QString &text);
 
+// Says on stderr and in a message box that a palette file given to open cannot be opened.
+void reportCannotOpen(QWidget *parent, const QString &fileName, const QString &reason);
+
 QString applicationTitle();

@@ -12,6 +12,7 @@ SlotKeyboard::SlotKeyboard(const QList<QAbstractButton *> &buttons, QObject *par
     for (QAbstractButton *button : m_buttons) {
         button->setFocusPolicy(Qt::NoFocus);
         button->installEventFilter(this);
+        connect(button, &QAbstractButton::clicked, this, [this, button] { setStop(button); });
     }
 }
 

@@ -7,7 +7,7 @@ class QAbstractButton;
 
 // Makes the slot buttons one stop of the tab chain. The arrow keys move the focus among them by
 // their places in the window: up and down within a column, left and right across the columns.
-// Only one of them, the last one focused or chosen, takes the focus from Tab.
+// Only one of them takes the focus from Tab: the last one focused or clicked.
 class SlotKeyboard : public QObject
 {
     Q_OBJECT

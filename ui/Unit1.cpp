@@ -26,8 +26,6 @@
 #include <QShowEvent>
 #include <QUndoStack>
 
-#include <cstdio>
-
 using namespace prismoda;
 
 TAnalyzer::TAnalyzer(QWidget *parent)
@@ -67,12 +65,8 @@ void TAnalyzer::connectControls()
     for (int slot = 1; slot <= SlotCount; ++slot)
         runOn(slotButton(slot), &FlatButton::clicked, [this, slot] { Select(slot); });
 
-    // The keyboard reaches the slots at the current one; a click moves that stop too.
-    m_slotKeys = new SlotKeyboard({m_slotButtons.begin(), m_slotButtons.end()}, this);
-    m_slotKeys->setStop(slotButton(m_palette.CurrentSlot()));
-    for (FlatButton *button : m_slotButtons)
-        connect(button, &FlatButton::clicked, m_slotKeys,
-                [this, button] { m_slotKeys->setStop(button); });
+    auto *slotKeys = new SlotKeyboard({m_slotButtons.begin(), m_slotButtons.end()}, this);
+    slotKeys->setStop(slotButton(m_palette.CurrentSlot()));
 
     auto *drop = new FileDropTarget(this);
     connect(drop, &FileDropTarget::fileDropped, this, [this](const QString &fileName) {
@@ -203,14 +197,16 @@ void TAnalyzer::SaveButtonClick()
     savePaletteFileAt(fileName, m_palette, [&] { m_folder.StoreFolderOf(fileName); });
 }
 
-void TAnalyzer::openFile(const QString &fileName)
+bool TAnalyzer::openFile(const QString &fileName, QString *whyNot)
 {
     const PaletteState before = currentState();
-    const auto colors = readPaletteFileAt(fileName, [&] { m_folder.StoreFolderOf(fileName); });
+    const auto colors = readPaletteFileAt(
+        fileName, [&] { m_folder.StoreFolderOf(fileName); }, whyNot);
     if (!colors)
-        return;
+        return false;
     loadPalette(*colors);
     record(QStringLiteral("Open %1").arg(QFileInfo(fileName).fileName()), before);
+    return true;
 }
 
 void TAnalyzer::loadPalette(const PaletteColors &colors)
@@ -224,24 +220,9 @@ bool TAnalyzer::openFileAtStart(const QString &givenName)
     const QString fileName = QDir::cleanPath(QFileInfo(givenName).absoluteFilePath());
     QString reason;
     bool loaded = false;
-    runCommand(this, [&] {
-        const PaletteState before = currentState();
-        const auto colors = readPaletteFileAt(
-            fileName, [&] { m_folder.StoreFolderOf(fileName); }, &reason);
-        if (!colors)
-            return;
-        loadPalette(*colors);
-        record(QStringLiteral("Open %1").arg(QFileInfo(fileName).fileName()), before);
-        loaded = true;
-    });
-    if (!reason.isEmpty()) {
-        const QString shownName = QDir::toNativeSeparators(fileName);
-        std::fprintf(stderr, "prismoda: cannot open %s: %s\n", qPrintable(shownName),
-                     qPrintable(reason));
-        showNotice(
-            this, QStringLiteral("OpenRefused"), QStringLiteral("Open"),
-            QStringLiteral("Cannot open the palette file \"%1\".\n%2").arg(shownName, reason));
-    }
+    runCommand(this, [&] { loaded = openFile(fileName, &reason); });
+    if (!reason.isEmpty())
+        reportCannotOpen(this, fileName, reason);
     return loaded;
 }
 

@@ -14,7 +14,6 @@
 
 class FlatButton;
 class LatchGroup;
-class SlotKeyboard;
 class PreviewWindow;
 class QFileDialog;
 class QUndoStack;
@@ -84,7 +83,8 @@ private:
     void showPreview();
 
     // Opens a palette file as Open does once its dialog has closed.
-    void openFile(const QString &fileName);
+    // whyNot, when given, gets the reason a file could not be opened.
+    bool openFile(const QString &fileName, QString *whyNot = nullptr);
     void loadPalette(const prismoda::PaletteColors &colors);
     // Sets the three scroll bars as Get does, each raising ColorChange when it moves.
     void setMixer(const QColor &color);
@@ -99,7 +99,6 @@ private:
     prismoda::Palette m_palette;
     std::array<FlatButton *, prismoda::SlotCount> m_slotButtons{};
     LatchGroup *m_fileButtons = nullptr;
-    SlotKeyboard *m_slotKeys = nullptr;
     std::unique_ptr<prismoda::SettingsStore> m_settings;
     prismoda::RememberedFolder m_folder;
     // Made at first use: building a file dialog costs more than the rest of the start.
