@@ -160,7 +160,11 @@ private slots:
 
         const QRect mainFrame = window.frameGeometry();
         const QRect frame = preview->frameGeometry();
-        QVERIFY2(available.contains(frame), qPrintable(QTest::toString(frame)));
+        QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("frame at %1, %2, %3 x %4")
+                                                           .arg(frame.x())
+                                                           .arg(frame.y())
+                                                           .arg(frame.width())
+                                                           .arg(frame.height())));
         QVERIFY(!frame.intersects(mainFrame));
         switch (side) {
         case Qt::RightEdge:
