@@ -43,7 +43,8 @@ std::unique_ptr<QMimeData> paletteMimeData(const Palette &palette)
 
 std::optional<PaletteColors> paletteFromMimeData(const QMimeData *mime)
 {
-    if (!offersPalette(mime))
+    // Text without a digit, empty text included, gives nothing.
+    if (!mime || !mime->hasText())
         return std::nullopt;
     return paletteFromText(mime->text());
 }
