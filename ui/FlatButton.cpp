@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QString SymbolFontFamily = QStringLiteral("Wingdings");
@@ -19,6 +22,23 @@ void drawEdge(QPainter &painter, const QRect &rect, const QColor &topLeft,
     painter.setPen(bottomRight);
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     painter.drawLine(rect.topRight(), rect.bottomRight());
+}
+
+// Relative luminance of an sRGB colour, as used for contrast ratios.
+double luminance(const QColor &color)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
+
+double contrast(const QColor &first, const QColor &second)
+{
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 } // namespace
@@ -122,9 +142,12 @@ void FlatButton::paintSymbol(QPainter &painter, const QRect &area, const QColor 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, dot);
     if (isChecked()) {
-        // The current slot is ringed in the text colour just outside its symbol, so that a
-        // symbol as pale as the pressed face still shows.
-        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1.0));
+        // The current slot is ringed just outside its symbol, in the text or the face colour,
+        // whichever stands out more from the symbol, so that a symbol as pale or as dark as
+        // the pressed face still shows.
+        const QColor text = palette().color(QPalette::ButtonText);
+        const QColor face = palette().color(QPalette::Button);
+        painter.setPen(QPen(contrast(text, color) >= contrast(face, color) ? text : face, 1.0));
         painter.setBrush(Qt::NoBrush);
         const QRectF ring = box.adjusted(-1, -1, 1, 1);
         dot ? painter.drawEllipse(ring) : painter.drawRect(ring);

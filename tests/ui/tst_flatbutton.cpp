@@ -452,22 +452,35 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QColor>("color");
-        QTest::newRow("white dot") << "l" << QColor(Qt::white);
-        QTest::newRow("white square") << "n" << QColor(Qt::white);
-        QTest::newRow("pale yellow square") << "n" << QColor(255, 255, 200);
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("white dot") << "l" << QColor(Qt::white) << false;
+        QTest::newRow("white square") << "n" << QColor(Qt::white) << false;
+        QTest::newRow("pale yellow square") << "n" << QColor(255, 255, 200) << false;
+        QTest::newRow("black dot") << "l" << QColor(Qt::black) << false;
+        QTest::newRow("dark scheme, white dot") << "l" << QColor(Qt::white) << true;
+        QTest::newRow("dark scheme, pale grey square") << "n" << QColor(230, 230, 230) << true;
+        QTest::newRow("dark scheme, black dot") << "l" << QColor(Qt::black) << true;
+        QTest::newRow("dark scheme, dark blue square") << "n" << QColor(20, 20, 60) << true;
     }
 
     void currentSlotShouldBeRingedSoThatAPaleSymbolShows()
     {
         QFETCH(QString, caption);
         QFETCH(QColor, color);
+        QFETCH(bool, dark);
 
         FlatButton button;
+        if (dark) {
+            QPalette scheme;
+            scheme.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+            scheme.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+            scheme.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
+            button.setPalette(scheme);
+        }
         makeSymbolButton(button, caption, true);
         button.setCaptionColor(color);
         if (!button.drawsSymbol())
             QSKIP("the symbol font is installed and draws the caption itself");
-        const QColor text = button.palette().color(QPalette::ButtonText);
         // Just left of the symbol, on its middle row.
         const auto ringOf = [](const QRectF &box) {
             return QPoint(qFloor(box.left()) - 1, qFloor(box.center().y()));
@@ -479,9 +492,11 @@ private slots:
         QVERIFY2(contrastRatio(ringed, color) >= 3.0, qPrintable(ringed.name()));
         QCOMPARE(pressed.pixel(symbolCentrePixel(box, 1)), color.rgb()); // it keeps its colour
 
+        // Only the current slot is ringed; a ring in the face colour cannot be told apart.
         button.setChecked(false);
         const QImage released = button.grab().toImage();
-        QVERIFY(released.pixel(ringOf(symbolBox(button))) != text.rgb());
+        if (ringed.rgb() != button.palette().color(QPalette::Button).rgb())
+            QVERIFY(released.pixel(ringOf(symbolBox(button))) != ringed.rgb());
     }
 };
 
