@@ -17,11 +17,13 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QShowEvent>
 #include <QUndoStack>
@@ -47,6 +49,9 @@ TAnalyzer::TAnalyzer(QWidget *parent)
     m_undoStack = new QUndoStack(this);
     m_actions = addCommandActions(this, m_undoStack);
     connectCommands();
+
+    connect(this, &TAnalyzer::paletteChanged, this, [this] { updateModified(); });
+    markUnchanged();
 }
 
 TAnalyzer::~TAnalyzer() = default;
@@ -195,6 +200,7 @@ void TAnalyzer::SaveButtonClick()
     if (fileName.isEmpty())
         return;
     savePaletteFileAt(fileName, m_palette, [&] { m_folder.StoreFolderOf(fileName); });
+    markUnchanged();
 }
 
 bool TAnalyzer::openFile(const QString &fileName, QString *whyNot)
@@ -206,6 +212,7 @@ bool TAnalyzer::openFile(const QString &fileName, QString *whyNot)
         return false;
     loadPalette(*colors);
     record(QStringLiteral("Open %1").arg(QFileInfo(fileName).fileName()), before);
+    markUnchanged();
     return true;
 }
 
@@ -319,6 +326,47 @@ void TAnalyzer::showPreview()
     m_preview->show();
     m_preview->raise();
     m_preview->activateWindow();
+}
+
+void TAnalyzer::markUnchanged()
+{
+    m_unchangedColors = m_palette.colors();
+    updateModified();
+}
+
+void TAnalyzer::updateModified()
+{
+    setWindowModified(m_palette.colors() != m_unchangedColors);
+}
+
+bool TAnalyzer::mayCloseWithChanges()
+{
+    QMessageBox question(QMessageBox::Warning, applicationTitle(),
+                         QStringLiteral("Save the changes to the palette before closing?"),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("UnsavedChanges"));
+    question.setInformativeText(
+        QStringLiteral("The palette differs from the file last opened or saved."));
+    question.setDefaultButton(QMessageBox::Save);
+    question.setEscapeButton(QMessageBox::Cancel);
+    switch (question.exec()) {
+    case QMessageBox::Save:
+        // A cancelled or failed save leaves the palette changed, and the window open.
+        ui->SaveButton->click();
+        return !isWindowModified();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TAnalyzer::closeEvent(QCloseEvent *event)
+{
+    if (isWindowModified() && !mayCloseWithChanges())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
 }
 
 void TAnalyzer::contextMenuEvent(QContextMenuEvent *event)

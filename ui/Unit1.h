@@ -53,6 +53,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -82,6 +83,12 @@ private:
     void chooseColor();
     void showPreview();
 
+    // The colours last opened or saved, or those of the start: the file holds nothing else.
+    void markUnchanged();
+    void updateModified();
+    // Asks whether to save changes before closing; true when the window may close.
+    bool mayCloseWithChanges();
+
     // Opens a palette file as Open does once its dialog has closed.
     // whyNot, when given, gets the reason a file could not be opened.
     bool openFile(const QString &fileName, QString *whyNot = nullptr);
@@ -97,6 +104,7 @@ private:
 
     std::unique_ptr<Ui::TAnalyzer> ui;
     prismoda::Palette m_palette;
+    prismoda::PaletteColors m_unchangedColors{};
     std::array<FlatButton *, prismoda::SlotCount> m_slotButtons{};
     LatchGroup *m_fileButtons = nullptr;
     std::unique_ptr<prismoda::SettingsStore> m_settings;

@@ -92,7 +92,8 @@ private slots:
     void shouldBeAFixedWindowWithOnlyACloseBox()
     {
         TAnalyzer window;
-        QCOMPARE(window.windowTitle(), QString("Prismoda Utility"));
+        window.winId();
+        QCOMPARE(window.windowHandle()->title(), QString("Prismoda Utility"));
         QCOMPARE(window.size(), QSize(265, 306));
         QCOMPARE(window.minimumSize(), QSize(265, 306));
         QCOMPARE(window.maximumSize(), QSize(265, 306));
