@@ -10,5 +10,5 @@ cmake --preset screenshot >/dev/null
 cmake --build --preset screenshot >/dev/null
 mkdir -p docs
 QT_QPA_PLATFORM=offscreen build-screenshot/tools/screenshot/prismoda_screenshot docs/window.png \
-    docs/preview.png
-echo "wrote docs/window.png and docs/preview.png"
+    docs/preview.png docs/schemes.png
+echo "wrote docs/window.png, docs/preview.png and docs/schemes.png"

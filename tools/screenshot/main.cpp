@@ -46,14 +46,61 @@ bool save(const QImage &image, const char *fileName)
     return false;
 }
 
+// A dark colour scheme of the kind desktop themes set.
+QPalette darkScheme()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    dark.setColor(QPalette::Midlight, QColor(0x40, 0x40, 0x40));
+    dark.setColor(QPalette::Mid, QColor(0x25, 0x25, 0x25));
+    dark.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x18));
+    dark.setColor(QPalette::Shadow, QColor(0x0a, 0x0a, 0x0a));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0x7a, 0xd6));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    return dark;
+}
+
+// The same demo palette in the light scheme and in a dark one, side by side.
+QImage bothSchemes(const QImage &light)
+{
+    const QPalette standard = QApplication::palette();
+    QApplication::setPalette(darkScheme());
+    QImage dark;
+    {
+        TAnalyzer window;
+        window.show();
+        mixDemoPalette(window);
+        QApplication::processEvents();
+        dark = window.grab().toImage();
+    }
+    QApplication::setPalette(standard);
+
+    const int gap = 12;
+    QImage both(light.width() + gap + dark.width(), light.height(), QImage::Format_RGB32);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, light);
+    painter.drawImage(light.width() + gap, 0, dark);
+    painter.end();
+    return both;
+}
+
 } // namespace
 
 // Saves the main window as it looks at start, and optionally the window with a demo palette
-// beside a frame of the live preview.
+// beside a frame of the live preview, and that window in the light and a dark colour scheme.
 int main(int argc, char *argv[])
 {
-    if (argc != 2 && argc != 3) {
-        std::fputs("usage: prismoda_screenshot WINDOW.png [PREVIEW.png]\n", stderr);
+    if (argc < 2 || argc > 4) {
+        std::fputs("usage: prismoda_screenshot WINDOW.png [PREVIEW.png [SCHEMES.png]]\n", stderr);
         return EXIT_FAILURE;
     }
 
@@ -82,5 +129,9 @@ int main(int argc, char *argv[])
     painter.drawImage(0, 0, main);
     painter.drawImage(main.width() + gap, 0, preview);
     painter.end();
-    return save(both, argv[2]) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!save(both, argv[2]))
+        return EXIT_FAILURE;
+    if (argc == 3)
+        return EXIT_SUCCESS;
+    return save(bothSchemes(main), argv[3]) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
