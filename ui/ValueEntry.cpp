@@ -176,6 +176,14 @@ bool ValueEntry::eventFilter(QObject *watched, QEvent *event)
             close();
             return true;
         }
+        if (watched == m_editor && m_open &&
+            (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            // The focus goes on from the scroll bar, as if the editor were not there.
+            close();
+            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+            QCoreApplication::sendEvent(m_bar, &again);
+            return true;
+        }
         break;
     }
     case QEvent::FocusOut:

@@ -214,6 +214,7 @@ private slots:
             QTest::keyClick(red.editor, Qt::Key_Escape);
         } else if (how == "tab") {
             QTest::keyClick(red.editor, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), green.bar);
         } else if (how == "click on the frame") {
             clickOn(findControl<Bevel>(w(), "Bevel1"));
         } else if (how == "click on another bar") {
@@ -231,6 +232,42 @@ private slots:
         QCOMPARE(red.bar->value(), Start);
         QCOMPARE(red.label->text(), QString::number(Start));
         QCOMPARE(changes.size(), 0);
+    }
+
+    // Tab and Shift+Tab go on from the scroll bar, as if the editor were not there.
+    void tabShouldGoOnFromTheBar_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("next");
+
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("Green, Tab") << "Green" << Qt::Key_Tab << none << "Blue";
+        QTest::newRow("Green, Shift+Tab")
+            << "Green" << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Red";
+        QTest::newRow("Green, Backtab")
+            << "Green" << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Red";
+        QTest::newRow("Blue, Tab") << "Blue" << Qt::Key_Tab << none << "PutButton";
+    }
+
+    void tabShouldGoOnFromTheBar()
+    {
+        QFETCH(QString, channel);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, next);
+
+        const Channel typed(w(), channel);
+        QSignalSpy changes(typed.bar, &QScrollBar::valueChanged);
+        openByClick(typed);
+        retype(typed.editor, "5");
+        QTest::keyClick(typed.editor, key, modifiers);
+
+        QVERIFY(!typed.editor->isVisible());
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        expectUnchanged(typed, changes);
     }
 
     // Its own menu (cut, copy, paste) takes the focus for a while without closing the editor.
