@@ -11,6 +11,7 @@
 #include "QSettingsStore.h"
 #include "SlotButtonView.h"
 #include "SlotKeyboard.h"
+#include "ValueEntry.h"
 #include "WindowFonts.h"
 #include "WindowPlacement.h"
 #include "ui_Unit1.h"
@@ -60,6 +61,9 @@ void TAnalyzer::connectControls()
 {
     for (QScrollBar *bar : {ui->Red, ui->Green, ui->Blue})
         connect(bar, &QScrollBar::valueChanged, this, [this] { ColorChange(); });
+    new ValueEntry(ui->RedValue, ui->Bevel6, ui->Red);
+    new ValueEntry(ui->GreenValue, ui->Bevel7, ui->Green);
+    new ValueEntry(ui->BlueValue, ui->Bevel8, ui->Blue);
 
     runOn(ui->PutButton, &FlatButton::clicked, [this] { PutButtonClick(); });
     runOn(ui->GetButton, &FlatButton::clicked, [this] { GetButtonClick(); });

@@ -1,0 +1,415 @@
+// Typing a channel's value over its label, by mouse and by keyboard.
+
+#include "Bevel.h"
+#include "FilledShape.h"
+#include "TemporaryHome.h"
+#include "Unit1.h"
+#include "WindowTestSupport.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+const QString Refusal = QStringLiteral("Type a whole number from 0 to 255");
+
+// One channel of the mixer: its scroll bar, its value label and the editor over the label.
+struct Channel
+{
+    Channel(QWidget *window, const QString &name)
+        : bar(findScrollBar(window, name)),
+          label(findControl<QLabel>(window, name + QStringLiteral("Value"))),
+          editor(findControl<QLineEdit>(window, name + QStringLiteral("ValueEditor")))
+    {}
+
+    QScrollBar *bar;
+    QLabel *label;
+    QLineEdit *editor;
+};
+
+QColor withChannel(const QString &name, int value, int others)
+{
+    return QColor(name == "Red" ? value : others, name == "Green" ? value : others,
+                  name == "Blue" ? value : others);
+}
+
+QString accessibleText(QWidget *control, QAccessible::Text text)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(text) : QStringLiteral("(no accessible interface)");
+}
+
+} // namespace
+
+class ValueEntryTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int Start = 100;
+    std::unique_ptr<TAnalyzer> m_window;
+    TAnalyzer *w() { return m_window.get(); }
+    FilledShape *preview() { return findControl<FilledShape>(w(), "Color"); }
+
+    // Clicks the label and checks that its editor opened with the value selected.
+    void openByClick(const Channel &channel)
+    {
+        clickOn(channel.label);
+        QVERIFY(channel.editor->isVisible());
+        QVERIFY(channel.editor->hasFocus());
+        QCOMPARE(channel.editor->text(), QString::number(Start));
+        QCOMPARE(channel.editor->selectedText(), QString::number(Start));
+    }
+
+    // Replaces the selected value with the text.
+    static void retype(QLineEdit *editor, const QString &text)
+    {
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, text);
+        QCOMPARE(editor->text(), text);
+    }
+
+    void expectUnchanged(const Channel &channel, const QSignalSpy &changes)
+    {
+        QCOMPARE(channel.bar->value(), Start);
+        QCOMPARE(channel.label->text(), QString::number(Start));
+        QCOMPARE(preview()->fillColor(), QColor(Start, Start, Start));
+        QCOMPARE(changes.size(), 0);
+    }
+
+private slots:
+    void init()
+    {
+        m_window = std::make_unique<TAnalyzer>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QApplication::setActiveWindow(w());
+        mixColor(w(), Start, Start, Start);
+    }
+    void cleanup() { m_window.reset(); }
+
+    // expected -1: the text is refused.
+    void enterShouldSetTheTypedValueOrRefuseIt_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("0") << "Red"
+                           << "0" << 0;
+        QTest::newRow("12") << "Green"
+                            << "12" << 12;
+        QTest::newRow("255") << "Blue"
+                             << "255" << 255;
+        QTest::newRow("spaces around") << "Red"
+                                       << " 7 " << 7;
+        QTest::newRow("leading zeros") << "Green"
+                                       << "007" << 7;
+        QTest::newRow("the same value") << "Blue"
+                                        << "100" << Start;
+        QTest::newRow("256") << "Red"
+                             << "256" << -1;
+        QTest::newRow("-1") << "Green"
+                            << "-1" << -1;
+        QTest::newRow("empty") << "Blue"
+                               << "" << -1;
+        QTest::newRow("spaces only") << "Red"
+                                     << "  " << -1;
+        QTest::newRow("letters") << "Green"
+                                 << "abc" << -1;
+        QTest::newRow("digits and letters") << "Blue"
+                                            << "12a" << -1;
+        QTest::newRow("12.5") << "Red"
+                              << "12.5" << -1;
+        QTest::newRow("space inside") << "Green"
+                                      << "1 2" << -1;
+        QTest::newRow("plus sign") << "Blue"
+                                   << "+7" << -1;
+        QTest::newRow("too long for an int") << "Red"
+                                             << "99999999999" << -1;
+    }
+
+    void enterShouldSetTheTypedValueOrRefuseIt()
+    {
+        QFETCH(QString, channel);
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+
+        const Channel typed(w(), channel);
+        QSignalSpy changes(typed.bar, &QScrollBar::valueChanged);
+        openByClick(typed);
+        QCOMPARE(accessibleText(typed.editor, QAccessible::Description), QString());
+        retype(typed.editor, text);
+        QTest::keyClick(typed.editor, Qt::Key_Return);
+
+        if (expected < 0) {
+            QVERIFY(typed.editor->isVisible());
+            QVERIFY(typed.editor->hasFocus());
+            QCOMPARE(typed.editor->text(), text);
+            expectUnchanged(typed, changes);
+            QCOMPARE(accessibleText(typed.editor, QAccessible::Description), Refusal);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), Refusal);
+            return;
+        }
+        QVERIFY(!typed.editor->isVisible());
+        QCOMPARE(typed.bar->value(), expected);
+        QCOMPARE(typed.label->text(), QString::number(expected));
+        QCOMPARE(preview()->fillColor(), withChannel(channel, expected, Start));
+        QCOMPARE(w()->mixerColor(), withChannel(channel, expected, Start));
+        QCOMPARE(changes.size(), expected == Start ? 0 : 1);
+        QVERIFY(typed.bar->hasFocus());
+    }
+
+    void shouldTakeAValueRetypedAfterARefusal()
+    {
+        const Channel typed(w(), "Green");
+        openByClick(typed);
+        retype(typed.editor, "300");
+        QTest::keyClick(typed.editor, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(typed.editor->isVisible());
+        QCOMPARE(typed.editor->selectedText(), QString("300"));
+
+        QTest::keyClicks(typed.editor, "30");
+        QCOMPARE(accessibleText(typed.editor, QAccessible::Description), QString());
+        QTest::keyClick(typed.editor, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!typed.editor->isVisible());
+        QCOMPARE(typed.bar->value(), 30);
+        QCOMPARE(typed.label->text(), QString("30"));
+    }
+
+    // Escape, even after a refusal, and anything that takes the focus or a click elsewhere in
+    // the window close the editor and change nothing.
+    void shouldCancel_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char *how :
+             {"escape", "escape after a refusal", "tab", "click on the frame",
+              "click on another bar", "click on another value", "focus moved away"})
+            QTest::newRow(how) << QString(how);
+    }
+
+    void shouldCancel()
+    {
+        QFETCH(QString, how);
+
+        const Channel red(w(), "Red");
+        const Channel green(w(), "Green");
+        QSignalSpy changes(red.bar, &QScrollBar::valueChanged);
+        openByClick(red);
+        retype(red.editor, "5");
+
+        if (how == "escape") {
+            QTest::keyClick(red.editor, Qt::Key_Escape);
+            QVERIFY(red.bar->hasFocus());
+        } else if (how == "escape after a refusal") {
+            retype(red.editor, "x");
+            QTest::keyClick(red.editor, Qt::Key_Return);
+            QVERIFY(red.editor->isVisible());
+            QTest::keyClick(red.editor, Qt::Key_Escape);
+        } else if (how == "tab") {
+            QTest::keyClick(red.editor, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), green.bar);
+        } else if (how == "click on the frame") {
+            clickOn(findControl<Bevel>(w(), "Bevel1"));
+        } else if (how == "click on another bar") {
+            QTest::mouseClick(green.bar, Qt::LeftButton, {}, QPoint(green.bar->width() - 25, 8));
+            QVERIFY(green.bar->value() != Start);
+        } else if (how == "click on another value") {
+            clickOn(green.label);
+            QVERIFY(green.editor->isVisible());
+            QVERIFY(green.editor->hasFocus());
+        } else if (how == "focus moved away") {
+            findButton(w(), "PutButton")->setFocus();
+        }
+
+        QVERIFY(!red.editor->isVisible());
+        QCOMPARE(red.bar->value(), Start);
+        QCOMPARE(red.label->text(), QString::number(Start));
+        QCOMPARE(changes.size(), 0);
+    }
+
+    // Tab and Shift+Tab go on from the scroll bar, as if the editor were not there.
+    void tabShouldGoOnFromTheBar_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("next");
+
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("Green, Tab") << "Green" << Qt::Key_Tab << none << "Blue";
+        QTest::newRow("Green, Shift+Tab")
+            << "Green" << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Red";
+        QTest::newRow("Green, Backtab")
+            << "Green" << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Red";
+        QTest::newRow("Blue, Tab") << "Blue" << Qt::Key_Tab << none << "PutButton";
+    }
+
+    void tabShouldGoOnFromTheBar()
+    {
+        QFETCH(QString, channel);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, next);
+
+        const Channel typed(w(), channel);
+        QSignalSpy changes(typed.bar, &QScrollBar::valueChanged);
+        openByClick(typed);
+        retype(typed.editor, "5");
+        QTest::keyClick(typed.editor, key, modifiers);
+
+        QVERIFY(!typed.editor->isVisible());
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        expectUnchanged(typed, changes);
+    }
+
+    // Its own menu (cut, copy, paste) takes the focus for a while without closing the editor.
+    void shouldStayOpenWhileItsMenuIsUp()
+    {
+        const Channel red(w(), "Red");
+        openByClick(red);
+        const QPoint at = red.editor->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, red.editor->mapToGlobal(at));
+        QApplication::sendEvent(red.editor, &rightClick);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY(red.editor->isVisible());
+        menu->close();
+
+        QVERIFY(red.editor->isVisible());
+        QTRY_VERIFY(red.editor->hasFocus());
+        QTest::keyClicks(red.editor, "9");
+        QTest::keyClick(red.editor, Qt::Key_Return);
+        QCOMPARE(red.bar->value(), 9);
+    }
+
+    void keysOnAFocusedBarShouldOpenItsEditor_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+        QTest::newRow("F2") << Qt::Key_F2 << Qt::KeyboardModifiers();
+        QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+
+    void keysOnAFocusedBarShouldOpenItsEditor()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+
+        const Channel blue(w(), "Blue");
+        blue.bar->setFocus();
+        QVERIFY(blue.bar->hasFocus());
+        QTest::keyClick(blue.bar, key, modifiers);
+        QVERIFY(blue.editor->isVisible());
+        QVERIFY(blue.editor->hasFocus());
+        QCOMPARE(blue.editor->selectedText(), QString::number(Start));
+        QVERIFY(!Channel(w(), "Red").editor->isVisible());
+        QVERIFY(!Channel(w(), "Green").editor->isVisible());
+
+        QTest::keyClicks(blue.editor, "42");
+        QTest::keyClick(blue.editor, Qt::Key_Return);
+        QCOMPARE(blue.bar->value(), 42);
+        QCOMPARE(preview()->fillColor(), QColor(Start, Start, 42));
+        QVERIFY(blue.bar->hasFocus());
+        // The bar's own keys still work once the editor has closed.
+        QTest::keyClick(blue.bar, Qt::Key_Right);
+        QCOMPARE(blue.label->text(), QString("43"));
+    }
+
+    void otherKeysOnABarShouldNotOpenTheEditor()
+    {
+        const Channel red(w(), "Red");
+        red.bar->setFocus();
+        QTest::keyClick(red.bar, Qt::Key_F2, Qt::ControlModifier);
+        QTest::keyClick(red.bar, Qt::Key_A);
+        QTest::keyClick(red.bar, Qt::Key_Space);
+        QVERIFY(!red.editor->isVisible());
+        QVERIFY(red.bar->hasFocus());
+    }
+
+    void editorShouldFitOverItsLabel_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("frame");
+
+        QTest::newRow("Red") << "Red"
+                             << "Bevel6";
+        QTest::newRow("Green") << "Green"
+                               << "Bevel7";
+        QTest::newRow("Blue") << "Blue"
+                              << "Bevel8";
+    }
+
+    void editorShouldFitOverItsLabel()
+    {
+        QFETCH(QString, channel);
+        QFETCH(QString, frame);
+
+        const Channel typed(w(), channel);
+        typed.bar->setFocus();
+        QTest::keyClick(typed.bar, Qt::Key_F2);
+        QVERIFY(typed.editor->isVisible());
+        // Over the label, inside the lines of its frame.
+        const QRect area = typed.editor->geometry();
+        const QRect label = typed.label->geometry();
+        const QRect inside = findControl<Bevel>(w(), frame)->geometry().adjusted(1, 1, -1, -1);
+        const QString where = QString("editor at %1,%2 %3x%4")
+                                  .arg(area.x())
+                                  .arg(area.y())
+                                  .arg(area.width())
+                                  .arg(area.height());
+        QVERIFY2(inside.contains(area), qPrintable(where));
+        QVERIFY2(area.left() <= label.left() && area.right() >= label.right(), qPrintable(where));
+        QVERIFY2(area.top() <= label.top() + 1 && area.bottom() >= label.bottom(),
+                 qPrintable(where));
+        QCOMPARE(typed.editor->font(), w()->font());
+        QCOMPARE(typed.editor->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        // Three digits and the cursor fit without scrolling.
+        const QFontMetrics metrics = typed.editor->fontMetrics();
+        QVERIFY(metrics.horizontalAdvance("255") + 5 <= area.width());
+        QVERIFY(metrics.height() + 2 <= area.height());
+    }
+
+    void shouldTellHowToTypeAValue_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::newRow("Red") << "Red";
+        QTest::newRow("Green") << "Green";
+        QTest::newRow("Blue") << "Blue";
+    }
+
+    void shouldTellHowToTypeAValue()
+    {
+        QFETCH(QString, channel);
+
+        const Channel typed(w(), channel);
+        QCOMPARE(typed.label->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(typed.label->toolTip(), QString("Click to type a value"));
+        QCOMPARE(typed.label->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(accessibleText(typed.bar, QAccessible::Description),
+                 QString("Press F2 to type a value"));
+        QCOMPARE(accessibleText(typed.bar, QAccessible::Name), channel);
+
+        QAccessibleInterface *editor = QAccessible::queryAccessibleInterface(typed.editor);
+        QVERIFY(editor);
+        QCOMPARE(editor->role(), QAccessible::EditableText);
+        QCOMPARE(editor->text(QAccessible::Name), channel + " value");
+        QCOMPARE(editor->text(QAccessible::Name), accessibleText(typed.label, QAccessible::Name));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    return runWithTemporaryHome<ValueEntryTest>(argc, argv, Mounts::None);
+}
+
+#include "tst_valueentry.moc"

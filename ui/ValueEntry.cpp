@@ -1,0 +1,199 @@
+#include "ValueEntry.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+
+namespace {
+
+// A frameless line edit that frames itself in red while its text is refused.
+class ValueEditor : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+    void setRefused(bool refused)
+    {
+        m_refused = refused;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLineEdit::paintEvent(event);
+        if (!m_refused)
+            return;
+        QPainter painter(this);
+        painter.setPen(QColor(0xd0, 0x10, 0x10));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    bool m_refused = false;
+};
+
+ValueEditor *editorOf(QLineEdit *editor)
+{
+    return static_cast<ValueEditor *>(editor);
+}
+
+const QString Refusal = QStringLiteral("Type a whole number from 0 to 255");
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+std::optional<int> channelValue(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    for (const QChar c : trimmed) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int value = trimmed.toInt(&ok);
+    if (!ok || value > 255)
+        return std::nullopt;
+    return value;
+}
+
+ValueEntry::ValueEntry(QLabel *label, QWidget *frame, QScrollBar *bar)
+    : QObject(label), m_label(label), m_frame(frame), m_bar(bar),
+      m_editor(new ValueEditor(label->parentWidget()))
+{
+    m_editor->setObjectName(label->objectName() + QStringLiteral("Editor"));
+    m_editor->setAccessibleName(label->accessibleName());
+    m_editor->setFrame(false);
+    m_editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_editor->hide();
+    m_editor->installEventFilter(this);
+    connect(m_editor, &QLineEdit::textEdited, this, [this] { showRefused(false); });
+
+    m_label->setCursor(Qt::PointingHandCursor);
+    m_label->setToolTip(QStringLiteral("Click to type a value"));
+    m_label->installEventFilter(this);
+    m_bar->setAccessibleDescription(QStringLiteral("Press F2 to type a value"));
+    m_bar->installEventFilter(this);
+}
+
+void ValueEntry::open()
+{
+    if (m_open || !m_bar->isEnabled())
+        return;
+    m_open = true;
+    showRefused(false);
+    m_editor->setText(QString::number(m_bar->value()));
+    m_editor->selectAll();
+
+    // Inside the frame's lines; wider to the left if three digits and the cursor need it.
+    QRect area = m_frame->geometry().adjusted(1, 1, -1, -1);
+    const QMargins margins = m_editor->textMargins() + QMargins(2, 0, 3, 0);
+    const int width = m_editor->fontMetrics().horizontalAdvance(QStringLiteral("000")) +
+                      margins.left() + margins.right();
+    if (area.width() < width)
+        area.setLeft(area.right() + 1 - width);
+    m_editor->setGeometry(area);
+
+    m_editor->show();
+    m_editor->raise();
+    m_editor->setFocus(Qt::OtherFocusReason);
+    // A click anywhere else in the window closes the editor.
+    qApp->installEventFilter(this);
+}
+
+void ValueEntry::accept()
+{
+    const std::optional<int> value = channelValue(m_editor->text());
+    if (!value) {
+        QApplication::beep();
+        showRefused(true);
+        m_editor->selectAll();
+        return;
+    }
+    close();
+    m_bar->setValue(*value);
+}
+
+void ValueEntry::showRefused(bool refused)
+{
+    editorOf(m_editor)->setRefused(refused);
+    m_editor->setToolTip(refused ? Refusal : QString());
+    m_editor->setAccessibleDescription(refused ? Refusal : QString());
+    if (refused)
+        QToolTip::showText(m_editor->mapToGlobal(QPoint(0, m_editor->height())), Refusal, m_editor);
+}
+
+void ValueEntry::close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    qApp->removeEventFilter(this);
+    if (m_editor->hasFocus())
+        m_bar->setFocus(Qt::OtherFocusReason);
+    m_editor->hide();
+    if (QToolTip::isVisible() && QToolTip::text() == Refusal)
+        QToolTip::hideText();
+}
+
+bool ValueEntry::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (watched == m_label && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            open();
+            return true;
+        }
+        if (m_open && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget != m_editor && !m_editor->isAncestorOf(widget) &&
+                widget->window() == m_editor->window())
+                close();
+        }
+        break;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (watched == m_bar && modifiers == Qt::NoModifier &&
+            (key->key() == Qt::Key_F2 || isEnter(key->key()))) {
+            open();
+            return true;
+        }
+        if (watched == m_editor && m_open && isEnter(key->key())) {
+            accept();
+            return true;
+        }
+        if (watched == m_editor && m_open && key->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        if (watched == m_editor && m_open &&
+            (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            // The focus goes on from the scroll bar, as if the editor were not there.
+            close();
+            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+            QCoreApplication::sendEvent(m_bar, &again);
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusOut:
+        // The editor's own context menu does not end the entry.
+        if (watched == m_editor && m_open &&
+            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            close();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
