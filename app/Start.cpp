@@ -67,7 +67,7 @@ int runPrismoda(int &argc, char **argv)
     }
 
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.kelvado.Prismoda"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PRISMODA_APP_ID));
     const QString fileName = parseCommandLine(application);
 
     TAnalyzer analyzer;
