@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEvent>
+#include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +48,39 @@ QString parseCommandLine(const QCoreApplication &application)
     return files.value(0);
 }
 
+// The icon theme's icon of the desktop entry's icon name, else the one built in.
+QIcon programIcon()
+{
+    return QIcon::fromTheme(QStringLiteral(PRISMODA_APP_ID),
+                            QIcon(QStringLiteral(":/prismoda/" PRISMODA_APP_ID ".svg")));
+}
+
+class IconAfterFirstPaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Runs once the frame being painted has been flushed to the screen.
+            QTimer::singleShot(0, this, [this] {
+                QGuiApplication::setWindowIcon(programIcon());
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+void setWindowIconAfterFirstPaint(QWidget &window)
+{
+    window.installEventFilter(new IconAfterFirstPaint(&window));
+}
 
 int runPrismoda(int &argc, char **argv)
 {
@@ -67,10 +102,11 @@ int runPrismoda(int &argc, char **argv)
     }
 
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.kelvado.Prismoda"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PRISMODA_APP_ID));
     const QString fileName = parseCommandLine(application);
 
     TAnalyzer analyzer;
+    setWindowIconAfterFirstPaint(analyzer);
     analyzer.show();
     if (!fileName.isEmpty())
         analyzer.openFileAtStart(fileName);

@@ -1,5 +1,11 @@
 #pragma once
 
+class QWidget;
+
 // The program's start: checks for a display, sets up the application, shows the main window
 // and runs it. Returns the exit status.
 int runPrismoda(int &argc, char **argv);
+
+// Gives every window of the program its icon once `window` has painted for the first time, so
+// that loading the icon (SVG support and its plugins) costs the first frame nothing.
+void setWindowIconAfterFirstPaint(QWidget &window);

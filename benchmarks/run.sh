@@ -12,7 +12,7 @@ build=$root/build-bench
 repetitions=${REPETITIONS:-5}
 runs=${RUNS:-30}
 
-"$root/scripts/ensure-packages.sh" cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins \
+"$root/scripts/ensure-packages.sh" cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6svg6 \
     fonts-dejavu-core libbenchmark-dev hyperfine xvfb xauth jq
 
 (cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench)

@@ -63,7 +63,7 @@ field Maintainer | grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' || fail "Maintainer '$(fie
 depends=$(field Depends | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/:[a-z0-9]+//; s/^ +//; s/ +$//' |
     grep -v '^$' | sort -u)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins \
-        fonts-dejavu-core; do
+        libqt6svg6 fonts-dejavu-core; do
     grep -qx -- "$package" <<<"$depends" || fail "Depends lacks $package"
 done
 

@@ -1,0 +1,238 @@
+#include "Start.h"
+#include "TemporaryHome.h"
+#include "Unit1.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// With PRISMODA_PLATFORM_PLUGINS_ONLY set, Qt finds only the platform plugins: no SVG support,
+// as on a system without the Qt SVG module.
+
+namespace {
+
+constexpr int IconSize = 32;
+
+bool svgSupported()
+{
+    return !qEnvironmentVariableIsSet("PRISMODA_PLATFORM_PLUGINS_ONLY");
+}
+
+// The icon name that desktops look up for the program.
+QString desktopEntryIconName()
+{
+    return QSettings(QStringLiteral(PRISMODA_DESKTOP_ENTRY), QSettings::IniFormat)
+        .value(QStringLiteral("Desktop Entry/Icon"))
+        .toString();
+}
+
+QImage rendered(const QIcon &icon)
+{
+    return icon.pixmap(QSize(IconSize, IconSize)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+int pixelsWhere(const QImage &image, bool (*test)(QRgb))
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += test(image.pixel(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+bool isOpaque(QRgb pixel)
+{
+    return qAlpha(pixel) == 255;
+}
+
+bool isPureRed(QRgb pixel)
+{
+    return pixel == qRgb(255, 0, 0);
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+// Watches the main window for its first paint and for the application icon changing. Event
+// filters run newest first, so it sees the first paint before the program's own filter does.
+class FirstFrameWatch : public QObject
+{
+public:
+    bool painted = false;
+    bool iconChanged = false;
+    bool iconChangedBeforePaint = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        if (event->type() == QEvent::ApplicationWindowIconChange) {
+            iconChanged = true;
+            iconChangedBeforePaint = iconChangedBeforePaint || !painted;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class WindowIconTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_theme;
+    std::unique_ptr<TAnalyzer> m_window;
+    FirstFrameWatch m_watch;
+
+    QString themeFolder() const { return m_theme->filePath(QStringLiteral("icons/hicolor")); }
+
+    // Starts the main window as the program does and waits for the icon, which must come after
+    // the first frame.
+    void startWindow()
+    {
+        m_window = std::make_unique<TAnalyzer>();
+        setWindowIconAfterFirstPaint(*m_window);
+        m_window->installEventFilter(&m_watch);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTRY_VERIFY(m_watch.iconChanged);
+        QVERIFY(m_watch.painted);
+        QVERIFY2(!m_watch.iconChangedBeforePaint, "the icon came before the first frame");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The theme X11 desktops fall back on; the offscreen platform names none.
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+        QVERIFY(!desktopEntryIconName().isEmpty());
+    }
+
+    // Each test gets an empty theme of its own; a new search path also drops Qt's cached
+    // look-ups.
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QGuiApplication::setWindowIcon(QIcon());
+        m_watch.painted = m_watch.iconChanged = m_watch.iconChangedBeforePaint = false;
+        m_theme = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_theme->isValid());
+        writeFile(themeFolder() + QStringLiteral("/index.theme"), QByteArrayLiteral(R"([Icon Theme]
+Name=Hicolor
+Directories=32x32/apps,scalable/apps
+
+[32x32/apps]
+Size=32
+Context=Applications
+Type=Threshold
+
+[scalable/apps]
+MinSize=1
+Size=128
+MaxSize=512
+Context=Applications
+Type=Scalable
+)"));
+        QIcon::setThemeSearchPaths({m_theme->filePath(QStringLiteral("icons"))});
+        QIcon::setFallbackSearchPaths({m_theme->filePath(QStringLiteral("pixmaps"))});
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_theme.reset();
+    }
+
+    void builtInIconWithoutThemeIcon()
+    {
+        startWindow();
+        if (!svgSupported()) {
+            // The program runs without complaint; its window may then have no icon.
+            QVERIFY(rendered(QIcon(QStringLiteral(PRISMODA_ICON_FILE))).isNull());
+            return;
+        }
+
+        const QImage expected = rendered(QIcon(QStringLiteral(PRISMODA_ICON_FILE)));
+        QCOMPARE(expected.size(), QSize(IconSize, IconSize));
+        QVERIFY(pixelsWhere(expected, isOpaque) > IconSize * IconSize / 2);
+        QCOMPARE(rendered(m_window->windowIcon()), expected);
+        // Application-wide: any other window, a dialog say, shows it as well.
+        QDialog dialog;
+        QCOMPARE(rendered(dialog.windowIcon()), expected);
+    }
+
+    void themeIconOverBuiltIn_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("isSvg");
+
+        QTest::newRow("PNG, 32x32") << QStringLiteral("32x32/apps/%1.png") << false;
+        QTest::newRow("SVG, scalable") << QStringLiteral("scalable/apps/%1.svg") << true;
+    }
+
+    void themeIconOverBuiltIn()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, isSvg);
+        if (isSvg && !svgSupported())
+            QSKIP("An SVG icon needs SVG support");
+
+        const QString path = themeFolder() + u'/' + file.arg(desktopEntryIconName());
+        if (isSvg) {
+            writeFile(path,
+                      QByteArrayLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" )"
+                                        R"(height="16" viewBox="0 0 16 16"><rect width="16" )"
+                                        R"(height="16" fill="#ff0000"/></svg>)"));
+        } else {
+            QImage red(IconSize, IconSize, QImage::Format_ARGB32);
+            red.fill(Qt::red);
+            QDir().mkpath(QFileInfo(path).path());
+            QVERIFY(red.save(path));
+        }
+
+        startWindow();
+        const QImage shown = rendered(m_window->windowIcon());
+        QCOMPARE(shown.size(), QSize(IconSize, IconSize));
+        QCOMPARE(pixelsWhere(shown, isPureRed), IconSize * IconSize);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Neither the user's nor the system's icon folders take part.
+    QTemporaryDir data;
+    if (!data.isValid())
+        return 1;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.filePath(QStringLiteral("home"))));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.filePath(QStringLiteral("system"))));
+
+    QTemporaryDir plugins;
+    if (!svgSupported()) {
+        const QString platforms = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms";
+        if (!plugins.isValid() ||
+            !QFile::link(platforms, plugins.filePath(QStringLiteral("platforms"))))
+            return 1;
+        QCoreApplication::setLibraryPaths({plugins.path()});
+    }
+    return runWithTemporaryHome<WindowIconTest>(argc, argv, Mounts::None);
+}
+
+#include "tst_windowicon.moc"
