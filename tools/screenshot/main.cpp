@@ -46,6 +46,17 @@ bool save(const QImage &image, const char *fileName)
     return false;
 }
 
+QImage sideBySide(const QImage &left, const QImage &right)
+{
+    const int gap = 12;
+    QImage both(left.width() + gap + right.width(), left.height(), QImage::Format_RGB32);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, left);
+    painter.drawImage(left.width() + gap, 0, right);
+    return both;
+}
+
 // A dark colour scheme of the kind desktop themes set.
 QPalette darkScheme()
 {
@@ -82,15 +93,7 @@ QImage bothSchemes(const QImage &light)
         dark = window.grab().toImage();
     }
     QApplication::setPalette(standard);
-
-    const int gap = 12;
-    QImage both(light.width() + gap + dark.width(), light.height(), QImage::Format_RGB32);
-    both.fill(Qt::white);
-    QPainter painter(&both);
-    painter.drawImage(0, 0, light);
-    painter.drawImage(light.width() + gap, 0, dark);
-    painter.end();
-    return both;
+    return sideBySide(light, dark);
 }
 
 } // namespace
@@ -121,15 +124,7 @@ int main(int argc, char *argv[])
     PreviewScene scene;
     scene.setColors(window.editedPalette().colors());
     const QImage preview = scene.renderImage(QSize(460, main.height()), 40);
-
-    const int gap = 12;
-    QImage both(main.width() + gap + preview.width(), main.height(), QImage::Format_RGB32);
-    both.fill(Qt::white);
-    QPainter painter(&both);
-    painter.drawImage(0, 0, main);
-    painter.drawImage(main.width() + gap, 0, preview);
-    painter.end();
-    if (!save(both, argv[2]))
+    if (!save(sideBySide(main, preview), argv[2]))
         return EXIT_FAILURE;
     if (argc == 3)
         return EXIT_SUCCESS;
