@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 
 #include <memory>
@@ -38,21 +39,8 @@ FileStamp stampOf(const QString &fileName)
     return {fileName, info.size(), info.lastModified()};
 }
 
-std::unique_ptr<QSettings> openSettings()
-{
-    auto settings =
-        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                    QStringLiteral("Kelvado"), QStringLiteral("Prismoda"));
-    settings->setFallbacksEnabled(false);
-    // Parses every section, so damage anywhere in the file shows in the status.
-    settings->allKeys();
-    return settings;
-}
-
-QString pathKey()
-{
-    return QStringLiteral("Path");
-}
+// How long an access waits for a lock that another process holds.
+constexpr int LockWaitMilliseconds = 2000;
 
 QString shownName(const QString &fileName)
 {
@@ -65,6 +53,54 @@ SettingsError cannotAccess(Access access, const QString &fileName, const QString
         QStringLiteral("Cannot %1 the settings file \"%2\": %3.")
             .arg(access == Access::Read ? QStringLiteral("read") : QStringLiteral("write"),
                  shownName(fileName), reason));
+}
+
+QSettings *newSettings()
+{
+    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvado"),
+                         QStringLiteral("Prismoda"));
+}
+
+// Qt fixes the location at the first settings of the process, which cannot yet hold a change.
+const QString &settingsFileName()
+{
+    static const QString fileName = std::unique_ptr<QSettings>(newSettings())->fileName();
+    return fileName;
+}
+
+// Qt waits without end for the lock beside the file whenever it writes, and so on every use
+// of the file while it holds a change it could not write. So the lock must be free first.
+void throwUnlessLockable(Access access, const QString &fileName)
+{
+    const QString lockName = fileName + QStringLiteral(".lock");
+    const auto locked = [&] {
+        return cannotAccess(access, fileName,
+                            QStringLiteral("it is locked (%1)").arg(shownName(lockName)));
+    };
+    const QFileInfo lockInfo(lockName);
+    if (lockInfo.exists() && !lockInfo.isFile())
+        throw locked();
+    QLockFile lock(lockName);
+    if (lock.tryLock(LockWaitMilliseconds))
+        return;
+    // Where no lock can be made, Qt gives up at once too.
+    if (lock.error() == QLockFile::LockFailedError)
+        throw locked();
+}
+
+std::unique_ptr<QSettings> openSettings(Access access)
+{
+    throwUnlessLockable(access, settingsFileName());
+    std::unique_ptr<QSettings> settings(newSettings());
+    settings->setFallbacksEnabled(false);
+    // Parses every section, so damage anywhere in the file shows in the status.
+    settings->allKeys();
+    return settings;
+}
+
+QString pathKey()
+{
+    return QStringLiteral("Path");
 }
 
 SettingsError damagedError(const QString &fileName)
@@ -119,7 +155,7 @@ void throwUnlessWritable(const QString &fileName)
 
 QString QSettingsStore::readPath()
 {
-    const auto settings = openSettings();
+    const auto settings = openSettings(Access::Read);
     const QString folder = settings->value(pathKey()).toString();
     throwOnError(*settings, Access::Read);
     throwUnlessReadable(settings->fileName());
@@ -128,7 +164,7 @@ QString QSettingsStore::readPath()
 
 void QSettingsStore::writePath(const QString &folder)
 {
-    const auto settings = openSettings();
+    const auto settings = openSettings(Access::Write);
     throwOnError(*settings, Access::Write);
     throwUnlessWritable(settings->fileName());
     settings->setValue(pathKey(), folder);

@@ -9,6 +9,7 @@
 #include "PaletteFileIo.h"
 #include "PreviewWindow.h"
 #include "QSettingsStore.h"
+#include "SettingsReport.h"
 #include "SlotButtonView.h"
 #include "SlotKeyboard.h"
 #include "ValueEntry.h"
@@ -35,7 +36,7 @@ TAnalyzer::TAnalyzer(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TAnalyzer>()), m_settings(std::make_unique<QSettingsStore>()),
-      m_folder(*m_settings)
+      m_folder(*m_settings), m_settingsReport(std::make_unique<SettingsReport>(this))
 {
     ui->setupUi(this);
     setFont(windowFont());
@@ -190,7 +191,7 @@ void TAnalyzer::OpenButtonClick()
     const CheckedWhileRunning checked(ui->OpenButton);
     if (!m_openDialog)
         m_openDialog = makePaletteFileDialog(this, QFileDialog::AcceptOpen);
-    const QString fileName = choosePaletteFile(*m_openDialog, m_folder.ResolveInitialFolder());
+    const QString fileName = choosePaletteFile(*m_openDialog, initialFolder());
     if (!fileName.isEmpty())
         openFile(fileName);
 }
@@ -200,24 +201,40 @@ void TAnalyzer::SaveButtonClick()
     const CheckedWhileRunning checked(ui->SaveButton);
     if (!m_saveDialog)
         m_saveDialog = makePaletteFileDialog(this, QFileDialog::AcceptSave);
-    const QString fileName = choosePaletteFile(*m_saveDialog, m_folder.ResolveInitialFolder());
+    const QString fileName = choosePaletteFile(*m_saveDialog, initialFolder());
     if (fileName.isEmpty())
         return;
-    savePaletteFileAt(fileName, m_palette, [&] { m_folder.StoreFolderOf(fileName); });
+    savePaletteFileAt(fileName, m_palette, [] {});
     markUnchanged();
+    m_settingsReport->run([&] { m_folder.StoreFolderOf(fileName); });
+}
+
+QString TAnalyzer::initialFolder()
+{
+    QString folder;
+    m_settingsReport->run([&] { folder = m_folder.ResolveInitialFolder(); });
+    return folder;
 }
 
 bool TAnalyzer::openFile(const QString &fileName, QString *whyNot)
 {
     const PaletteState before = currentState();
+    std::optional<QString> settingsFailure;
     const auto colors = readPaletteFileAt(
-        fileName, [&] { m_folder.StoreFolderOf(fileName); }, whyNot);
-    if (!colors)
-        return false;
-    loadPalette(*colors);
-    record(QStringLiteral("Open %1").arg(QFileInfo(fileName).fileName()), before);
-    markUnchanged();
-    return true;
+        fileName,
+        [&] {
+            settingsFailure = SettingsReport::failureOf([&] { m_folder.StoreFolderOf(fileName); });
+        },
+        whyNot);
+    if (colors) {
+        loadPalette(*colors);
+        record(QStringLiteral("Open %1").arg(QFileInfo(fileName).fileName()), before);
+        markUnchanged();
+    }
+    // Once the palette is in the window.
+    if (settingsFailure)
+        m_settingsReport->report(*settingsFailure);
+    return colors.has_value();
 }
 
 void TAnalyzer::loadPalette(const PaletteColors &colors)

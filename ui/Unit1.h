@@ -17,6 +17,7 @@ class LatchGroup;
 class PreviewWindow;
 class QFileDialog;
 class QUndoStack;
+class SettingsReport;
 
 namespace prismoda {
 class SettingsStore;
@@ -92,6 +93,8 @@ private:
     // Opens a palette file as Open does once its dialog has closed.
     // whyNot, when given, gets the reason a file could not be opened.
     bool openFile(const QString &fileName, QString *whyNot = nullptr);
+    // Where the Open and Save dialogs start; empty when the settings cannot tell.
+    QString initialFolder();
     void loadPalette(const prismoda::PaletteColors &colors);
     // Sets the three scroll bars as Get does, each raising ColorChange when it moves.
     void setMixer(const QColor &color);
@@ -109,6 +112,7 @@ private:
     LatchGroup *m_fileButtons = nullptr;
     std::unique_ptr<prismoda::SettingsStore> m_settings;
     prismoda::RememberedFolder m_folder;
+    std::unique_ptr<SettingsReport> m_settingsReport;
     // Made at first use: building a file dialog costs more than the rest of the start.
     QFileDialog *m_openDialog = nullptr;
     QFileDialog *m_saveDialog = nullptr;

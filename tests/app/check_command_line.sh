@@ -14,11 +14,17 @@ printf '1,2,3\t// 0\r\n' >"$scratch/palettes/prismoda.txt"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# run DISPLAY_MODE ARGUMENT...: sets status, out and err; each run has a home of its own.
+# run DISPLAY_MODE ARGUMENT...: sets status, out and err; each run has a home of its own, with
+# the settings file $settings_text when that is set.
+settings_text=
 run() {
     local mode=$1
     shift
     home=$(mktemp -d "$scratch/home.XXXX")
+    if [ -n "$settings_text" ]; then
+        mkdir -p "$home/.config/Kelvado"
+        printf '%s' "$settings_text" >"$home/.config/Kelvado/Prismoda.conf"
+    fi
     local -a environment=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
     [ "$mode" = offscreen ] && environment+=(QT_QPA_PLATFORM=offscreen)
     status=0
@@ -70,6 +76,17 @@ missing=$scratch/palettes/missing/prismoda.txt
 run offscreen "$missing"
 expect "a missing file" 124 '' "^prismoda: cannot open $missing: No such file or directory\$"
 [ ! -e "$home/.config/Kelvado/Prismoda.conf" ] || fail "a missing file: settings written"
+
+settings_text=$'[General]\nPath=/kept\ngarbage without an equals sign\n'
+run offscreen "$scratch/palettes/prismoda.txt"
+conf="$home/.config/Kelvado/Prismoda.conf"
+expect "a palette file, damaged settings" 124 '' \
+    "^prismoda: The settings file \"$conf\" is damaged; it was left unchanged\.\$"
+[ "$(grep -c '^prismoda:' "$scratch/err")" -eq 1 ] ||
+    fail "a palette file, damaged settings: more errors: $err"
+printf '%s' "$settings_text" | cmp -s - "$conf" ||
+    fail "a palette file, damaged settings: the settings file changed"
+settings_text=
 
 run offscreen "$scratch/palettes" "$scratch/palettes/prismoda.txt"
 expect "two files" 1 '' 'at most one'

@@ -3,11 +3,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #ifndef Q_OS_WIN
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -70,6 +74,61 @@ QString readOf(const QString &value)
 
 Q_DECLARE_METATYPE(Breakage)
 
+#ifndef Q_OS_WIN
+namespace {
+
+// Holds the lock of a file from a child process until destroyed.
+class LockHolder
+{
+public:
+    explicit LockHolder(const QString &lockName)
+    {
+        int ready[2];
+        int release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0)
+            return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            QLockFile lock(lockName);
+            const char held = lock.tryLock(0) ? '1' : '0';
+            if (::write(ready[1], &held, 1) != 1)
+                ::_exit(1);
+            char any;
+            while (::read(release[0], &any, 1) > 0) {
+            }
+            lock.unlock();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        m_release = release[1];
+        char held = '0';
+        m_holding = m_child > 0 && ::read(ready[0], &held, 1) == 1 && held == '1';
+        ::close(ready[0]);
+    }
+    ~LockHolder()
+    {
+        if (m_release >= 0)
+            ::close(m_release);
+        if (m_child > 0)
+            ::waitpid(m_child, nullptr, 0);
+    }
+    LockHolder(const LockHolder &) = delete;
+    LockHolder &operator=(const LockHolder &) = delete;
+
+    bool isHolding() const { return m_holding; }
+
+private:
+    pid_t m_child = -1;
+    int m_release = -1;
+    bool m_holding = false;
+};
+
+} // namespace
+#endif
+
 class QSettingsStoreTest : public QObject
 {
     Q_OBJECT
@@ -91,6 +150,12 @@ class QSettingsStoreTest : public QObject
     {
         return QStringLiteral("Cannot write the settings file \"%1\": access denied.")
             .arg(shownName());
+    }
+    QString lockName() const { return settingsFile() + QStringLiteral(".lock"); }
+    QString locked(const char *access) const
+    {
+        return QStringLiteral("Cannot %1 the settings file \"%2\": it is locked (%3).")
+            .arg(QLatin1String(access), shownName(), QDir::toNativeSeparators(lockName()));
     }
     QString folderCannotBeCreated() const
     {
@@ -320,6 +385,43 @@ private slots:
     }
 
 #ifndef Q_OS_WIN
+    void shouldRefuseALockItCannotTake_data()
+    {
+        QTest::addColumn<bool>("heldByProcess");
+
+        QTest::newRow("folder in place of the lock") << false;
+        QTest::newRow("lock held by another process") << true;
+    }
+
+    // Qt itself would wait for either lock without end: a hang here ends at the test's timeout.
+    void shouldRefuseALockItCannotTake()
+    {
+        QFETCH(bool, heldByProcess);
+        QSettingsStore().writePath(QStringLiteral("/old"));
+        std::unique_ptr<LockHolder> holder;
+        if (heldByProcess) {
+            holder = std::make_unique<LockHolder>(lockName());
+            QVERIFY(holder->isHolding());
+        } else {
+            QVERIFY(QDir().mkpath(lockName()));
+        }
+        const QString before = diskState();
+
+        const auto write = [] { QSettingsStore().writePath(QStringLiteral("/new")); };
+        QCOMPARE(errorOf(write), locked("write"));
+        QCOMPARE(currentReadOutcome(), locked("read"));
+        QCOMPARE(errorOf(write), locked("write"));
+        QCOMPARE(diskState(), before);
+
+        if (heldByProcess)
+            holder.reset();
+        else
+            QVERIFY(QDir(lockName()).removeRecursively());
+        QCOMPARE(currentReadOutcome(), readOf(QStringLiteral("/old")));
+        QSettingsStore().writePath(QStringLiteral("/new"));
+        QCOMPARE(settingsText(), QByteArray("[General]\nPath=/new\n"));
+    }
+
     void shouldRefuseWhatFileModesForbid_data()
     {
         QTest::addColumn<bool>("lockFolder");

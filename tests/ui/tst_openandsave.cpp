@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <vector>
+
 using namespace prismoda;
 
 namespace {
@@ -128,6 +130,56 @@ private:
         DialogScript script;
         script.then(chooseFile(fileName));
         runWith("SaveButton", script);
+    }
+
+    // Runs one command whose dialogs must be exactly the planned ones.
+    void runExactly(const char *button, const std::vector<DialogScript::Step> &plan)
+    {
+        DialogScript script;
+        for (const DialogScript::Step &step : plan)
+            script.then(step);
+        QStringList unexpected;
+        for (int extra = 0; extra < 2; ++extra)
+            script.then([&unexpected](QWidget *modal) {
+                unexpected << modal->objectName() + ": " + modal->windowTitle();
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    DialogScript::reject(dialog);
+            });
+        clickOn(findButton(w(), button));
+        QCOMPARE(unexpected, QStringList());
+        QCOMPARE(script.answered(), int(plan.size()));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    DialogScript::Step expectSettingsReport(const QString &reason)
+    {
+        return [reason](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY2(box && box->objectName() == "SettingsReport", "expected the settings report");
+            QCOMPARE(box->windowTitle(), QString("Settings"));
+            QVERIFY2(box->text().contains(QDir::toNativeSeparators(settingsFile())),
+                     qPrintable(box->text()));
+            QVERIFY2(box->text().contains(reason), qPrintable(box->text()));
+            QVERIFY2(box->text().endsWith("\nThe palette files are opened and saved as usual; "
+                                          "only their folder is not remembered."),
+                     qPrintable(box->text()));
+            DialogScript::accept(box);
+        };
+    }
+
+    // What lies where the settings belong: the folder, the file and its lock.
+    static QString settingsState()
+    {
+        const auto describe = [](const QString &path) {
+            const QFileInfo info(path);
+            if (info.isDir())
+                return QString("folder");
+            if (!info.exists())
+                return QString("missing");
+            return "file " + QString::fromLatin1(readAll(path).toPercentEncoding());
+        };
+        return describe(configHome() + "/Kelvado") + " / " + describe(settingsFile()) + " / " +
+               describe(settingsFile() + ".lock");
     }
 
 private slots:
@@ -327,6 +379,114 @@ private slots:
                  QByteArray::fromStdString(formatPaletteFile(w()->editedPalette())));
     }
 
+    void shouldOpenAndSaveDespiteBrokenSettings_data()
+    {
+        QTest::addColumn<QString>("breakage");
+        QTest::addColumn<bool>("saving");
+        // When the stored folder cannot be read, the report comes before the dialog.
+        QTest::addColumn<bool>("readFails");
+        QTest::addColumn<QString>("reason");
+
+        for (const bool saving : {false, true}) {
+            const char *command = saving ? "Save" : "Open";
+            QTest::addRow("%s, damaged settings file", command)
+                << "damaged" << saving << true << "is damaged; it was left unchanged";
+            QTest::addRow("%s, read-only settings folder", command)
+                << "read-only" << saving << false << "access denied";
+            QTest::addRow("%s, a file where the settings folder belongs", command)
+                << "folder is a file" << saving << false << "its folder cannot be created";
+            QTest::addRow("%s, a folder where the lock belongs", command)
+                << "lock folder" << saving << true << "it is locked (";
+        }
+    }
+
+    void shouldOpenAndSaveDespiteBrokenSettings()
+    {
+        QFETCH(QString, breakage);
+        QFETCH(bool, saving);
+        QFETCH(bool, readFails);
+        QFETCH(QString, reason);
+
+        const QString stored = pathOf("stored");
+        QDir().mkpath(stored);
+        const QByteArray sound = "[General]\nPath=" + stored.toUtf8() + "\n";
+        std::unique_ptr<ScratchFileSystem> scratch;
+        if (breakage == "damaged") {
+            writeAll(settingsFile(), sound + "\x01\xfe garbage without an equals sign\n");
+        } else if (breakage == "read-only") {
+            if (!privateMountsAvailable())
+                QSKIP(qPrintable(privateMountsRefusal()));
+            scratch = std::make_unique<ScratchFileSystem>(configHome() + "/Kelvado", 64);
+            QVERIFY(scratch->isMounted());
+            writeAll(settingsFile(), sound);
+            QVERIFY(scratch->makeReadOnly());
+        } else if (breakage == "folder is a file") {
+            writeAll(configHome() + "/Kelvado", "a file where the settings folder belongs");
+        } else {
+            writeAll(settingsFile(), sound);
+            QVERIFY(QDir().mkpath(settingsFile() + ".lock"));
+        }
+        const QString brokenSettings = settingsState();
+
+        Palette palette;
+        palette.PutColor({12, 34, 56});
+        palette.SelectSlot(9);
+        palette.PutColor({200, 100, 0});
+        const QString opened = pathOf("despite/prismoda.txt");
+        writeAll(opened, QByteArray::fromStdString(formatPaletteFile(palette)));
+        mixColor(w(), 7, 8, 9);
+        clickOn(findButton(w(), "PutButton"));
+
+        static int saves = 0;
+        const auto target = [&] {
+            if (!saving)
+                return opened;
+            const QString folder = pathOf(QString("despite/saved%1").arg(++saves));
+            QDir().mkpath(folder);
+            return folder + "/prismoda.txt";
+        };
+        const auto checkDone = [&](const QString &fileName) {
+            if (saving)
+                QCOMPARE(readAll(fileName),
+                         QByteArray::fromStdString(formatPaletteFile(w()->editedPalette())));
+            else
+                QCOMPARE(w()->editedPalette().colors(), palette.colors());
+        };
+        const char *button = saving ? "SaveButton" : "OpenButton";
+
+        Seen seen;
+        const QString first = target();
+        std::vector<DialogScript::Step> plan{
+            lookAt(seen, [first](QFileDialog *dialog) { DialogScript::choose(dialog, first); })};
+        plan.insert(readFails ? plan.begin() : plan.end(), expectSettingsReport(reason));
+        runExactly(button, plan);
+        if (QTest::currentTestFailed())
+            return;
+        checkDone(first);
+        // Without a readable folder the dialog starts where it would with none stored.
+        if (breakage == "read-only")
+            QCOMPARE(seen.directory, stored);
+        else
+            QVERIFY2(seen.directory != stored && QFileInfo(seen.directory).isDir(),
+                     qPrintable(seen.directory));
+        QVERIFY(!findButton(w(), button)->isChecked());
+
+        // The next failure of the settings is not shown again.
+        clickSlot(w(), 15);
+        if (!findButton(w(), "PutButton")->isEnabled())
+            clickSlot(w(), 15); // a key again
+        mixColor(w(), 90, 80, 70);
+        clickOn(findButton(w(), "PutButton"));
+        QVERIFY(w()->editedPalette().colors() != palette.colors());
+        const QString second = target();
+        runExactly(button, {chooseFile(second)});
+        if (QTest::currentTestFailed())
+            return;
+        checkDone(second);
+
+        QCOMPARE(settingsState(), brokenSettings);
+    }
+
     void shouldKeepTheOldFileWhenSavingFails_data()
     {
         QTest::addColumn<QString>("fault");
@@ -335,8 +495,6 @@ private slots:
                                                << "not writable";
         QTest::newRow("full file system") << "full"
                                           << "";
-        QTest::newRow("unwritable settings") << "settings"
-                                             << "Prismoda.conf";
     }
 
     void shouldKeepTheOldFileWhenSavingFails()
@@ -345,15 +503,10 @@ private slots:
         QFETCH(QString, reason);
 
         const QString folder = pathOf("faulty");
-        std::unique_ptr<ScratchFileSystem> scratch;
-        if (fault != "settings") {
-            if (!privateMountsAvailable())
-                QSKIP(qPrintable(privateMountsRefusal()));
-            scratch = std::make_unique<ScratchFileSystem>(folder, 64);
-            QVERIFY(scratch->isMounted());
-        } else {
-            QDir().mkpath(folder);
-        }
+        if (!privateMountsAvailable())
+            QSKIP(qPrintable(privateMountsRefusal()));
+        auto scratch = std::make_unique<ScratchFileSystem>(folder, 64);
+        QVERIFY(scratch->isMounted());
         const QString fileName = folder + "/prismoda.txt";
         const QByteArray old = QByteArray::fromStdString(formatPaletteFile(Palette{}));
         writeAll(fileName, old);
@@ -362,10 +515,6 @@ private slots:
             QVERIFY(scratch->makeReadOnly());
         if (fault == "full")
             QVERIFY(scratch->fillUp());
-        if (fault == "settings") {
-            QDir(configHome()).removeRecursively();
-            writeAll(configHome() + "/Kelvado", "a file where the settings folder belongs");
-        }
         const QStringList entriesBefore =
             QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
@@ -384,12 +533,9 @@ private slots:
 
         QCOMPARE(readAll(fileName), old);
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entriesBefore);
-        if (fault != "settings")
-            QVERIFY2(shown.text.contains(fileName), qPrintable(shown.text));
+        QVERIFY2(shown.text.contains(fileName), qPrintable(shown.text));
         QVERIFY2(shown.text.contains(reason), qPrintable(shown.text));
         QVERIFY(!findButton(w(), "SaveButton")->isChecked());
-        if (fault == "settings")
-            QFile::remove(configHome() + "/Kelvado");
     }
 };
 

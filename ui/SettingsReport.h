@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Runs the window's settings calls. The remembered folder is a convenience: a SettingsError
+// does not end the command, it goes to stderr and, the first time for this window, into a
+// notice that the palette files are opened and saved as usual.
+class SettingsReport
+{
+public:
+    explicit SettingsReport(QWidget *parent) : m_parent(parent) {}
+
+    // Runs the call and reports its SettingsError. Returns whether it ran through.
+    bool run(const std::function<void()> &call);
+    // Runs the call; the text of its SettingsError, to report later.
+    static std::optional<QString> failureOf(const std::function<void()> &call);
+    void report(const QString &error);
+
+private:
+    QWidget *m_parent;
+    bool m_shown = false;
+};
