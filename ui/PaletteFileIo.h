@@ -27,9 +27,9 @@ std::optional<prismoda::PaletteColors> readPaletteFileAt(const QString &fileName
                                                          const std::function<void()> &onOpened,
                                                          QString *whyNot = nullptr);
 
-// Replaces the file at fileName with the palette, atomically where the folder allows it: the
-// old file stays byte for byte as it was unless every byte of the new one was written.
-// onCreated runs once the new file could be created and before anything is written; if it
-// throws, nothing is replaced and the exception passes on. Throws SaveError on any failure.
+// Replaces the file at fileName with the palette as replaceFileSafely does: atomically, keeping
+// the old file's permissions, owner and group, or not at all. onCreated runs once the new file
+// could be created and before anything is written; if it throws, nothing is replaced and the
+// exception passes on. Throws SaveError on any failure.
 void savePaletteFileAt(const QString &fileName, const prismoda::Palette &palette,
                        const std::function<void()> &onCreated);

@@ -1,0 +1,54 @@
+#pragma once
+
+// Palettes and a second user for the save tests.
+
+#include "Palette.h"
+#include "PaletteFile.h"
+
+#include <QByteArray>
+
+#include <grp.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <vector>
+
+// Two palettes whose files differ in every line and in length, so a file that is a mix of both,
+// or a piece of one, matches neither.
+inline prismoda::Palette savedPalette(int which)
+{
+    prismoda::PaletteColors colors;
+    for (int i = 0; i < prismoda::SlotCount; ++i) {
+        const auto low = std::uint8_t(i);
+        const auto high = std::uint8_t(200 + i);
+        colors[std::size_t(i)] =
+            which == 0 ? prismoda::Rgb{low, low, low} : prismoda::Rgb{high, high, high};
+    }
+    prismoda::Palette palette;
+    palette.LoadAll(colors);
+    return palette;
+}
+
+inline QByteArray savedBytes(int which)
+{
+    return QByteArray::fromStdString(prismoda::formatPaletteFile(savedPalette(which)));
+}
+
+// Another user: "nobody" by number, so nothing needs to be created.
+constexpr uid_t OtherUser = 65534;
+constexpr gid_t OtherGroup = 65534;
+
+struct UserIdentity
+{
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups;
+};
+
+// For a forked child of a root process: becomes the user for good.
+inline bool becomeUser(const UserIdentity &user)
+{
+    return ::setgroups(user.groups.size(), user.groups.data()) == 0 &&
+           ::setresgid(user.gid, user.gid, user.gid) == 0 &&
+           ::setresuid(user.uid, user.uid, user.uid) == 0;
+}

@@ -1,0 +1,500 @@
+#include "PaletteFileIo.h"
+#include "SafeSave.h"
+#include "SaveTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+Q_DECLARE_METATYPE(SaveTemporary)
+
+namespace {
+
+enum class Ending
+{
+    Saved,
+    Refused,    // SaveError
+    OtherError, // any other exception, passed on
+    NotStarted, // the child could not take the user's identity
+};
+
+struct Outcome
+{
+    Ending ending = Ending::NotStarted;
+    QString message;
+    bool created = false; // onCreated ran
+};
+
+Outcome saveHere(const QString &fileName, bool throwOnCreated,
+                 SaveTemporary temporary = SaveTemporary::PreferUnnamed)
+{
+    Outcome outcome;
+    const auto onCreated = [&] {
+        outcome.created = true;
+        if (throwOnCreated)
+            throw std::runtime_error("settings broken");
+    };
+    try {
+        if (temporary == SaveTemporary::PreferUnnamed)
+            savePaletteFileAt(fileName, savedPalette(1), onCreated);
+        else
+            replaceFileSafely(fileName, formatPaletteFile(savedPalette(1)), onCreated, temporary);
+        outcome.ending = Ending::Saved;
+    } catch (const SaveError &error) {
+        outcome.ending = Ending::Refused;
+        outcome.message = QString::fromStdString(error.what());
+    } catch (const std::exception &error) {
+        outcome.ending = Ending::OtherError;
+        outcome.message = QString::fromStdString(error.what());
+    }
+    return outcome;
+}
+
+// Saves in a forked child that has become the user; the outcome comes back through a pipe.
+Outcome saveAs(const UserIdentity &user, const QString &fileName, bool throwOnCreated)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        Outcome outcome;
+        if (becomeUser(user))
+            outcome = saveHere(fileName, throwOnCreated);
+        const std::string report = std::to_string(int(outcome.ending)) +
+                                   (outcome.created ? "1" : "0") + outcome.message.toStdString();
+        [[maybe_unused]] const ssize_t written = ::write(channel[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t count; (count = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, count);
+    ::close(channel[0]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    if (report.size() < 2)
+        return {};
+    return {Ending(report.at(0) - '0'), QString::fromUtf8(report.mid(2)), report.at(1) == '1'};
+}
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool writeAll(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                 QDir::Hidden | QDir::System);
+    entries.sort();
+    return entries;
+}
+
+struct stat statusOf(const QString &fileName)
+{
+    struct stat status = {};
+    ::lstat(QFile::encodeName(fileName).constData(), &status);
+    return status;
+}
+
+QByteArray encoded(const QString &fileName)
+{
+    return QFile::encodeName(fileName);
+}
+
+QString describe(const Outcome &outcome)
+{
+    return QStringLiteral("ending %1, onCreated %2: %3")
+        .arg(int(outcome.ending))
+        .arg(outcome.created ? "ran" : "did not run", outcome.message);
+}
+
+} // namespace
+
+#define NEEDS_ROOT()                                                                               \
+    do {                                                                                           \
+        if (::geteuid() != 0)                                                                      \
+            QSKIP("needs root to give files to other users and to become another user");           \
+    } while (false)
+
+class SafeSaveTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_temporary;
+
+    // A folder other users can reach, with the given mode and owner.
+    QString makeFolder(const QString &name, mode_t mode, uid_t owner = 0)
+    {
+        const QString folder = m_temporary->filePath(name);
+        if (!QDir().mkpath(folder))
+            return {};
+        if (::geteuid() == 0 && ::chown(encoded(folder).constData(), owner, owner) != 0)
+            return {};
+        if (::chmod(encoded(folder).constData(), mode) != 0)
+            return {};
+        return folder;
+    }
+
+private slots:
+    void init()
+    {
+        m_temporary = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_temporary->isValid());
+        QCOMPARE(::chmod(encoded(m_temporary->path()).constData(), 0755), 0);
+    }
+
+    void shouldRefuseAFolderThatTakesNoNewFile_data()
+    {
+        QTest::addColumn<bool>("throwOnCreated");
+        QTest::newRow("the folder cannot be recorded") << true;
+        QTest::newRow("the folder can be recorded") << false;
+    }
+
+    void shouldRefuseAFolderThatTakesNoNewFile()
+    {
+        QFETCH(bool, throwOnCreated);
+        NEEDS_ROOT();
+        const QString folder = makeFolder("locked", 0755);
+        QVERIFY(!folder.isEmpty());
+        const QString fileName = folder + "/prismoda.txt";
+        QVERIFY(writeAll(fileName, savedBytes(0)));
+        QCOMPARE(::chown(encoded(fileName).constData(), OtherUser, OtherGroup), 0);
+
+        const Outcome outcome = saveAs({OtherUser, OtherGroup, {}}, fileName, throwOnCreated);
+
+        QVERIFY2(outcome.ending == Ending::Refused, qPrintable(describe(outcome)));
+        QVERIFY2(outcome.message.startsWith("Cannot save the palette as \"" + fileName + "\".\n"),
+                 qPrintable(outcome.message));
+        QVERIFY2(outcome.message.contains("does not allow a new file beside the old one"),
+                 qPrintable(outcome.message));
+        QVERIFY(!outcome.created);
+        QCOMPARE(readAll(fileName), savedBytes(0));
+        QCOMPARE(entriesOf(folder), QStringList{"prismoda.txt"});
+    }
+
+    void shouldKeepModeOwnerAndGroup_data()
+    {
+        QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<bool>("otherGroup");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("own file, 0640") << false << false << 0640;
+        QTest::newRow("own file, 0604") << false << false << 0604;
+        QTest::newRow("own file, 0600") << false << false << 0600;
+        QTest::newRow("another group's file, 0660") << false << true << 0660;
+        QTest::newRow("another user's file, 0640") << true << true << 0640;
+        QTest::newRow("another user's file in one's group, 0664") << true << false << 0664;
+    }
+
+    void shouldKeepModeOwnerAndGroup()
+    {
+        QFETCH(bool, otherOwner);
+        QFETCH(bool, otherGroup);
+        QFETCH(int, mode);
+        if (otherOwner || otherGroup)
+            NEEDS_ROOT();
+        const QString fileName = m_temporary->filePath("prismoda.txt");
+        QVERIFY(writeAll(fileName, savedBytes(0)));
+        const uid_t owner = otherOwner ? OtherUser : ::geteuid();
+        const gid_t group = otherGroup ? OtherGroup : ::getegid();
+        QCOMPARE(::chown(encoded(fileName).constData(), owner, group), 0);
+        QCOMPARE(::chmod(encoded(fileName).constData(), mode_t(mode)), 0);
+
+        const Outcome outcome = saveHere(fileName, false);
+
+        QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
+        QCOMPARE(readAll(fileName), savedBytes(1));
+        const struct stat saved = statusOf(fileName);
+        QCOMPARE(int(saved.st_mode & 07777), mode);
+        QCOMPARE(saved.st_uid, owner);
+        QCOMPARE(saved.st_gid, group);
+        QCOMPARE(entriesOf(m_temporary->path()), QStringList{"prismoda.txt"});
+    }
+
+    void shouldGiveANewFileTheUsualMode_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::newRow("umask 022") << 022;
+        QTest::newRow("umask 077") << 077;
+        QTest::newRow("umask 002") << 002;
+    }
+
+    void shouldGiveANewFileTheUsualMode()
+    {
+        QFETCH(int, mask);
+        const mode_t before = ::umask(mode_t(mask));
+        const QString fileName = m_temporary->filePath("prismoda.txt");
+        const Outcome outcome = saveHere(fileName, false);
+        ::umask(before);
+
+        QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
+        QVERIFY(outcome.created);
+        QCOMPARE(readAll(fileName), savedBytes(1));
+        const struct stat saved = statusOf(fileName);
+        QCOMPARE(int(saved.st_mode & 07777), 0666 & ~mask);
+        QCOMPARE(saved.st_uid, ::geteuid());
+    }
+
+    void shouldNotTakeAGroupFileFromAnotherUser_data()
+    {
+        QTest::addColumn<bool>("ownedByOther");
+        QTest::newRow("another user's file of one's group") << true;
+        QTest::newRow("one's own file of one's other group") << false;
+    }
+
+    void shouldNotTakeAGroupFileFromAnotherUser()
+    {
+        QFETCH(bool, ownedByOther);
+        NEEDS_ROOT();
+        // The saver's own group is not the file's; the file's group is a supplementary one.
+        const gid_t fileGroup = 4242;
+        const UserIdentity saver{OtherUser, 4243, {fileGroup}};
+        const uid_t owner = ownedByOther ? 12345 : OtherUser;
+        const QString folder = makeFolder("shared", 0777);
+        QVERIFY(!folder.isEmpty());
+        const QString fileName = folder + "/prismoda.txt";
+        QVERIFY(writeAll(fileName, savedBytes(0)));
+        QCOMPARE(::chown(encoded(fileName).constData(), owner, fileGroup), 0);
+        QCOMPARE(::chmod(encoded(fileName).constData(), 0664), 0);
+
+        const Outcome outcome = saveAs(saver, fileName, false);
+
+        const struct stat after = statusOf(fileName);
+        QCOMPARE(after.st_uid, owner);
+        QCOMPARE(after.st_gid, fileGroup);
+        QCOMPARE(int(after.st_mode & 07777), 0664);
+        QCOMPARE(entriesOf(folder), QStringList{"prismoda.txt"});
+        if (ownedByOther) {
+            QVERIFY2(outcome.ending == Ending::Refused, qPrintable(describe(outcome)));
+            QVERIFY2(outcome.message.contains("belongs to another user or group"),
+                     qPrintable(outcome.message));
+            QVERIFY2(outcome.message.contains(fileName), qPrintable(outcome.message));
+            QVERIFY(!outcome.created);
+            QCOMPARE(readAll(fileName), savedBytes(0));
+        } else {
+            QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
+            QCOMPARE(readAll(fileName), savedBytes(1));
+        }
+    }
+
+    void shouldFollowALinkOnlyWhereTheKernelWould_data()
+    {
+        QTest::addColumn<bool>("otherLinkOwner");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("otherFolderOwner");
+        QTest::addColumn<bool>("relative");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("another user's link in a shared sticky folder")
+            << true << 01777 << false << false << false;
+        QTest::newRow("another user's relative link in a shared sticky folder")
+            << true << 01777 << false << true << false;
+        QTest::newRow("own link in a shared sticky folder")
+            << false << 01777 << false << false << true;
+        QTest::newRow("own relative link") << false << 0755 << false << true << true;
+        QTest::newRow("the folder owner's link in its shared sticky folder")
+            << true << 01777 << true << false << true;
+        QTest::newRow("another user's link in a sticky folder only root writes")
+            << true << 01755 << false << false << true;
+        QTest::newRow("another user's link in a shared folder without the sticky bit")
+            << true << 0777 << false << false << true;
+    }
+
+    void shouldFollowALinkOnlyWhereTheKernelWould()
+    {
+        QFETCH(bool, otherLinkOwner);
+        QFETCH(int, folderMode);
+        QFETCH(bool, otherFolderOwner);
+        QFETCH(bool, relative);
+        QFETCH(bool, followed);
+        NEEDS_ROOT();
+        const QString victimFolder = makeFolder("victim", 0755);
+        const QString victim = victimFolder + "/colours.txt";
+        QVERIFY(writeAll(victim, "the victim's own file"));
+        const QString folder =
+            makeFolder("shared", mode_t(folderMode), otherFolderOwner ? OtherUser : 0);
+        QVERIFY(!folder.isEmpty());
+        const QString link = folder + "/prismoda.txt";
+        const QByteArray target = relative ? QByteArray("../victim/colours.txt") : encoded(victim);
+        QCOMPARE(::symlink(target.constData(), encoded(link).constData()), 0);
+        if (otherLinkOwner)
+            QCOMPARE(::lchown(encoded(link).constData(), OtherUser, OtherGroup), 0);
+
+        const Outcome outcome = saveHere(link, false);
+
+        QVERIFY(S_ISLNK(statusOf(link).st_mode));
+        QCOMPARE(QFile::symLinkTarget(link), victim);
+        QCOMPARE(entriesOf(folder), QStringList{"prismoda.txt"});
+        QCOMPARE(entriesOf(victimFolder), QStringList{"colours.txt"});
+        if (followed) {
+            QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
+            QCOMPARE(readAll(victim), savedBytes(1));
+        } else {
+            QVERIFY2(outcome.ending == Ending::Refused, qPrintable(describe(outcome)));
+            QVERIFY2(outcome.message.contains("\"" + link + "\" is a symbolic link to \"" +
+                                              QFile::decodeName(target) + "\""),
+                     qPrintable(outcome.message));
+            QVERIFY(!outcome.created);
+            QCOMPARE(readAll(victim), QByteArray("the victim's own file"));
+        }
+    }
+
+    void shouldRefuseAnythingButARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("named pipe") << "fifo" << false << "named pipe";
+        QTest::newRow("named pipe behind a link") << "fifo" << true << "named pipe";
+        QTest::newRow("character device") << "device" << false << "character device";
+        QTest::newRow("character device behind a link") << "device" << true << "character device";
+        QTest::newRow("socket") << "socket" << false << "socket";
+    }
+
+    void shouldRefuseAnythingButARegularFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, throughLink);
+        QFETCH(QString, named);
+        const QString node = m_temporary->filePath("node");
+        const QByteArray path = encoded(node);
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(path.constData(), 0666), 0);
+        } else if (kind == "device") {
+            // The same device as /dev/null, made here so that no real node is at stake.
+            if (::mknod(path.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("cannot make a device node here");
+        } else {
+            const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            QVERIFY(listener >= 0);
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            QVERIFY(std::size_t(path.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+            QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            ::close(listener);
+        }
+        const mode_t type = statusOf(node).st_mode & S_IFMT;
+        QString fileName = node;
+        if (throughLink) {
+            fileName = m_temporary->filePath("prismoda.txt");
+            QCOMPARE(::symlink("node", encoded(fileName).constData()), 0);
+        }
+        const QStringList entriesBefore = entriesOf(m_temporary->path());
+
+        const Outcome outcome = saveHere(fileName, false);
+
+        QVERIFY2(outcome.ending == Ending::Refused, qPrintable(describe(outcome)));
+        QVERIFY2(outcome.message.contains(fileName), qPrintable(outcome.message));
+        QVERIFY2(outcome.message.contains(named), qPrintable(outcome.message));
+        if (throughLink)
+            QVERIFY2(outcome.message.contains("\"" + node + "\""), qPrintable(outcome.message));
+        QVERIFY(!outcome.created);
+        QCOMPARE(statusOf(node).st_mode & S_IFMT, type);
+        if (throughLink)
+            QVERIFY(S_ISLNK(statusOf(fileName).st_mode));
+        QCOMPARE(entriesOf(m_temporary->path()), entriesBefore);
+    }
+
+    void shouldLeaveNoTemporaryFile_data()
+    {
+        QTest::addColumn<SaveTemporary>("temporary");
+        QTest::addColumn<bool>("throwOnCreated");
+        QTest::newRow("unnamed") << SaveTemporary::PreferUnnamed << false;
+        QTest::newRow("named") << SaveTemporary::Named << false;
+        QTest::newRow("unnamed, recording fails") << SaveTemporary::PreferUnnamed << true;
+        QTest::newRow("named, recording fails") << SaveTemporary::Named << true;
+    }
+
+    void shouldLeaveNoTemporaryFile()
+    {
+        QFETCH(SaveTemporary, temporary);
+        QFETCH(bool, throwOnCreated);
+        const QString fileName = m_temporary->filePath("prismoda.txt");
+        QVERIFY(writeAll(fileName, savedBytes(0)));
+
+        const Outcome outcome = saveHere(fileName, throwOnCreated, temporary);
+
+        QVERIFY(outcome.created);
+        QCOMPARE(outcome.ending, throwOnCreated ? Ending::OtherError : Ending::Saved);
+        QCOMPARE(readAll(fileName), savedBytes(throwOnCreated ? 0 : 1));
+        QCOMPARE(entriesOf(m_temporary->path()), QStringList{"prismoda.txt"});
+    }
+
+    void shouldRemoveOnlyItsOwnLeftovers()
+    {
+        NEEDS_ROOT();
+        const QString folder = m_temporary->path();
+        const QString fileName = folder + "/prismoda.txt";
+        QVERIFY(writeAll(fileName, savedBytes(0)));
+        const QStringList kept = {
+            "prismoda.txt",
+            ".prismoda.txt.Locked",  // a save still running holds its lock
+            ".prismoda.txt.Other1",  // another user's
+            ".prismoda.txt.Dir123",  // a folder
+            ".prismoda.txt.Link12",  // a link
+            ".prismoda.txt.Pipe12",  // a named pipe
+            ".prismoda.txt.TooLong", // not the pattern
+            ".prismoda.txt.a-b_c1",  // not the pattern
+            ".colours.txt.Abc123",   // another file's
+            "prismoda.txt.Abc123",   // not hidden
+        };
+        const QStringList removed = {".prismoda.txt.Abc123", ".prismoda.txt.000000"};
+        for (const QString &name : kept + removed) {
+            const QString path = folder + "/" + name;
+            if (name.endsWith("Dir123"))
+                QVERIFY(QDir().mkdir(path));
+            else if (name.endsWith("Link12"))
+                QCOMPARE(::symlink("prismoda.txt", encoded(path).constData()), 0);
+            else if (name.endsWith("Pipe12"))
+                QCOMPARE(::mkfifo(encoded(path).constData(), 0600), 0);
+            else if (name != "prismoda.txt")
+                QVERIFY(writeAll(path, "left over"));
+        }
+        QCOMPARE(
+            ::chown(encoded(folder + "/.prismoda.txt.Other1").constData(), OtherUser, OtherGroup),
+            0);
+        const int locked =
+            ::open(encoded(folder + "/.prismoda.txt.Locked").constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(locked >= 0);
+        QCOMPARE(::flock(locked, LOCK_EX), 0);
+
+        const Outcome outcome = saveHere(fileName, false);
+        ::close(locked);
+
+        QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
+        QCOMPARE(readAll(fileName), savedBytes(1));
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(entriesOf(folder), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(SafeSaveTest)
+#include "tst_safesave.moc"

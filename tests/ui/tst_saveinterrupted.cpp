@@ -1,0 +1,198 @@
+#include "SaveTestSupport.h"
+#include "ScratchMount.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int Runs = 300;
+constexpr quint32 Seed = 20261215;
+
+QByteArray encoded(const QString &fileName)
+{
+    return QFile::encodeName(fileName);
+}
+
+// Starts save_victim, as the user when given, and waits until it is about to save.
+pid_t startVictim(const QString &fileName, bool named, bool once,
+                  const std::optional<UserIdentity> &user)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return -1;
+    const QByteArray program = SAVE_VICTIM;
+    const QByteArray path = encoded(fileName);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if ((user && !becomeUser(*user)) || ::dup2(channel[1], STDOUT_FILENO) < 0)
+            ::_exit(3);
+        const char *arguments[] = {program.constData(), path.constData(),
+                                   named ? "named" : "unnamed", once ? "once" : nullptr, nullptr};
+        ::execv(program.constData(), const_cast<char *const *>(arguments));
+        ::_exit(3);
+    }
+    ::close(channel[1]);
+    pollfd ready = {channel[0], POLLIN, 0};
+    char byte = 0;
+    const bool started =
+        child > 0 && ::poll(&ready, 1, 10000) == 1 && ::read(channel[0], &byte, 1) == 1;
+    ::close(channel[0]);
+    if (child > 0 && !started) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        return -1;
+    }
+    return child;
+}
+
+QStringList straysIn(const QString &folder)
+{
+    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                 QDir::Hidden | QDir::System);
+    entries.removeOne(QStringLiteral("prismoda.txt"));
+    return entries;
+}
+
+} // namespace
+
+// Kills a program in the middle of saving, again and again, and looks at what it left.
+class SaveInterruptedTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_temporary;
+
+private slots:
+    void init()
+    {
+        m_temporary = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_temporary->isValid());
+        QCOMPARE(::chmod(encoded(m_temporary->path()).constData(), 0755), 0);
+    }
+
+    void shouldLeaveTheOldOrTheNewFileWhenKilled_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("folder, named temporary files") << "folder" << true;
+        QTest::newRow("read-only folder, writable file") << "read-only folder" << false;
+        QTest::newRow("tmpfs") << "tmpfs" << false;
+    }
+
+    void shouldLeaveTheOldOrTheNewFileWhenKilled()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, named);
+        if (::geteuid() != 0)
+            QSKIP("needs root to mount a tmpfs and to save as another user");
+        const QString folder = m_temporary->filePath("saves");
+        std::unique_ptr<ScratchFileSystem> scratch;
+        if (place == "tmpfs") {
+            if (!privateMountsAvailable())
+                QSKIP(qPrintable(privateMountsRefusal()));
+            scratch = std::make_unique<ScratchFileSystem>(folder, 1024);
+            QVERIFY(scratch->isMounted());
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+        }
+        const QString fileName = folder + "/prismoda.txt";
+        const QByteArray old = savedBytes(0);
+        const QByteArray saved = savedBytes(1);
+        {
+            QFile file(fileName);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(old), old.size());
+        }
+        std::optional<UserIdentity> user;
+        const bool writable = place != "read-only folder";
+        if (!writable) {
+            // Root passes any folder's mode, so the saver is another user.
+            QCOMPARE(::chmod(encoded(folder).constData(), 0755), 0);
+            QCOMPARE(::chown(encoded(fileName).constData(), OtherUser, OtherGroup), 0);
+            user = UserIdentity{OtherUser, OtherGroup, {}};
+        }
+
+        QRandomGenerator random(Seed);
+        int olds = 0, news = 0, empties = 0, partials = 0, missing = 0;
+        int runsWithStrays = 0;
+        for (int run = 0; run < Runs; ++run) {
+            const pid_t victim = startVictim(fileName, named, false, user);
+            QVERIFY2(victim > 0, "the victim did not start");
+            ::usleep(useconds_t(random.bounded(1000, 30000)));
+            ::kill(victim, SIGKILL);
+            ::waitpid(victim, nullptr, 0);
+
+            QFile file(fileName);
+            if (!file.open(QIODevice::ReadOnly)) {
+                ++missing;
+                continue;
+            }
+            const QByteArray bytes = file.readAll();
+            if (bytes.isEmpty())
+                ++empties;
+            else if (bytes == old)
+                ++olds;
+            else if (bytes == saved)
+                ++news;
+            else
+                ++partials;
+            if (!straysIn(folder).isEmpty())
+                ++runsWithStrays;
+        }
+
+        // One save that runs to its end clears what the killed ones left.
+        const pid_t last = startVictim(fileName, named, true, user);
+        QVERIFY2(last > 0, "the victim did not start");
+        int status = 0;
+        QCOMPARE(::waitpid(last, &status, 0), last);
+        const QStringList strays = straysIn(folder);
+
+        qInfo("%s: %d kills (seed %u): %d old, %d new, %d empty, %d partial, %d missing; "
+              "%d left temporary files until the next save, %lld left after it",
+              qPrintable(place + (named ? ", named temporary files" : "")), Runs, Seed, olds, news,
+              empties, partials, missing, runsWithStrays, qlonglong(strays.size()));
+
+        QCOMPARE(empties, 0);
+        QCOMPARE(partials, 0);
+        QCOMPARE(missing, 0);
+        QCOMPARE(strays, QStringList());
+        QVERIFY(WIFEXITED(status));
+        if (writable) {
+            // Both files turn up, so saves did run to their end between the kills.
+            QVERIFY(olds > 0);
+            QVERIFY(news > 0);
+            QCOMPARE(WEXITSTATUS(status), 0);
+        } else {
+            QCOMPARE(olds, Runs);
+            QCOMPARE(WEXITSTATUS(status), 1); // refused
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // A new mount namespace can only be entered while the process has a single thread.
+    enterPrivateMountNamespace();
+    QCoreApplication application(argc, argv);
+    SaveInterruptedTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_saveinterrupted.moc"

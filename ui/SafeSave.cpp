@@ -1,0 +1,506 @@
+#include "SafeSave.h"
+
+#include "PaletteFileIo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QSaveFile>
+#endif
+
+namespace {
+
+[[noreturn]] void fail(const QString &what, const QString &fileName, const QString &reason)
+{
+    throw SaveError(QStringLiteral("%1 \"%2\".\n%3")
+                        .arg(what, QDir::toNativeSeparators(fileName), reason)
+                        .toStdString());
+}
+
+const QString CannotSave = QStringLiteral("Cannot save the palette as");
+const QString CannotCreate = QStringLiteral("Cannot create the file");
+const QString CannotWrite = QStringLiteral("Cannot write the file");
+const QString CannotReplace = QStringLiteral("Cannot save the file");
+
+} // namespace
+
+#ifdef Q_OS_UNIX
+
+// The new file is written beside the old one and renamed over it, so every moment leaves
+// either the old file or the new one complete. Where the file system offers O_TMPFILE, the new
+// file has no name until it is complete, is then linked under a hidden name and at once renamed
+// over the target, so a crash leaves nothing behind except in that short gap; elsewhere it is a
+// hidden named file. Either way a save holds an flock on its file, and a later save in the same
+// folder removes the user's own leftovers whose lock it can take.
+
+namespace {
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    Descriptor(Descriptor &&other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_fd = other.m_fd;
+            other.m_fd = -1;
+        }
+        return *this;
+    }
+
+    int get() const { return m_fd; }
+    bool isValid() const { return m_fd >= 0; }
+    void reset()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.');
+}
+
+QString shown(const QByteArray &path)
+{
+    return QDir::toNativeSeparators(QFile::decodeName(path));
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+QByteArray folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe (FIFO)");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("not a regular file");
+}
+
+// The kernel's rule for protected symbolic links: in a sticky folder anyone may write to, only
+// links of the follower or of the folder's owner are followed.
+bool mayFollow(const struct stat &link, const struct stat &folder)
+{
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+}
+
+struct Target
+{
+    QByteArray path;   // after following the links
+    QByteArray folder; // its folder, without links
+    QByteArray name;
+};
+
+Target resolveTarget(const QString &fileName)
+{
+    QByteArray path = QFile::encodeName(QFileInfo(fileName).absoluteFilePath());
+    for (int hops = 0;; ++hops) {
+        struct stat link;
+        if (::lstat(path.constData(), &link) != 0) {
+            if (errno == ENOENT)
+                break; // a new file
+            fail(CannotCreate, fileName, errorText(errno));
+        }
+        if (!S_ISLNK(link.st_mode))
+            break;
+        if (hops == 40)
+            fail(CannotCreate, fileName, errorText(ELOOP));
+
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.constData(), target.data(), std::size_t(PATH_MAX));
+        if (length < 0 || length >= PATH_MAX)
+            fail(CannotCreate, fileName, errorText(length < 0 ? errno : ENAMETOOLONG));
+        target.truncate(length);
+        const QByteArray folder = folderOf(path);
+        struct stat folderStatus;
+        if (::stat(folder.constData(), &folderStatus) != 0)
+            fail(CannotCreate, fileName, errorText(errno));
+        if (!mayFollow(link, folderStatus))
+            fail(CannotSave, fileName,
+                 QStringLiteral("\"%1\" is a symbolic link to \"%2\", put by another user in a "
+                                "folder that anyone may write to, so saving through it could "
+                                "overwrite someone else's file. Save it under another name.")
+                     .arg(shown(path), shown(target)));
+        path = target.startsWith('/') ? target : folder + '/' + target;
+    }
+
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray name = path.mid(slash + 1);
+    if (name.isEmpty() || name == "." || name == "..")
+        fail(CannotSave, fileName, QStringLiteral("A folder of that name is in the way."));
+    char real[PATH_MAX];
+    if (!::realpath(folderOf(path).constData(), real))
+        fail(CannotCreate, fileName, errorText(errno));
+    return {path, QByteArray(real), name};
+}
+
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line; !(line = status.readLine()).isEmpty();) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask);
+            }
+        }
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+QByteArray temporaryNameFor(const QByteArray &name)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray result = '.' + name + '.';
+    for (int i = 0; i < 6; ++i)
+        result += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return result;
+}
+
+bool isTemporaryNameFor(const QByteArray &entry, const QByteArray &name)
+{
+    const QByteArray prefix = '.' + name + '.';
+    if (entry.size() != prefix.size() + 6 || !entry.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < entry.size(); ++i) {
+        const char c = entry[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// Removes what interrupted saves of this file left behind: the user's own regular files of the
+// temporary name whose lock no running save holds.
+void removeLeftovers(int folder, const QByteArray &name)
+{
+    const int listed = ::dup(folder);
+    if (listed < 0)
+        return;
+    DIR *entries = ::fdopendir(listed);
+    if (!entries) {
+        ::close(listed);
+        return;
+    }
+    ::rewinddir(entries);
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArray leftover(entry->d_name);
+        if (!isTemporaryNameFor(leftover, name))
+            continue;
+        struct stat before;
+        if (::fstatat(folder, leftover.constData(), &before, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(before.st_mode) || before.st_uid != geteuid() || before.st_nlink != 1)
+            continue;
+        const Descriptor file(
+            ::openat(folder, leftover.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat opened;
+        if (!file.isValid() || ::fstat(file.get(), &opened) != 0 || !sameFile(before, opened) ||
+            ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        struct stat now;
+        if (::fstatat(folder, leftover.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            sameFile(now, opened))
+            ::unlinkat(folder, leftover.constData(), 0);
+    }
+    ::closedir(entries);
+}
+
+class Temporary
+{
+public:
+    Temporary(int folder, const QByteArray &name) : m_folder(folder), m_targetName(name) {}
+    ~Temporary() { discard(); }
+    Temporary(const Temporary &) = delete;
+    Temporary &operator=(const Temporary &) = delete;
+
+    // False when the file system has no unnamed files; errno tells why it failed otherwise.
+    bool openUnnamed()
+    {
+#if defined(O_TMPFILE) && defined(AT_EMPTY_PATH)
+        m_file = Descriptor(::openat(m_folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+        if (!m_file.isValid())
+            return false;
+        ::flock(m_file.get(), LOCK_EX); // nobody else can see it yet
+        m_unnamed = true;
+        return true;
+#else
+        errno = EOPNOTSUPP;
+        return false;
+#endif
+    }
+
+    bool openNamed()
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = temporaryNameFor(m_targetName);
+            Descriptor file(::openat(m_folder, name.constData(),
+                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            if (!file.isValid()) {
+                if (errno == EEXIST)
+                    continue;
+                return false;
+            }
+            // A cleanup in another save may have taken the new file for a leftover before the
+            // lock was ours.
+            struct stat opened, named;
+            if (::flock(file.get(), LOCK_EX) != 0 || ::fstat(file.get(), &opened) != 0)
+                return false;
+            if (::fstatat(m_folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !sameFile(opened, named))
+                continue;
+            m_file = std::move(file);
+            m_name = name;
+            m_unnamed = false;
+            return true;
+        }
+        errno = EEXIST;
+        return false;
+    }
+
+    int fd() const
+    {
+        return m_file.get();
+    }
+    bool isUnnamed() const
+    {
+        return m_unnamed;
+    }
+
+    // Gives the unnamed file its hidden name; false with errno when it cannot be linked.
+    bool link()
+    {
+#if defined(O_TMPFILE) && defined(AT_EMPTY_PATH)
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = temporaryNameFor(m_targetName);
+            int result = ::linkat(m_file.get(), "", m_folder, name.constData(), AT_EMPTY_PATH);
+            if (result != 0 && (errno == ENOENT || errno == EPERM)) {
+                // Linking a descriptor needs a capability; its /proc name does not.
+                const QByteArray proc = "/proc/self/fd/" + QByteArray::number(m_file.get());
+                result = ::linkat(AT_FDCWD, proc.constData(), m_folder, name.constData(),
+                                  AT_SYMLINK_FOLLOW);
+            }
+            if (result == 0) {
+                m_name = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        errno = EEXIST;
+        return false;
+#else
+        errno = EOPNOTSUPP;
+        return false;
+#endif
+    }
+
+    bool renameOver(const QByteArray &target)
+    {
+        if (::renameat(m_folder, m_name.constData(), m_folder, target.constData()) != 0)
+            return false;
+        m_name.clear();
+        return true;
+    }
+
+    void discard()
+    {
+        if (!m_name.isEmpty())
+            ::unlinkat(m_folder, m_name.constData(), 0);
+        m_name.clear();
+        m_file.reset();
+    }
+
+private:
+    int m_folder;
+    QByteArray m_targetName;
+    Descriptor m_file;
+    QByteArray m_name; // empty while unnamed or once renamed
+    bool m_unnamed = false;
+};
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        bytes.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+} // namespace
+
+void replaceFileSafely(const QString &fileName, std::string_view bytes,
+                       const std::function<void()> &onCreated, SaveTemporary temporaryKind)
+{
+    const Target target = resolveTarget(fileName);
+    const Descriptor folder(::open(target.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isValid())
+        fail(CannotCreate, fileName, errorText(errno));
+
+    struct stat old;
+    std::optional<struct stat> existing;
+    if (::fstatat(folder.get(), target.name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0)
+        existing = old;
+    else if (errno != ENOENT)
+        fail(CannotCreate, fileName, errorText(errno));
+    const QString where = QFile::encodeName(QFileInfo(fileName).absoluteFilePath()) == target.path
+                              ? QStringLiteral("It")
+                              : QStringLiteral("\"%1\"").arg(shown(target.path));
+    if (existing) {
+        if (S_ISDIR(old.st_mode))
+            fail(CannotSave, fileName, QStringLiteral("A folder of that name is in the way."));
+        if (S_ISLNK(old.st_mode))
+            fail(CannotSave, fileName,
+                 QStringLiteral("The file was changed while it was being saved. Try again."));
+        if (!S_ISREG(old.st_mode))
+            fail(CannotSave, fileName,
+                 QStringLiteral("%1 is %2, not a regular file, and only a regular file can be "
+                                "replaced by a palette.")
+                     .arg(where, kindOf(old.st_mode)));
+        if (::faccessat(folder.get(), target.name.constData(), W_OK, AT_EACCESS) != 0)
+            fail(CannotCreate, fileName,
+                 QStringLiteral("The existing file is not writable: %1").arg(errorText(errno)));
+    }
+
+    removeLeftovers(folder.get(), target.name);
+
+    const auto failToCreate = [&](int error) {
+        if (existing && (error == EACCES || error == EPERM || error == EROFS))
+            fail(CannotSave, fileName,
+                 QStringLiteral("The folder does not allow a new file beside the old one, so the "
+                                "file cannot be replaced safely. Save it in another folder."));
+        fail(CannotCreate, fileName, errorText(error));
+    };
+    const auto open = [&](Temporary &temporary, bool unnamed) {
+        if (unnamed && temporary.openUnnamed())
+            return;
+        if (unnamed && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            failToCreate(errno);
+        if (!temporary.openNamed())
+            failToCreate(errno);
+    };
+    // Permissions, owner and group go on before the new file can take the old one's place.
+    const auto takeOver = [&](Temporary &temporary) {
+        struct stat made;
+        if (::fstat(temporary.fd(), &made) != 0)
+            fail(CannotCreate, fileName, errorText(errno));
+        if (!existing) {
+            if (::fchmod(temporary.fd(), 0666 & ~currentUmask()) != 0)
+                fail(CannotCreate, fileName, errorText(errno));
+            return;
+        }
+        if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+            ::fchown(temporary.fd(), old.st_uid, old.st_gid) != 0) {
+            if (errno == EPERM)
+                fail(CannotSave, fileName,
+                     QStringLiteral("%1 belongs to another user or group, and saving would "
+                                    "give it to you instead. Save it in another folder.")
+                         .arg(where));
+            fail(CannotCreate, fileName, errorText(errno));
+        }
+        if (::fchmod(temporary.fd(), old.st_mode & 07777) != 0)
+            fail(CannotCreate, fileName, errorText(errno));
+    };
+    const auto fill = [&](Temporary &temporary) {
+        if (!writeAll(temporary.fd(), bytes))
+            fail(CannotWrite, fileName,
+                 errno == ENOSPC || errno == EDQUOT
+                     ? QStringLiteral("Not all of it could be written; the disk may be full.")
+                     : errorText(errno));
+        if (::fsync(temporary.fd()) != 0)
+            fail(CannotWrite, fileName, errorText(errno));
+    };
+
+    Temporary temporary(folder.get(), target.name);
+    open(temporary, temporaryKind == SaveTemporary::PreferUnnamed);
+    takeOver(temporary);
+    onCreated();
+    fill(temporary);
+
+    if (temporary.isUnnamed() && !temporary.link()) {
+        // No way to name the unnamed file here: start again with a named one.
+        temporary.discard();
+        open(temporary, false);
+        takeOver(temporary);
+        fill(temporary);
+    }
+    if (!temporary.renameOver(target.name))
+        fail(CannotReplace, fileName, errorText(errno));
+    if (::fsync(folder.get()) != 0 && errno != EINVAL)
+        fail(CannotReplace, fileName, errorText(errno));
+}
+
+#else
+
+void replaceFileSafely(const QString &fileName, std::string_view bytes,
+                       const std::function<void()> &onCreated, SaveTemporary)
+{
+    if (QFileInfo(fileName).isDir())
+        fail(CannotSave, fileName, QStringLiteral("A folder of that name is in the way."));
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail(CannotCreate, fileName, file.errorString());
+    onCreated();
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+        const QString reason =
+            file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QStringLiteral("Not all of it could be written; the disk may be full.");
+        file.cancelWriting();
+        fail(CannotWrite, fileName, reason);
+    }
+    if (!file.commit())
+        fail(CannotReplace, fileName, file.errorString());
+}
+
+#endif
