@@ -35,7 +35,15 @@ enum Input
     PaletteLines, // realistic lines, LF only
     DigitField,   // one endless decimal field
     LoneCrLines,  // "\r x" repeated: short lines ended by CR alone
+    CrLetter,     // "\rx" repeated
+    CrDigits,     // "\r42" repeated
 };
+
+// The pattern each lone CR input repeats.
+const char *crPattern(Input kind)
+{
+    return kind == LoneCrLines ? "\r x" : kind == CrLetter ? "\rx" : "\r42";
+}
 
 std::string makeInput(Input kind, std::size_t size)
 {
@@ -45,9 +53,9 @@ std::string makeInput(Input kind, std::size_t size)
         text.assign(size, '7');
         return text;
     }
-    if (kind == LoneCrLines) {
+    if (kind == LoneCrLines || kind == CrLetter || kind == CrDigits) {
         while (text.size() < size)
-            text += "\r x";
+            text += crPattern(kind);
         text.resize(size);
         return text;
     }
@@ -104,9 +112,11 @@ private:
 void setUp(benchmark::State &state, Input kind)
 {
     const std::size_t size = std::size_t(state.range(0));
-    state.SetLabel(kind == PaletteLines ? "palette lines"
-                   : kind == DigitField ? "digit field"
-                                        : "lone CR lines");
+    state.SetLabel(kind == PaletteLines  ? "palette lines"
+                   : kind == DigitField  ? "digit field"
+                   : kind == LoneCrLines ? "lone CR lines"
+                   : kind == CrLetter    ? "CR x"
+                                         : "CR 42");
     (void)inputOf(kind, size);
 }
 
@@ -303,6 +313,10 @@ BENCHMARK_CAPTURE(BM_PlainStreamCopy, digits, DigitField)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_PlainStreamBytes, digits, DigitField)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_ReadPaletteFile, crs, LoneCrLines)->Apply(largeOnly);
 BENCHMARK_CAPTURE(BM_PlainStreamCopy, crs, LoneCrLines)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_ReadPaletteFile, cr_letter, CrLetter)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_PlainStreamCopy, cr_letter, CrLetter)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_ReadPaletteFile, cr_digits, CrDigits)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_PlainStreamCopy, cr_digits, CrDigits)->Apply(largeOnly);
 
 BENCHMARK_CAPTURE(BM_ReadPaletteColorsQBuffer, lines, PaletteLines)->Apply(largeOnly);
 BENCHMARK_CAPTURE(BM_PlainQBufferRead, lines, PaletteLines)->Apply(largeOnly);
@@ -313,5 +327,11 @@ BENCHMARK_CAPTURE(BM_ReadPaletteColorsQFile, lines, PaletteLines)->Apply(largeOn
 BENCHMARK_CAPTURE(BM_PlainQFileRead, lines, PaletteLines)->Apply(largeOnly);
 BENCHMARK_CAPTURE(BM_ReadPaletteColorsQFile, digits, DigitField)->Apply(largeOnly);
 BENCHMARK_CAPTURE(BM_PlainQFileRead, digits, DigitField)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_ReadPaletteColorsQFile, crs, LoneCrLines)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_PlainQFileRead, crs, LoneCrLines)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_ReadPaletteColorsQFile, cr_letter, CrLetter)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_PlainQFileRead, cr_letter, CrLetter)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_ReadPaletteColorsQFile, cr_digits, CrDigits)->Apply(largeOnly);
+BENCHMARK_CAPTURE(BM_PlainQFileRead, cr_digits, CrDigits)->Apply(largeOnly);
 
 BENCHMARK_MAIN();

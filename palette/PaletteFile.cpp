@@ -123,6 +123,36 @@ const char *decimalsEnd(const char *next, const char *end)
     return std::find_if_not(next, end, isDecimal);
 }
 
+// The first byte at or after next that may end the line: the CR of a CR LF, or a CR as the last
+// byte, which the next piece may follow with an LF; with Fields, also the first separator. Whole
+// blocks are tested first, as in decimalsEnd(), each reading one byte past itself.
+template <bool Fields> const char *runEnd(const char *next, const char *end)
+{
+    // All ones where a test holds; byte arithmetic without branches, so that the block loop
+    // becomes vector code. At most one separator test holds, so they are added: or-ed, g++ turns
+    // them into a bit test that it cannot vectorise.
+    const auto endsRun = [](char byte, char following) {
+        const auto all = [](bool holds) { return std::uint8_t(-int(holds)); };
+        std::uint8_t ends = all(byte == '\r') & all(following == '\n');
+        if constexpr (Fields)
+            ends |= std::uint8_t(all(byte == ',') + all(byte == '\t') + all(byte == ' '));
+        return ends;
+    };
+    constexpr std::size_t Block = 256;
+    for (; std::size_t(end - next) > Block; next += Block) {
+        std::uint8_t found = 0;
+        for (std::size_t i = 0; i < Block; ++i)
+            found |= endsRun(next[i], next[i + 1]);
+        if (found)
+            break;
+    }
+    for (; next != end; ++next) {
+        if (end - next == 1 ? endsRun(*next, '\n') : endsRun(next[0], next[1]))
+            break;
+    }
+    return next;
+}
+
 } // namespace
 
 std::size_t PaletteFileParser::feed(std::string_view bytes)
@@ -148,15 +178,17 @@ PaletteColors PaletteFileParser::finish()
     return m_colors;
 }
 
-// The run holds no CR, so a line can only end at a byte that take() gets.
+// The run holds no CR LF and does not end in CR, so a line can only end at a byte that take()
+// gets.
 const char *PaletteFileParser::skipRun(const char *next, const char *end)
 {
     if (m_field == 3) {
+        // Up to the first CR memchr() is faster still; most comments hold no other CR.
         const void *cr = std::memchr(next, '\r', std::size_t(end - next));
-        return cr ? static_cast<const char *>(cr) : end;
+        return cr ? runEnd<false>(static_cast<const char *>(cr), end) : end;
     }
     if (m_state == FieldState::Stopped)
-        return std::find_if(next, end, [](char c) { return isSeparator(c) || c == '\r'; });
+        return runEnd<true>(next, end);
     if (m_state == FieldState::Start)
         return next;
 

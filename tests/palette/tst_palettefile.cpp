@@ -240,6 +240,55 @@ private slots:
             << QByteArray("\r\n\r\n9,9,9,\r\n") << SlotColors{{3, {9, 9, 9}}};
         QTest::newRow("CR CR LF ends the line")
             << QByteArray("1,2,3,\r\r\n4,5,6,\r\n") << SlotColors{{1, {1, 2, 3}}, {2, {4, 5, 6}}};
+        QTest::newRow("CR CR CR LF ends the line")
+            << QByteArray("1,2,3,\r\r\r\n4,5,6,\r\n") << SlotColors{{1, {1, 2, 3}}, {2, {4, 5, 6}}};
+        QTest::newRow("LF after CR LF starts the next line")
+            << QByteArray("1,2,3,\r\n\n4,5,6,\r\n") << SlotColors{{1, {1, 2, 3}}, {2, {0, 5, 6}}};
+        QTest::newRow("lone CRs in the comment") << QByteArray("1,2,3\t// a\rb\r\rc\r\n4,5,6,\r\n")
+                                                 << SlotColors{{1, {1, 2, 3}}, {2, {4, 5, 6}}};
+        QTest::newRow("CR then digits in the fields")
+            << QByteArray("\r12,\r3,4\r5,\r\n6,7,8,\r456\r\n")
+            << SlotColors{{1, {0, 0, 4}}, {2, {6, 7, 8}}};
+        QTest::newRow("lone CRs as whole fields")
+            << QByteArray("\r,5,\r,\r\n") << SlotColors{{1, {0, 5, 0}}};
+
+        // Runs of lone CRs longer than the reader's blocks, in a stopped field and in the comment.
+        const QByteArray crLetters = QByteArray("x\r").repeated(300);
+        QTest::newRow("long stopped field of lone CRs")
+            << crLetters + ",5,6\t" + crLetters + "\r\n7,8,9,\r\n"
+            << SlotColors{{1, {0, 5, 6}}, {2, {7, 8, 9}}};
+        QTest::newRow("long stopped blue of lone CRs, then CR CR LF")
+            << "1,2,x" + crLetters + "\r\n7,8,9,\r\n"
+            << SlotColors{{1, {1, 2, 0}}, {2, {7, 8, 9}}};
+        QTest::newRow("long comment of lone CRs") << "1,2,3\t" + crLetters + "\n4,5,6,\r\n"
+                                                  << SlotColors{{1, {1, 2, 3}}, {2, {4, 5, 6}}};
+        QTest::newRow("long comment of CRs") << "1,2,3\t" + QByteArray(1000, '\r') + "\n4,5,6,\r\n"
+                                             << SlotColors{{1, {1, 2, 3}}, {2, {4, 5, 6}}};
+
+        // The reader takes 16 KiB at a time: a CR that ends one read, its LF starting the next.
+        const auto firstLineEndingAt = [](qsizetype crAt, const QByteArray &fill) {
+            QByteArray text = "1,2,3\t";
+            while (text.size() < crAt)
+                text += fill;
+            text.truncate(crAt);
+            return text;
+        };
+        for (const auto &[name, fill] :
+             {std::pair{"letters", QByteArray("x")}, std::pair{"lone CRs", QByteArray("\rx")}}) {
+            const QByteArray head = firstLineEndingAt(16 * 1024 - 1, fill);
+            QTest::addRow("CR LF across two reads, after %s", name)
+                << head + "\r\n4,5,6,\r\n"
+                << SlotColors{{1, {1, 2, 3}}, {2, {4, 5, 6}}};
+            QTest::addRow("lone CR ending a read, after %s", name)
+                << head + "\rx\r\n4,5,6,\r\n"
+                << SlotColors{{1, {1, 2, 3}}, {2, {4, 5, 6}}};
+            QTest::addRow("CR CR LF, the second CR ending a read, after %s", name)
+                << firstLineEndingAt(16 * 1024 - 2, fill) + "\r\r\n4,5,6,\r\n"
+                << SlotColors{{1, {1, 2, 3}}, {2, {4, 5, 6}}};
+            QTest::addRow("CR and digits across two reads, after %s", name)
+                << head + "\r42,7,8,\r\n"
+                << SlotColors{{1, {1, 2, 3}}};
+        }
 
         QByteArray long24;
         SlotColors expected;
@@ -316,6 +365,60 @@ private slots:
         }
     }
 
+    // Long files thick with lone CRs, so that runs cross the reader's blocks and the pieces
+    // split CR LF, CR CR LF and CR digits in every way.
+    void shouldAgreeWithTheLiteralLineReadingOnLoneCrs()
+    {
+        static const char alphabet[] = "\r\r\r\r\r\r\r\r0123456789x\n,\t ";
+        std::mt19937 random(1512);
+        for (int round = 0; round < 3000; ++round) {
+            // Mostly long runs without a separator or an LF.
+            const std::size_t rare = 1 + random() % 400;
+            std::string bytes(random() % 2000, '\0');
+            for (char &c : bytes)
+                c = alphabet[random() % (random() % rare == 0 ? sizeof alphabet - 1 : 19)];
+            const PaletteColors expected = reference::readColors(bytes);
+            PaletteFileParser parser;
+            for (std::string_view rest = bytes; !rest.empty();) {
+                const std::size_t piece = std::min<std::size_t>(1 + random() % 700, rest.size());
+                parser.feed(rest.substr(0, piece));
+                rest.remove_prefix(piece);
+            }
+            std::istringstream in(bytes);
+            if (parsePaletteText(bytes) != expected || parser.finish() != expected ||
+                ReadPaletteFile(in) != expected)
+                QFAIL(qPrintable("differs on " +
+                                 QByteArray::fromStdString(bytes).toPercentEncoding()));
+        }
+    }
+
+    // Every split of lines with long runs of lone CRs into two pieces.
+    void shouldReadTheSameWhereverThePiecesSplit_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray crs = QByteArray("\rx").repeated(150);
+        QTest::newRow("comment") << "1,2,3\t" + crs + "\r\n4,5,6,\r\n";
+        QTest::newRow("stopped field") << "1,x" + crs + ",3,\r\r\n4,5,6,\r\n";
+        QTest::newRow("CR then digits")
+            << "1,2," + QByteArray("\r42").repeated(100) + ",\r\n4,5,6,\r\n";
+        QTest::newRow("CRs only") << "1,2,3\t" + QByteArray(600, '\r') + "\n4,5,6,\r\n";
+    }
+
+    void shouldReadTheSameWhereverThePiecesSplit()
+    {
+        QFETCH(QByteArray, text);
+        const std::string bytes = text.toStdString();
+        const PaletteColors expected = reference::readColors(bytes);
+        QVERIFY(expected[1] == (Rgb{4, 5, 6}));
+        for (std::size_t split = 0; split <= bytes.size(); ++split) {
+            PaletteFileParser parser;
+            parser.feed(std::string_view(bytes).substr(0, split));
+            parser.feed(std::string_view(bytes).substr(split));
+            if (parser.finish() != expected)
+                QFAIL(qPrintable(QString("differs when split at %1").arg(split)));
+        }
+    }
+
     void shouldStreamAnEndlessLineInConstantMemory_data()
     {
         QTest::addColumn<QByteArray>("head");
@@ -326,6 +429,9 @@ private slots:
         QTest::newRow("endless blue digits") << QByteArray("1,2,") << '9' << Rgb{1, 2, 0};
         QTest::newRow("LF-only lines") << QByteArray("1,2,3,\n") << '\n' << Rgb{1, 2, 3};
         QTest::newRow("endless comment") << QByteArray("4,5,6\t// ") << 'x' << Rgb{4, 5, 6};
+        QTest::newRow("endless CRs in the comment")
+            << QByteArray("4,5,6\t") << '\r' << Rgb{4, 5, 6};
+        QTest::newRow("endless CRs in green") << QByteArray("4,5") << '\r' << Rgb{4, 0, 0};
     }
 
     void shouldStreamAnEndlessLineInConstantMemory()
