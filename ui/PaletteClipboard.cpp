@@ -17,13 +17,44 @@ std::unique_ptr<QMimeData> colorMimeData(const QColor &color)
     return mime;
 }
 
-std::optional<QColor> colorFromMimeData(const QMimeData *mime)
+namespace {
+
+QString utf8TextFormat()
+{
+    return QStringLiteral("text/plain;charset=utf-8");
+}
+
+bool offersText(const QMimeData *mime)
+{
+    return mime && (mime->hasText() || mime->hasFormat(utf8TextFormat()));
+}
+
+// The clipboard's text, fetched once as bytes and decoded only when it is short enough; empty
+// without text or when too long.
+QString pastedText(const QMimeData *mime, bool *tooLong)
+{
+    if (!offersText(mime))
+        return {};
+    const QString utf8 = utf8TextFormat();
+    const QByteArray bytes =
+        mime->data(mime->hasFormat(utf8) ? utf8 : QStringLiteral("text/plain"));
+    if (bytes.size() > MaxPastedTextBytes) {
+        if (tooLong)
+            *tooLong = true;
+        return {};
+    }
+    return QString::fromUtf8(bytes);
+}
+
+} // namespace
+
+std::optional<QColor> colorFromMimeData(const QMimeData *mime, bool *tooLong)
 {
     std::optional<QColor> color;
     if (mime && mime->hasColor())
         color = qvariant_cast<QColor>(mime->colorData());
-    else if (mime && mime->hasText())
-        color = parseColorText(mime->text());
+    else
+        color = parseColorText(pastedText(mime, tooLong));
     if (color && !color->isValid())
         color.reset();
     return color;
@@ -41,12 +72,10 @@ std::unique_ptr<QMimeData> paletteMimeData(const Palette &palette)
     return mime;
 }
 
-std::optional<PaletteColors> paletteFromMimeData(const QMimeData *mime)
+std::optional<PaletteColors> paletteFromMimeData(const QMimeData *mime, bool *tooLong)
 {
     // Text without a digit, empty text included, gives nothing.
-    if (!mime || !mime->hasText())
-        return std::nullopt;
-    return paletteFromText(mime->text());
+    return paletteFromText(pastedText(mime, tooLong));
 }
 
 std::optional<PaletteColors> paletteFromText(const QString &text)
@@ -77,7 +106,9 @@ QString withCrLfLineEnds(const QString &text)
     return result;
 }
 
+// Only the formats: on X11 fetching the text itself waits for the owner to send all of it.
+// Empty text is refused at paste time.
 bool offersPalette(const QMimeData *mime)
 {
-    return mime && mime->hasText() && !mime->text().isEmpty();
+    return offersText(mime);
 }

@@ -5,8 +5,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <array>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace prismoda;
 
@@ -23,20 +30,59 @@ PaletteColors readPaletteColors(QIODevice &device)
     return parser.finish();
 }
 
+namespace {
+
+// Why a file of this type is not read; empty for a regular file.
+QString notRegularReason(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return QStringLiteral("It is a folder, not a file.");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("It is not a regular file but a FIFO.");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("It is not a regular file but a device.");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("It is not a regular file but a socket.");
+    return QStringLiteral("It is not a regular file.");
+}
+
+} // namespace
+
 std::optional<PaletteColors>
 readPaletteFileAt(const QString &fileName, const std::function<void()> &onOpened, QString *whyNot)
 {
-    QFile file(fileName);
-    if (QFileInfo(fileName).isDir()) {
+    const auto refuse = [whyNot](const QString &reason) {
         if (whyNot)
-            *whyNot = QStringLiteral("It is a folder, not a file.");
+            *whyNot = reason;
         return std::nullopt;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (whyNot)
-            *whyNot = file.errorString();
-        return std::nullopt;
-    }
+    };
+    const QByteArray path = QFile::encodeName(fileName);
+
+    // Looked at first so that a device is not even opened: opening some has side effects.
+    struct stat status;
+    if (::stat(path.constData(), &status) != 0)
+        return refuse(qt_error_string(errno));
+    if (const QString reason = notRegularReason(status.st_mode); !reason.isEmpty())
+        return refuse(reason);
+
+    // Non-blocking, so that a FIFO put in the file's place meanwhile cannot hang the open.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return refuse(qt_error_string(errno));
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &status) != 0)
+        return refuse(qt_error_string(errno));
+    if (const QString reason = notRegularReason(status.st_mode); !reason.isEmpty())
+        return refuse(reason);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return refuse(qt_error_string(errno));
+
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return refuse(file.errorString());
     onOpened();
     return readPaletteColors(file);
 }

@@ -21,8 +21,9 @@ public:
 // A failed read counts as the end of the file.
 prismoda::PaletteColors readPaletteColors(QIODevice &device);
 
-// Opens an existing palette file for reading; nullopt when it cannot be opened, with the reason
-// in whyNot when given.
+// Opens an existing palette file for reading, following links; nullopt when it cannot be opened
+// or is not a regular file (a FIFO, a device, a socket, a folder), with the reason in whyNot when
+// given. onOpened runs only once a regular file is open, before it is read.
 std::optional<prismoda::PaletteColors> readPaletteFileAt(const QString &fileName,
                                                          const std::function<void()> &onOpened,
                                                          QString *whyNot = nullptr);

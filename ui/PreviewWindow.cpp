@@ -13,6 +13,8 @@ PreviewWindow::PreviewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("Prismoda Preview"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(200, 140);
+    // Every frame is painted whole at the window's size; the cap bounds what that allocates.
+    setMaximumSize(MaximumSize);
     resize(480, 320);
 }
 

@@ -17,6 +17,7 @@ class PreviewWindow : public QWidget
 
 public:
     static constexpr int FramesPerSecond = 30;
+    static constexpr QSize MaximumSize{3840, 2160};
 
     explicit PreviewWindow(QWidget *parent = nullptr);
 

@@ -294,7 +294,14 @@ void TAnalyzer::copyColor()
 
 void TAnalyzer::pasteColor()
 {
-    const std::optional<QColor> color = colorFromMimeData(QGuiApplication::clipboard()->mimeData());
+    bool tooLong = false;
+    const std::optional<QColor> color =
+        colorFromMimeData(QGuiApplication::clipboard()->mimeData(), &tooLong);
+    if (tooLong) {
+        showNotice(this, QStringLiteral("PasteTooLarge"), QStringLiteral("Paste colour"),
+                   QStringLiteral("The clipboard text is too long for a colour (over 1 MiB)."));
+        return;
+    }
     if (!color) {
         showNotice(this, QStringLiteral("PasteRefused"), QStringLiteral("Paste colour"),
                    QStringLiteral("The clipboard holds no colour. Paste takes #RRGGBB, #RGB or "
@@ -311,7 +318,13 @@ void TAnalyzer::copyPalette()
 
 void TAnalyzer::pastePalette()
 {
-    const auto colors = paletteFromMimeData(QGuiApplication::clipboard()->mimeData());
+    bool tooLong = false;
+    const auto colors = paletteFromMimeData(QGuiApplication::clipboard()->mimeData(), &tooLong);
+    if (tooLong) {
+        showNotice(this, QStringLiteral("PasteTooLarge"), QStringLiteral("Paste palette"),
+                   QStringLiteral("The clipboard text is too long for a palette (over 1 MiB)."));
+        return;
+    }
     if (!colors) {
         showNotice(this, QStringLiteral("PastePaletteRefused"), QStringLiteral("Paste palette"),
                    QStringLiteral("The clipboard holds no palette: its text has no digits."));

@@ -198,6 +198,7 @@ private slots:
         QTest::newRow("two values") << "1,2" << QColor();
         QTest::newRow("words") << "teal" << QColor();
         QTest::newRow("a palette") << "1,2,3\t// 0 = black\r\n" << QColor();
+        QTest::newRow("empty") << "" << QColor();
     }
 
     void shouldPasteAColourIntoTheMixer()
@@ -267,6 +268,7 @@ private slots:
         QTest::newRow("LF") << "1,2,3\t\n4,5,6\t\n" << false;
         QTest::newRow("lone CR") << "1,2,3\t\r4,5,6\t\r" << false;
         QTest::newRow("no digits") << "one,two,three\n" << true;
+        QTest::newRow("empty") << "" << true;
     }
 
     void shouldPasteAPaletteWithAnyLineEndsAndRefuseTextWithoutDigits()
@@ -300,6 +302,66 @@ private slots:
         QCOMPARE(w()->editedPalette().SlotColor(3), Rgb{});
         QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
         QCOMPARE(w()->undoStack()->count(), 1);
+    }
+
+    void shouldRefuseClipboardTextOverOneMiB_data()
+    {
+        QTest::addColumn<bool>("palette"); // Paste palette, else Paste colour
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("title"); // empty: pasted
+
+        const int mebibyte = 1024 * 1024;
+        QTest::newRow("palette, 2 MiB") << true << 2 * mebibyte << "Paste palette";
+        QTest::newRow("palette, just over 1 MiB") << true << mebibyte + 1 << "Paste palette";
+        QTest::newRow("palette, just under 1 MiB") << true << mebibyte - 64 << QString();
+        QTest::newRow("colour, 2 MiB") << false << 2 * mebibyte << "Paste colour";
+        QTest::newRow("colour, just under 1 MiB") << false << mebibyte - 64 << QString();
+    }
+
+    void shouldRefuseClipboardTextOverOneMiB()
+    {
+        QFETCH(bool, palette);
+        QFETCH(int, size);
+        QFETCH(QString, title);
+
+        mixColor(w(), 50, 60, 70);
+        const Shown before = capture(*w());
+        QString text =
+            palette ? QStringLiteral("1,2,3\t\r\n4,5,6\t\r\n") : QStringLiteral("#123456");
+        text += QString(size - text.size(), QLatin1Char(' '));
+        QGuiApplication::clipboard()->setText(text);
+
+        QString shownTitle;
+        QString refusal;
+        DialogScript script;
+        if (!title.isEmpty()) {
+            script.then([&](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                QVERIFY(box);
+                QCOMPARE(box->objectName(), QString("PasteTooLarge"));
+                shownTitle = box->windowTitle();
+                refusal = box->text();
+                DialogScript::accept(box);
+            });
+        }
+        pressKey(w(), Qt::Key_V,
+                 palette ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        QVERIFY(script.isFinished());
+
+        if (!title.isEmpty()) {
+            QCOMPARE(shownTitle, title);
+            QVERIFY2(refusal.contains("1 MiB"), qPrintable(refusal));
+            QCOMPARE(capture(*w()), before);
+            QCOMPARE(w()->mixerColor(), QColor(50, 60, 70));
+            QCOMPARE(w()->undoStack()->count(), 0);
+        } else if (palette) {
+            QCOMPARE(w()->editedPalette().SlotColor(1), (Rgb{1, 2, 3}));
+            QCOMPARE(w()->editedPalette().SlotColor(2), (Rgb{4, 5, 6}));
+            QCOMPARE(w()->undoStack()->count(), 1);
+        } else {
+            QCOMPARE(w()->mixerColor(), QColor(0x12, 0x34, 0x56));
+            QCOMPARE(capture(*w()), before);
+        }
     }
 
     void shouldChooseAColourWithTheColourDialog()

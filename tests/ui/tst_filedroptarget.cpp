@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 class FileDropTargetTest : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ private slots:
         QFile file(m_files.filePath("prismoda.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(QDir(m_files.path()).mkdir("folder"));
+        QCOMPARE(::mkfifo(QFile::encodeName(m_files.filePath("fifo.txt")).constData(), 0600), 0);
+        QVERIFY(QFile::link("/dev/zero", m_files.filePath("zero.txt")));
     }
 
     void shouldTakeOnlyOneLocalFile_data()
@@ -35,6 +39,8 @@ private slots:
         QTest::newRow("two files") << QStringList{"prismoda.txt", "prismoda.txt"} << false;
         QTest::newRow("a folder") << QStringList{"folder"} << false;
         QTest::newRow("a missing file") << QStringList{"gone.txt"} << false;
+        QTest::newRow("a FIFO") << QStringList{"fifo.txt"} << false;
+        QTest::newRow("a link to a device") << QStringList{"zero.txt"} << false;
         QTest::newRow("a web address")
             << QStringList{"https://example.invalid/prismoda.txt"} << false;
         QTest::newRow("no address") << QStringList{} << false;

@@ -1,4 +1,5 @@
 #include "ErrorReportWatch.h"
+#include "FifoWatch.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
 #include "TemporaryHome.h"
@@ -104,6 +105,7 @@ private slots:
         QTest::addColumn<QString>("givenName");
         QTest::newRow("absolute name") << "" << pathOf("given/prismoda.txt");
         QTest::newRow("relative name") << pathOf("given/deeper") << "../prismoda.txt";
+        QTest::newRow("link to the file") << "" << pathOf("given/link.txt");
     }
 
     void shouldLoadTheFileAsOpenDoes()
@@ -112,6 +114,8 @@ private slots:
         QFETCH(QString, givenName);
         const Palette saved = distinctPalette();
         writeFile(pathOf("given/prismoda.txt"), formatPaletteFile(saved));
+        QFile::remove(pathOf("given/link.txt"));
+        QVERIFY(QFile::link(pathOf("given/prismoda.txt"), pathOf("given/link.txt")));
         const QString oldWorkingFolder = QDir::currentPath();
         if (!workingFolder.isEmpty()) {
             QVERIFY(QDir().mkpath(workingFolder));
@@ -157,6 +161,13 @@ private slots:
                                       << "Not a directory";
         QTest::newRow("no permission") << "locked/prismoda.txt"
                                        << "Permission denied";
+        // Before the check the window hung in the FIFO's open; the watch writes a palette once
+        // the FIFO is opened, so that shows as a palette loaded instead of a hang. Reading the
+        // device never ended; the test's TIMEOUT turns that into a failure.
+        QTest::newRow("FIFO") << "fifo/prismoda.txt"
+                              << "It is not a regular file but a FIFO.";
+        QTest::newRow("link to a device") << "device/prismoda.txt"
+                                          << "It is not a regular file but a device.";
     }
 
     void shouldRefuseAFileThatCannotBeOpened()
@@ -169,6 +180,18 @@ private slots:
             QVERIFY(QDir().mkpath(fileName));
         if (name.startsWith("plain"))
             writeFile(pathOf("plain/prismoda.txt"), readable);
+        std::optional<FifoWatch> fifo;
+        if (name.startsWith("fifo")) {
+            QVERIFY(QDir().mkpath(pathOf("fifo")));
+            QFile::remove(fileName);
+            fifo.emplace(fileName, QByteArray::fromStdString(readable));
+            QVERIFY(fifo->isMade());
+        }
+        if (name.startsWith("device")) {
+            QVERIFY(QDir().mkpath(pathOf("device")));
+            QFile::remove(fileName);
+            QVERIFY(QFile::link("/dev/zero", fileName));
+        }
         std::optional<PermissionsEnforced> enforced;
         if (name.startsWith("locked")) {
             writeFile(fileName, readable);
@@ -182,6 +205,8 @@ private slots:
         ErrorReportWatch refusals(QStringLiteral("OpenRefused"));
         ErrorReportWatch errors;
         QVERIFY(!w()->openFileAtStart(fileName));
+        if (fifo)
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
 
         QCOMPARE(refusals.reports().size(), 1);
         const QString text = refusals.reports().constFirst();

@@ -4,10 +4,29 @@
 
 #include <QMimeData>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 
 using namespace prismoda;
+
+namespace {
+
+// Counts what is fetched from it, as a clipboard owned by another program would have to send.
+class CountingMimeData : public QMimeData
+{
+public:
+    mutable QList<QMetaType> fetched;
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        fetched.append(type);
+        return QMimeData::retrieveData(mimeType, type);
+    }
+};
+
+} // namespace
 
 class PaletteClipboardTest : public QObject
 {
@@ -59,7 +78,10 @@ private slots:
 
         QTest::newRow("text") << "anything" << false << true << true;
         QTest::newRow("colour data") << QString() << true << true << false;
-        QTest::newRow("empty text") << "" << false << false << false;
+        // Refused at paste time: telling it from other text would mean fetching it.
+        QTest::newRow("empty text") << "" << false << true << true;
+        QTest::newRow("text over the paste limit")
+            << QString(2 * MaxPastedTextBytes, QLatin1Char('7')) << false << true << true;
         QTest::newRow("nothing") << QString() << false << false << false;
     }
 
@@ -70,7 +92,7 @@ private slots:
         QFETCH(bool, color);
         QFETCH(bool, palette);
 
-        QMimeData mime;
+        CountingMimeData mime;
         if (!text.isNull())
             mime.setText(text);
         if (withColorData)
@@ -78,10 +100,90 @@ private slots:
 
         QCOMPARE(offersColor(&mime), color);
         QCOMPARE(offersPalette(&mime), palette);
+        QCOMPARE(mime.fetched.size(), 0);
         QVERIFY(!offersColor(nullptr));
         QVERIFY(!offersPalette(nullptr));
         QVERIFY(!colorFromMimeData(nullptr));
         QVERIFY(!paletteFromMimeData(nullptr));
+    }
+
+    void shouldOfferOtherTextFormatsWithoutFetchingThem_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("URLs") << "text/uri-list";
+        QTest::newRow("UTF-8 text") << "text/plain;charset=utf-8";
+    }
+
+    void shouldOfferOtherTextFormatsWithoutFetchingThem()
+    {
+        QFETCH(QString, format);
+        CountingMimeData mime;
+        mime.setData(format, "file:///tmp/prismoda.txt");
+        QVERIFY(offersPalette(&mime));
+        QVERIFY(offersColor(&mime));
+        QCOMPARE(mime.fetched.size(), 0);
+    }
+
+    void shouldTakeTextUpToTheLimitOnly_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QByteArray>("head"); // the text before its padding
+        QTest::addColumn<QByteArray>("pad");  // repeated to fill the text up to size bytes
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("taken");
+
+        const qsizetype limit = MaxPastedTextBytes;
+        const QByteArray palette = "1,2,3\tx\r\n4,5,6\tx\r\n";
+        const QByteArray plain = "text/plain";
+        QTest::newRow("a little under")
+            << plain << palette << QByteArray(" ") << limit - 16 << true;
+        QTest::newRow("exactly the limit") << plain << palette << QByteArray(" ") << limit << true;
+        QTest::newRow("one byte over") << plain << palette << QByteArray(" ") << limit + 1 << false;
+        QTest::newRow("2 MiB") << plain << palette << QByteArray(" ") << 2 * limit << false;
+        // Counted in bytes: fewer characters than the limit, more bytes.
+        QTest::newRow("over in bytes, not in characters")
+            << plain << palette << QByteArray("\xc3\xa9") << limit + 2 << false;
+        QTest::newRow("UTF-8 text, 2 MiB") << QByteArray("text/plain;charset=utf-8") << palette
+                                           << QByteArray(" ") << 2 * limit << false;
+        QTest::newRow("UTF-8 text, under") << QByteArray("text/plain;charset=utf-8") << palette
+                                           << QByteArray(" ") << limit - 1 << true;
+    }
+
+    void shouldTakeTextUpToTheLimitOnly()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, pad);
+        QFETCH(qsizetype, size);
+        QFETCH(bool, taken);
+
+        QByteArray text = head;
+        while (text.size() < size)
+            text += pad;
+        QCOMPARE(text.size(), size);
+        CountingMimeData mime;
+        mime.setData(QString::fromLatin1(format), text);
+
+        bool tooLong = false;
+        const auto colors = paletteFromMimeData(&mime, &tooLong);
+        QCOMPARE(tooLong, !taken);
+        QCOMPARE(colors.has_value(), taken);
+        if (taken) {
+            QCOMPARE((*colors)[0], (Rgb{1, 2, 3}));
+            QCOMPARE((*colors)[1], (Rgb{4, 5, 6}));
+        }
+        // Fetched once, as bytes.
+        QCOMPARE(mime.fetched, QList<QMetaType>{QMetaType::fromType<QByteArray>()});
+
+        // The same for a colour, with the colour's text in place of the palette.
+        text.replace(0, head.size(), QByteArray("#123456").leftJustified(head.size(), ' '));
+        mime.setData(QString::fromLatin1(format), text);
+        mime.fetched.clear();
+        tooLong = false;
+        const auto color = colorFromMimeData(&mime, &tooLong);
+        QCOMPARE(tooLong, !taken);
+        QCOMPARE(color, taken ? std::optional<QColor>(QColor(0x12, 0x34, 0x56)) : std::nullopt);
+        QCOMPARE(mime.fetched, QList<QMetaType>{QMetaType::fromType<QByteArray>()});
     }
 
     void copiedColourShouldReadAsTextAndAsColour()

@@ -1,3 +1,4 @@
+#include "FifoWatch.h"
 #include "PaletteFile.h"
 #include "PaletteFileIo.h"
 #include "PaletteTestSupport.h"
@@ -8,7 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <stdexcept>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace prismoda;
 
@@ -27,6 +33,24 @@ Palette sampleAt()
 QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// Leaves a Unix socket file at fileName.
+bool makeSocketAt(const QString &fileName)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (std::size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::copy(path.begin(), path.end(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const bool bound =
+        ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
 }
 
 } // namespace
@@ -125,6 +149,77 @@ private slots:
         bool opened = false;
         QVERIFY(!readPaletteFileAt(folder().filePath(relative), [&] { opened = true; }));
         QVERIFY(!opened);
+    }
+
+    // Without the check a FIFO blocks the open until a writer comes: the watch then writes a
+    // palette, so the old behaviour shows as a palette read instead of a hang. A link to
+    // /dev/zero would read for ever; the test's TIMEOUT turns that into a failure.
+    void shouldReadOnlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("target"); // what prismoda.txt is, or what it links to
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<QString>("reason"); // empty: read
+
+        const QString fifo = QStringLiteral("It is not a regular file but a FIFO.");
+        const QString device = QStringLiteral("It is not a regular file but a device.");
+        const QString socket = QStringLiteral("It is not a regular file but a socket.");
+        QTest::newRow("FIFO") << "fifo" << false << fifo;
+        QTest::newRow("link to a FIFO") << "fifo" << true << fifo;
+        QTest::newRow("link to /dev/zero") << "/dev/zero" << true << device;
+        QTest::newRow("link to /dev/null") << "/dev/null" << true << device;
+        QTest::newRow("socket") << "socket" << false << socket;
+        QTest::newRow("link to a socket") << "socket" << true << socket;
+        QTest::newRow("link to a folder") << "folder" << true << "It is a folder, not a file.";
+        QTest::newRow("regular file") << "file" << false << QString();
+        QTest::newRow("link to a regular file") << "file" << true << QString();
+        QTest::newRow("link to a link to a regular file") << "link" << true << QString();
+    }
+
+    void shouldReadOnlyRegularFiles()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, linked);
+        QFETCH(QString, reason);
+
+        const QString fileName = folder().filePath("prismoda.txt");
+        const QString made = linked ? folder().filePath("target") : fileName;
+        const std::string text = formatPaletteFile(sampleAt());
+        std::optional<FifoWatch> fifo;
+        if (target == "fifo") {
+            fifo.emplace(made, QByteArray::fromStdString(text));
+            QVERIFY(fifo->isMade());
+        } else if (target == "socket") {
+            QVERIFY(makeSocketAt(made));
+        } else if (target == "folder") {
+            QVERIFY(QDir().mkpath(made));
+        } else if (target == "file" || target == "link") {
+            QFile file(folder().filePath("file.txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(text.data(), qint64(text.size())), qint64(text.size()));
+            if (target == "link")
+                QVERIFY(QFile::link(folder().filePath("file.txt"), folder().filePath("middle")));
+            const QString real = folder().filePath(target == "link" ? "middle" : "file.txt");
+            QVERIFY(linked ? QFile::link(real, made) : QFile::rename(real, made));
+        }
+        if (linked)
+            QVERIFY(QFile::link(target.startsWith('/') ? target : made, fileName));
+
+        int opened = 0;
+        QString whyNot;
+        const auto colors = readPaletteFileAt(
+            fileName, [&] { ++opened; }, &whyNot);
+
+        if (fifo)
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
+        if (reason.isEmpty()) {
+            QCOMPARE(colors, std::optional<PaletteColors>(sampleAt().colors()));
+            QCOMPARE(opened, 1);
+            QVERIFY(whyNot.isEmpty());
+        } else {
+            QVERIFY(!colors);
+            QCOMPARE(opened, 0);
+            QCOMPARE(whyNot, reason);
+        }
     }
 
     void shouldReadNoFurtherThanThe23rdLine()

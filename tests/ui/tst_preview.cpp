@@ -519,6 +519,14 @@ void PreviewTest::windowIsSeparateAndResizable()
     window->setPaused(true);
     QCOMPARE(grabFrame(*window).size(), QSize(720, 450));
     checkFrame(grabFrame(*window), window->paletteColors(), window->frame());
+
+    // Every frame is painted whole, so a huge size would allocate huge frames.
+    const QSize cap(3840, 2160);
+    window->resize(100000, 100000);
+    QVERIFY(cap.expandedTo(window->size()) == cap);
+    QVERIFY(cap.expandedTo(window->maximumSize()) == cap);
+    QVERIFY(cap.expandedTo(grabFrame(*window).size()) == cap);
+    QCOMPARE(window->minimumSize(), QSize(200, 140));
 }
 
 void PreviewTest::timerFollowsVisibilityAndPause_data()
