@@ -2,6 +2,7 @@
 
 #include "ColorText.h"
 #include "FlatButton.h"
+#include "Legibility.h"
 
 using namespace prismoda;
 
@@ -24,12 +25,19 @@ QString groupName(SlotGroup group)
 
 QString slotDescription(const Palette &palette, int slot)
 {
-    return QStringLiteral("%1 %2 - %3 - %4")
-        .arg(groupName(groupOf(slot)))
-        .arg(slot)
-        .arg(palette.MarkerOf(slot) == KeyMarker ? QStringLiteral("key")
-                                                 : QStringLiteral("derived"),
-             colorText(displayColor(palette.SlotColor(slot))));
+    QString description = QStringLiteral("%1 %2 - %3 - %4")
+                              .arg(groupName(groupOf(slot)))
+                              .arg(slot)
+                              .arg(palette.MarkerOf(slot) == KeyMarker ? QStringLiteral("key")
+                                                                       : QStringLiteral("derived"),
+                                   colorText(displayColor(palette.SlotColor(slot))));
+    if (slot == 1)
+        return description;
+    const double ratio = contrastRatio(palette.SlotColor(slot), palette.SlotColor(1));
+    description += QStringLiteral(" - %1:1 against the background").arg(ratio, 0, 'f', 1);
+    if (ratio < LegibleContrast)
+        description += QStringLiteral(", hard to see");
+    return description;
 }
 
 void showSlot(FlatButton &button, const Palette &palette, int slot)
