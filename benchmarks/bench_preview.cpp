@@ -1,4 +1,5 @@
-// CPU cost of the preview window: percent of one core while it animates and while it is hidden.
+// CPU cost of the preview window: percent of one core while it animates, while it animates
+// simulating deuteranopia with its legibility marks, and while it is hidden.
 //   bench_preview [seconds per phase, default 10]
 
 #include "PreviewWindow.h"
@@ -58,7 +59,7 @@ void measure(const char *phase, PreviewWindow &window, const PaintCounter &count
     run(milliseconds);
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
     const double cpu = cpuSeconds() - firstCpu;
-    std::printf("%-8s wall %6.2f s  cpu %6.3f s  %5.2f %% of one core  frames %5lld (%5.1f/s)  "
+    std::printf("%-9s wall %6.2f s  cpu %6.3f s  %5.2f %% of one core  frames %5lld (%5.1f/s)  "
                 "paints %5ld (%5.1f/s)\n",
                 phase, seconds, cpu, 100 * cpu / seconds,
                 static_cast<long long>(window.frame() - firstFrame),
@@ -101,6 +102,10 @@ int main(int argc, char **argv)
     run(1000);
 
     measure("visible", window, counter, seconds * 1000);
+    window.setVision(prismoda::Vision::Deuteranopia);
+    std::printf("deuteranopia: %lld colours marked\n",
+                static_cast<long long>(window.scene().markedSlots().size()));
+    measure("simulated", window, counter, seconds * 1000);
     window.hide();
     run(200);
     measure("hidden", window, counter, seconds * 1000);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Renders the main window, and the window beside the live preview, into docs/ without a display.
+# Renders the main window, the window beside the live preview, the window in two colour schemes
+# and the preview with normal vision beside deuteranopia, into docs/ without a display.
 # Builds the screenshot tool with the screenshot preset, in build-screenshot.
 set -euo pipefail
 
@@ -10,5 +11,5 @@ cmake --preset screenshot >/dev/null
 cmake --build --preset screenshot >/dev/null
 mkdir -p docs
 QT_QPA_PLATFORM=offscreen build-screenshot/tools/screenshot/prismoda_screenshot docs/window.png \
-    docs/preview.png docs/schemes.png
-echo "wrote docs/window.png, docs/preview.png and docs/schemes.png"
+    docs/preview.png docs/schemes.png docs/preview-vision.png
+echo "wrote docs/window.png, docs/preview.png, docs/schemes.png and docs/preview-vision.png"

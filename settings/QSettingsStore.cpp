@@ -98,11 +98,6 @@ std::unique_ptr<QSettings> openSettings(Access access)
     return settings;
 }
 
-QString pathKey()
-{
-    return QStringLiteral("Path");
-}
-
 SettingsError damagedError(const QString &fileName)
 {
     return SettingsError(
@@ -151,25 +146,45 @@ void throwUnlessWritable(const QString &fileName)
         throw cannotAccess(Access::Write, fileName, QStringLiteral("access denied"));
 }
 
-} // namespace
-
-QString QSettingsStore::readPath()
+QString readValue(const QString &key)
 {
     const auto settings = openSettings(Access::Read);
-    const QString folder = settings->value(pathKey()).toString();
+    const QString value = settings->value(key).toString();
     throwOnError(*settings, Access::Read);
     throwUnlessReadable(settings->fileName());
-    return folder;
+    return value;
 }
 
-void QSettingsStore::writePath(const QString &folder)
+void writeValue(const QString &key, const QString &value)
 {
     const auto settings = openSettings(Access::Write);
     throwOnError(*settings, Access::Write);
     throwUnlessWritable(settings->fileName());
-    settings->setValue(pathKey(), folder);
+    settings->setValue(key, value);
     settings->sync();
     throwOnError(*settings, Access::Write);
+}
+
+} // namespace
+
+QString QSettingsStore::readPath()
+{
+    return readValue(QStringLiteral("Path"));
+}
+
+void QSettingsStore::writePath(const QString &folder)
+{
+    writeValue(QStringLiteral("Path"), folder);
+}
+
+QString QSettingsStore::readVision()
+{
+    return readValue(QStringLiteral("Vision"));
+}
+
+void QSettingsStore::writeVision(const QString &name)
+{
+    writeValue(QStringLiteral("Vision"), name);
 }
 
 } // namespace prismoda

@@ -4,9 +4,9 @@
 
 namespace prismoda {
 
-// The value "Path" of the user's native settings of organisation "Kelvado", application
-// "Prismoda"; on Linux the file Kelvado/Prismoda.conf in the user's configuration folder.
-// Every read or write uses the settings for that one access only.
+// The values "Path" and "Vision" of the user's native settings of organisation "Kelvado",
+// application "Prismoda"; on Linux the file Kelvado/Prismoda.conf in the user's configuration
+// folder. Every read or write uses the settings for that one access only.
 class QSettingsStore : public SettingsStore
 {
 public:
@@ -16,6 +16,9 @@ public:
     // Throws SettingsError when the file cannot be written or is damaged; a damaged file is
     // left as it is.
     void writePath(const QString &folder) override;
+    // As readPath and writePath, for the value "Vision".
+    QString readVision() override;
+    void writeVision(const QString &name) override;
 };
 
 } // namespace prismoda

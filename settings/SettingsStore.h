@@ -15,7 +15,7 @@ public:
     {}
 };
 
-// Keeps one folder text per user between runs.
+// Keeps one folder text and the preview's colour-vision choice per user between runs.
 class SettingsStore
 {
 public:
@@ -25,6 +25,11 @@ public:
     virtual QString readPath() = 0;
     // Throws SettingsError.
     virtual void writePath(const QString &folder) = 0;
+    // The stored name of the preview's colour vision, or an empty text when none is stored.
+    // Throws SettingsError.
+    virtual QString readVision() = 0;
+    // Throws SettingsError.
+    virtual void writeVision(const QString &name) = 0;
 };
 
 } // namespace prismoda

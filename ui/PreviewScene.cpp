@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int Margin = 6;
+// The column right of the analyser and the oscilloscope that holds the warning marks.
+constexpr int MarkColumn = PreviewScene::MarkSize + Margin;
 constexpr int ScopeColumns = 8;
 constexpr int ScopeRows = 4;
 
@@ -111,8 +113,97 @@ PreviewScene::PreviewScene(const prismoda::PaletteColors &colors)
 void PreviewScene::setColors(const prismoda::PaletteColors &colors)
 {
     m_colors = colors;
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        m_qcolors[i] = displayColor(colors[i]);
+    updateShownColors();
+}
+
+void PreviewScene::setVision(prismoda::Vision vision)
+{
+    m_vision = vision;
+    updateShownColors();
+}
+
+void PreviewScene::updateShownColors()
+{
+    using prismoda::contrastRatio;
+    for (std::size_t i = 0; i < m_colors.size(); ++i) {
+        m_seen[i] = prismoda::simulateVision(m_colors[i], m_vision);
+        m_qcolors[i] = displayColor(m_seen[i]);
+    }
+    const prismoda::Rgb background = m_seen[BackgroundSlot - 1];
+    for (int slot = 1; slot <= prismoda::SlotCount; ++slot) {
+        const auto at = std::size_t(slot - 1);
+        m_marked[at] = slot >= TopBandSlot &&
+                       contrastRatio(m_seen[at], background) < prismoda::LegibleContrast;
+    }
+    constexpr prismoda::Rgb Black{0, 0, 0};
+    constexpr prismoda::Rgb White{255, 255, 255};
+    m_markColor = contrastRatio(Black, background) >= contrastRatio(White, background)
+                      ? displayColor(Black)
+                      : displayColor(White);
+}
+
+QList<int> PreviewScene::markedSlots() const
+{
+    QList<int> marked;
+    for (int slot = TopBandSlot; slot <= prismoda::SlotCount; ++slot) {
+        if (isMarked(slot))
+            marked.append(slot);
+    }
+    return marked;
+}
+
+QRect PreviewScene::markRect(QSize size, int slot)
+{
+    const int left = analyserRect(size).right() + 1 + (MarkColumn - MarkSize) / 2;
+    if (slot >= TopBandSlot && slot < NewestTraceSlot) {
+        const int band = slot - TopBandSlot;
+        const int middle = (bandTop(size, band) + bandTop(size, band + 1)) / 2;
+        return QRect(left, middle - MarkSize / 2, MarkSize, MarkSize);
+    }
+    if (slot >= NewestTraceSlot && slot < NewestTraceSlot + TraceCount) {
+        const int age = slot - NewestTraceSlot;
+        return QRect(left, scopeRect(size).top() + age * (MarkSize + 2), MarkSize, MarkSize);
+    }
+    return {};
+}
+
+int PreviewScene::slotAt(QSize size, QPoint point)
+{
+    for (int age = 0; age < TraceCount; ++age) {
+        if (markRect(size, traceSlot(age)).contains(point))
+            return traceSlot(age);
+    }
+    const QRect area = analyserRect(size);
+    const int band = bandAt(size, point.y());
+    if (band >= 0 && point.x() >= area.left() && point.x() < area.right() + 1 + MarkColumn)
+        return slotOfBand(band);
+    return 0;
+}
+
+QString PreviewScene::legibilityText(int slot) const
+{
+    const auto ratio = [&](int other) {
+        const double value =
+            prismoda::contrastRatio(m_seen[std::size_t(slot - 1)], m_seen[std::size_t(other - 1)]);
+        return QString::number(value, 'f', 1);
+    };
+    const QString name = slot < NewestTraceSlot
+                             ? QStringLiteral("Spectrum %1").arg(slot - TopBandSlot + 1)
+                             : QStringLiteral("Trace %1").arg(slot - NewestTraceSlot + 1);
+    QString text = QStringLiteral("%1 (colour %2): %3:1 against the background, %4:1 against the "
+                                  "grid")
+                       .arg(name)
+                       .arg(slot)
+                       .arg(ratio(BackgroundSlot), ratio(GridSlot));
+    if (isMarked(slot))
+        text += QStringLiteral(" - hard to see");
+    return text;
+}
+
+QString PreviewScene::toolTipAt(QSize size, QPoint point) const
+{
+    const int slot = slotAt(size, point);
+    return slot == 0 ? QString() : legibilityText(slot);
 }
 
 QColor PreviewScene::slotColor(int slot) const
@@ -193,13 +284,13 @@ std::pair<int, int> PreviewScene::barBins(int bar)
 QRect PreviewScene::analyserRect(QSize size)
 {
     const int height = std::max(0, (size.height() - 3 * Margin) * 11 / 20);
-    return QRect(Margin, Margin, std::max(0, size.width() - 2 * Margin), height);
+    return QRect(Margin, Margin, std::max(0, size.width() - 2 * Margin - MarkColumn), height);
 }
 
 QRect PreviewScene::scopeRect(QSize size)
 {
     const int top = analyserRect(size).bottom() + 1 + Margin;
-    return QRect(Margin, top, std::max(0, size.width() - 2 * Margin),
+    return QRect(Margin, top, std::max(0, size.width() - 2 * Margin - MarkColumn),
                  std::max(0, size.height() - Margin - top));
 }
 
@@ -321,7 +412,27 @@ void PreviewScene::render(QPainter &painter, QSize size, qint64 frame) const
         line.translate(-1, 1);
         painter.drawPolyline(line);
     }
+    painter.setClipping(false);
+    paintMarks(painter, size);
     painter.restore();
+}
+
+// A triangle with an exclamation mark cut out in the background colour.
+void PreviewScene::paintMarks(QPainter &painter, QSize size) const
+{
+    const QColor &background = m_qcolors[BackgroundSlot - 1];
+    painter.setPen(Qt::NoPen);
+    for (int slot = TopBandSlot; slot <= prismoda::SlotCount; ++slot) {
+        if (!isMarked(slot))
+            continue;
+        const QRect box = markRect(size, slot);
+        painter.setBrush(m_markColor);
+        const QPoint apex(box.left() + box.width() / 2, box.top());
+        painter.drawPolygon(QPolygon({apex, box.bottomRight(), box.bottomLeft()}));
+        const int x = apex.x();
+        painter.fillRect(QRect(x, box.top() + 3, 1, box.height() - 6), background);
+        painter.fillRect(QRect(x, box.bottom() - 1, 1, 1), background);
+    }
 }
 
 QImage PreviewScene::renderImage(QSize size, qint64 frame) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Legibility.h"
 #include "Palette.h"
 
 #include <QColor>
@@ -7,6 +8,7 @@
 #include <QPolygon>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <array>
 #include <utility>
@@ -14,7 +16,9 @@
 class QPainter;
 
 // A spectrum analyser above an oscilloscope, both driven by a synthetic test signal and drawn
-// in the 23 palette colours. A frame depends only on the colours, its number and its size.
+// in the 23 palette colours as a viewer with the chosen vision sees them. Colours that are hard
+// to tell from the background get a warning mark beside the analyser or the oscilloscope.
+// A frame depends only on the colours, the vision, its number and its size.
 class PreviewScene
 {
 public:
@@ -30,6 +34,7 @@ public:
     static constexpr int GridSlot = 2;
     static constexpr int TopBandSlot = 3;
     static constexpr int NewestTraceSlot = 19;
+    static constexpr int MarkSize = 10;
 
     using Signal = std::array<double, SampleCount>;
     using Levels = std::array<double, BarCount>;
@@ -39,7 +44,24 @@ public:
 
     void setColors(const prismoda::PaletteColors &colors);
     const prismoda::PaletteColors &colors() const { return m_colors; }
+    void setVision(prismoda::Vision vision);
+    prismoda::Vision vision() const { return m_vision; }
+    // The colour of a slot as drawn: the palette colour as seen with the vision.
     QColor slotColor(int slot) const;
+
+    // The spectrum and trace slots whose contrast with the background, as seen with the vision,
+    // is below the legible ratio; in slot order.
+    QList<int> markedSlots() const;
+    bool isMarked(int slot) const { return m_marked[std::size_t(slot - 1)]; }
+    // Black or white, whichever stands out more from the background.
+    QColor markColor() const { return m_markColor; }
+    // Where the mark of a spectrum or trace slot goes.
+    static QRect markRect(QSize size, int slot);
+    // The slot whose band row or mark lies at point, or 0.
+    static int slotAt(QSize size, QPoint point);
+    // The contrast of a spectrum or trace slot with the background and the grid, in words.
+    QString legibilityText(int slot) const;
+    QString toolTipAt(QSize size, QPoint point) const;
 
     // Paints frame into the rectangle (0, 0, size) of painter.
     void render(QPainter &painter, QSize size, qint64 frame) const;
@@ -72,7 +94,13 @@ public:
 
 private:
     void paintBackdrop(QPainter &painter, QSize size) const;
+    void paintMarks(QPainter &painter, QSize size) const;
+    void updateShownColors();
 
     prismoda::PaletteColors m_colors{};
+    prismoda::Vision m_vision = prismoda::Vision::Normal;
     std::array<QColor, prismoda::SlotCount> m_qcolors;
+    std::array<prismoda::Rgb, prismoda::SlotCount> m_seen{};
+    std::array<bool, prismoda::SlotCount> m_marked{};
+    QColor m_markColor;
 };

@@ -7,9 +7,17 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+class QAction;
+class QActionGroup;
+
+namespace prismoda {
+class SettingsStore;
+}
+
 // A separate window that animates the palette on a spectrum analyser and an oscilloscope.
 // It advances 30 frames a second while shown, not minimised and not paused; a left click
-// pauses and resumes.
+// pauses and resumes. The right-click menu chooses the colour vision the preview simulates,
+// which the settings keep between runs.
 class PreviewWindow : public QWidget
 {
     Q_OBJECT
@@ -19,12 +27,19 @@ public:
     static constexpr int FramesPerSecond = 30;
     static constexpr QSize MaximumSize{3840, 2160};
 
-    explicit PreviewWindow(QWidget *parent = nullptr);
+    // Without settings the vision starts normal and is not kept.
+    explicit PreviewWindow(QWidget *parent = nullptr, prismoda::SettingsStore *settings = nullptr);
 
     // The next painted frame uses these colours.
     void setPaletteColors(const prismoda::PaletteColors &colors);
     const prismoda::PaletteColors &paletteColors() const { return m_scene.colors(); }
     const PreviewScene &scene() const { return m_scene; }
+
+    prismoda::Vision vision() const { return m_scene.vision(); }
+    // Shows the colours as seen with the vision; the palette stays as it is.
+    void setVision(prismoda::Vision vision);
+    // One exclusive checkable action for each vision, in the order of AllVisions.
+    QList<QAction *> visionActions() const;
 
     bool isPaused() const { return m_paused; }
     void setPaused(bool paused);
@@ -42,12 +57,17 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void updateTimer();
     void scheduleTick();
+    void chooseVision(prismoda::Vision vision);
 
     PreviewScene m_scene;
+    prismoda::SettingsStore *m_settings;
+    QActionGroup *m_visions;
     QBasicTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_ticks = 0;

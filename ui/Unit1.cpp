@@ -347,7 +347,7 @@ void TAnalyzer::chooseColor()
 void TAnalyzer::showPreview()
 {
     if (!m_preview) {
-        m_preview = new PreviewWindow(this);
+        m_preview = new PreviewWindow(this, m_settings.get());
         // Closing the main window ends the program even while the preview is open.
         m_preview->setAttribute(Qt::WA_QuitOnClose, false);
         connect(this, &TAnalyzer::paletteChanged, m_preview,

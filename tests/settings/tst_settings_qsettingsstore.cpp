@@ -293,6 +293,38 @@ private slots:
         QCOMPARE(currentReadOutcome(), readOf(folder));
     }
 
+    void shouldKeepTheVisionBesideTheFolder()
+    {
+        QCOMPARE(QSettingsStore().readVision(), QString());
+        QSettingsStore().writePath(QStringLiteral("/kept/folder"));
+        QSettingsStore().writeVision(QStringLiteral("deuteranopia"));
+        QCOMPARE(settingsText(), QByteArray("[General]\nPath=/kept/folder\nVision=deuteranopia\n"));
+
+        QVERIFY(replaceSettingsFile(settingsText()));
+        QCOMPARE(QSettingsStore().readVision(), QStringLiteral("deuteranopia"));
+        QSettingsStore().writeVision(QStringLiteral("tritanopia"));
+        QCOMPARE(QSettingsStore().readVision(), QStringLiteral("tritanopia"));
+        QCOMPARE(QSettingsStore().readPath(), QStringLiteral("/kept/folder"));
+    }
+
+    void shouldRefuseTheVisionInADamagedFile_data()
+    {
+        QTest::addColumn<Breakage>("breakage");
+        QTest::newRow("unterminated section") << Breakage::UnterminatedSection;
+        QTest::newRow("line without equals sign") << Breakage::LineWithoutEquals;
+    }
+
+    void shouldRefuseTheVisionInADamagedFile()
+    {
+        QFETCH(Breakage, breakage);
+        QVERIFY(breakSettings(breakage));
+        const QString broken = diskState();
+        QCOMPARE(errorOf([] { QSettingsStore().readVision(); }), damagedText());
+        QCOMPARE(errorOf([] { QSettingsStore().writeVision(QStringLiteral("protanopia")); }),
+                 damagedText());
+        QCOMPARE(diskState(), broken);
+    }
+
     void shouldReadOnlyPathOfTheGeneralSection_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -26,6 +26,8 @@ public:
         writes.append(folder);
         path = folder;
     }
+    QString readVision() override { return {}; }
+    void writeVision(const QString &) override {}
 
     QString path;
     int reads = 0;
@@ -37,6 +39,11 @@ class FailingStore : public SettingsStore
 public:
     QString readPath() override { throw SettingsError(QStringLiteral("cannot read")); }
     void writePath(const QString &) override
+    {
+        throw SettingsError(QStringLiteral("cannot write"));
+    }
+    QString readVision() override { throw SettingsError(QStringLiteral("cannot read")); }
+    void writeVision(const QString &) override
     {
         throw SettingsError(QStringLiteral("cannot write"));
     }

@@ -96,14 +96,26 @@ QImage bothSchemes(const QImage &light)
     return sideBySide(light, dark);
 }
 
+// The same preview frame of a palette with normal vision and with deuteranopia, side by side.
+QImage normalAndDeuteranopia(const prismoda::PaletteColors &colors, QSize size)
+{
+    PreviewScene scene(colors);
+    const QImage normal = scene.renderImage(size, 40);
+    scene.setVision(prismoda::Vision::Deuteranopia);
+    return sideBySide(normal, scene.renderImage(size, 40));
+}
+
 } // namespace
 
 // Saves the main window as it looks at start, and optionally the window with a demo palette
-// beside a frame of the live preview, and that window in the light and a dark colour scheme.
+// beside a frame of the live preview, that window in the light and a dark colour scheme, and
+// the preview of the demo palette with normal vision beside the same with deuteranopia.
 int main(int argc, char *argv[])
 {
-    if (argc < 2 || argc > 4) {
-        std::fputs("usage: prismoda_screenshot WINDOW.png [PREVIEW.png [SCHEMES.png]]\n", stderr);
+    if (argc < 2 || argc > 5) {
+        std::fputs("usage: prismoda_screenshot WINDOW.png [PREVIEW.png [SCHEMES.png "
+                   "[VISION.png]]]\n",
+                   stderr);
         return EXIT_FAILURE;
     }
 
@@ -128,5 +140,11 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     if (argc == 3)
         return EXIT_SUCCESS;
-    return save(bothSchemes(main), argv[3]) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!save(bothSchemes(main), argv[3]))
+        return EXIT_FAILURE;
+    if (argc == 4)
+        return EXIT_SUCCESS;
+    const QImage visions =
+        normalAndDeuteranopia(window.editedPalette().colors(), QSize(460, main.height()));
+    return save(visions, argv[4]) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

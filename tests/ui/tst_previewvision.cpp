@@ -1,0 +1,384 @@
+#include "PaletteTestSupport.h"
+#include "PreviewScene.h"
+#include "PreviewWindow.h"
+#include "QSettingsStore.h"
+#include "TemporaryHome.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace prismoda;
+
+Q_DECLARE_METATYPE(prismoda::Vision)
+Q_DECLARE_METATYPE(prismoda::PaletteColors)
+
+namespace {
+
+PaletteColors distinctColors()
+{
+    PaletteColors colors{};
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        colors[i] = Rgb{std::uint8_t(7 + 11 * i), std::uint8_t(250 - 10 * i),
+                        std::uint8_t((13 + 61 * i) % 256)};
+    return colors;
+}
+
+// Black background, dark grey grid, white bands and traces.
+PaletteColors legibleColors()
+{
+    PaletteColors colors{};
+    colors.fill(Rgb{255, 255, 255});
+    colors[0] = Rgb{0, 0, 0};
+    colors[1] = Rgb{40, 40, 40};
+    return colors;
+}
+
+PaletteColors with(PaletteColors colors, int slot, Rgb color)
+{
+    colors[std::size_t(slot - 1)] = color;
+    return colors;
+}
+
+QColor qcolor(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QImage grabFrame(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The bar that reaches highest in a frame, so its column shows every band.
+int tallestBar(QSize size, qint64 frame)
+{
+    int tallest = 0;
+    for (int bar = 1; bar < PreviewScene::BarCount; ++bar) {
+        if (PreviewScene::barHeight(size, frame, bar) >
+            PreviewScene::barHeight(size, frame, tallest))
+            tallest = bar;
+    }
+    return tallest;
+}
+
+// A paused preview, shown, with these colours and vision.
+std::unique_ptr<PreviewWindow> pausedPreview(const PaletteColors &colors, Vision vision)
+{
+    auto window = std::make_unique<PreviewWindow>();
+    window->setPaletteColors(colors);
+    window->setVision(vision);
+    window->setPaused(true);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    return window;
+}
+
+QAction *visionAction(PreviewWindow &window, Vision vision)
+{
+    const QString name = QStringLiteral("vision-") + QString::fromLatin1(visionName(vision));
+    for (QAction *action : window.visionActions()) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+// Opens the window's right-click menu and clicks the entry of the action in it.
+bool chooseFromContextMenu(PreviewWindow &window, QAction *action)
+{
+    bool clicked = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->actions().contains(action)) {
+            if (menu)
+                menu->close();
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        clicked = true;
+    });
+    const QPoint at(window.width() / 2, window.height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window.mapToGlobal(at));
+    QApplication::sendEvent(&window, &event);
+    return clicked;
+}
+
+QString toolTipAt(PreviewWindow &window, QPoint point)
+{
+    QToolTip::hideText();
+    QHelpEvent event(QEvent::ToolTip, point, window.mapToGlobal(point));
+    QApplication::sendEvent(&window, &event);
+    return event.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+bool writeSettings(const QByteArray &text)
+{
+    QDir().mkpath(configHome() + QStringLiteral("/Kelvado"));
+    QFile file(settingsFile());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
+QByteArray settingsText()
+{
+    QFile file(settingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class PreviewVisionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QFile::remove(settingsFile());
+        QToolTip::hideText();
+    }
+
+    void frameShowsSimulatedColors_data()
+    {
+        QTest::addColumn<Vision>("vision");
+        for (const Vision vision : AllVisions)
+            QTest::newRow(visionName(vision).data()) << vision;
+    }
+
+    void frameShowsSimulatedColors()
+    {
+        QFETCH(Vision, vision);
+        const PaletteColors colors = distinctColors();
+        const auto window = pausedPreview(colors, vision);
+        QVERIFY(window);
+        const QImage shot = grabFrame(*window);
+        const qint64 frame = window->frame();
+        const QSize size = shot.size();
+
+        const auto seen = [&](int slot) {
+            return qcolor(simulateVision(colors[std::size_t(slot - 1)], vision));
+        };
+        QCOMPARE(QColor(shot.pixel(0, 0)), seen(PreviewScene::BackgroundSlot));
+        const QRect area = PreviewScene::analyserRect(size);
+        QCOMPARE(QColor(shot.pixel(area.center().x(), area.top())), seen(PreviewScene::GridSlot));
+        const QRect bar = PreviewScene::barRect(size, frame, tallestBar(size, frame));
+        QVERIFY(!bar.isEmpty());
+        QCOMPARE(QColor(shot.pixel(bar.center().x(), bar.bottom())), seen(18));
+        const QPoint vertex = PreviewScene::trace(size, frame).at(PreviewScene::SampleCount / 2);
+        QCOMPARE(QColor(shot.pixel(vertex)), seen(19));
+
+        QCOMPARE(window->paletteColors(), colors);
+        PreviewScene scene(colors);
+        scene.setVision(vision);
+        QCOMPARE(shot, scene.renderImage(size, frame));
+    }
+
+    void publishedSimulations_data()
+    {
+        QTest::addColumn<Vision>("vision");
+        QTest::addColumn<Rgb>("color");
+        QTest::addColumn<QColor>("published");
+        const Rgb red{255, 0, 0};
+        QTest::newRow("red, protanopia") << Vision::Protanopia << red << QColor(109, 95, 0);
+        QTest::newRow("red, deuteranopia") << Vision::Deuteranopia << red << QColor(163, 144, 0);
+        QTest::newRow("green, deuteranopia")
+            << Vision::Deuteranopia << Rgb{0, 255, 0} << QColor(239, 214, 58);
+        QTest::newRow("red, achromatopsia")
+            << Vision::Achromatopsia << red << QColor(127, 127, 127);
+        QTest::newRow("red, normal") << Vision::Normal << red << QColor(255, 0, 0);
+    }
+
+    void publishedSimulations()
+    {
+        QFETCH(Vision, vision);
+        QFETCH(Rgb, color);
+        QFETCH(QColor, published);
+        const PaletteColors colors = with(with(distinctColors(), 1, color), 18, color);
+        const auto window = pausedPreview(colors, vision);
+        QVERIFY(window);
+        const QImage shot = grabFrame(*window);
+        const QRect tallest = PreviewScene::barRect(shot.size(), window->frame(),
+                                                    tallestBar(shot.size(), window->frame()));
+        for (const QPoint point : {QPoint(0, 0), QPoint(tallest.center().x(), tallest.bottom())}) {
+            const QColor shown(shot.pixel(point));
+            QVERIFY2(std::abs(shown.red() - published.red()) <= 1 &&
+                         std::abs(shown.green() - published.green()) <= 1 &&
+                         std::abs(shown.blue() - published.blue()) <= 1,
+                     qPrintable(shown.name()));
+        }
+        QCOMPARE(window->paletteColors(), colors);
+    }
+
+    void marksShowExactlyTheIllegibleColors_data()
+    {
+        QTest::addColumn<PaletteColors>("colors");
+        QTest::addColumn<Vision>("vision");
+        QTest::addColumn<QList<int>>("marked");
+
+        const PaletteColors legible = legibleColors();
+        QTest::newRow("all legible") << legible << Vision::Normal << QList<int>{};
+        QTest::newRow("one bar below")
+            << with(legible, 7, Rgb{30, 30, 30}) << Vision::Normal << QList<int>{7};
+        QTest::newRow("a trace below")
+            << with(legible, 21, Rgb{20, 20, 40}) << Vision::Normal << QList<int>{21};
+        PaletteColors grey{};
+        grey.fill(Rgb{140, 140, 140});
+        grey[0] = Rgb{128, 128, 128};
+        QList<int> all;
+        for (int slot = 3; slot <= 23; ++slot)
+            all.append(slot);
+        QTest::newRow("all below on grey") << grey << Vision::Normal << all;
+        // Cyan on red: 3.2:1 with normal vision, 2.4:1 with deuteranopia.
+        PaletteColors red = with(legible, 1, Rgb{255, 0, 0});
+        red = with(red, 10, Rgb{0, 255, 255});
+        QTest::newRow("cyan on red, normal") << red << Vision::Normal << QList<int>{};
+        QTest::newRow("cyan on red, deuteranopia") << red << Vision::Deuteranopia << QList<int>{10};
+    }
+
+    void marksShowExactlyTheIllegibleColors()
+    {
+        QFETCH(PaletteColors, colors);
+        QFETCH(Vision, vision);
+        QFETCH(QList<int>, marked);
+        const auto window = pausedPreview(colors, vision);
+        QVERIFY(window);
+        QCOMPARE(window->scene().markedSlots(), marked);
+
+        const QImage shot = grabFrame(*window);
+        const QColor background = qcolor(simulateVision(colors[0], vision));
+        const QColor mark = window->scene().markColor();
+        QVERIFY(contrastRatio(Rgb{std::uint8_t(mark.red()), std::uint8_t(mark.green()),
+                                  std::uint8_t(mark.blue())},
+                              simulateVision(colors[0], vision)) >= LegibleContrast);
+        for (int slot = 3; slot <= 23; ++slot) {
+            const QRect box = PreviewScene::markRect(shot.size(), slot);
+            QVERIFY(QRect(QPoint(0, 0), shot.size()).contains(box));
+            // Inside the triangle near its base, beside the exclamation mark.
+            const QPoint base(box.center().x() - 2, box.bottom() - 1);
+            const QColor expected = marked.contains(slot) ? mark : background;
+            if (QColor(shot.pixel(base)) != expected)
+                QFAIL(qPrintable(QStringLiteral("slot %1: %2, expected %3")
+                                     .arg(slot)
+                                     .arg(QColor(shot.pixel(base)).name(), expected.name())));
+        }
+    }
+
+    void toolTipGivesTheRatios()
+    {
+        PaletteColors colors = with(legibleColors(), 7, Rgb{30, 30, 30});
+        colors = with(colors, 21, Rgb{30, 30, 30});
+        const auto window = pausedPreview(colors, Vision::Normal);
+        QVERIFY(window);
+        const QSize size = window->size();
+
+        const QRect row(
+            QPoint(PreviewScene::analyserRect(size).left(), PreviewScene::bandTop(size, 4)),
+            QPoint(PreviewScene::analyserRect(size).right(), PreviewScene::bandTop(size, 5) - 1));
+        const QString band = QStringLiteral("Spectrum 5 (colour 7): 1.3:1 against the background, "
+                                            "1.1:1 against the grid - hard to see");
+        QCOMPARE(toolTipAt(*window, row.center()), band);
+        QCOMPARE(toolTipAt(*window, PreviewScene::markRect(size, 7).center()), band);
+        QCOMPARE(toolTipAt(*window, PreviewScene::markRect(size, 21).center()),
+                 QStringLiteral("Trace 3 (colour 21): 1.3:1 against the background, 1.1:1 "
+                                "against the grid - hard to see"));
+        QCOMPARE(toolTipAt(*window, PreviewScene::markRect(size, 19).center()),
+                 QStringLiteral("Trace 1 (colour 19): 21.0:1 against the background, 14.7:1 "
+                                "against the grid"));
+        QCOMPARE(toolTipAt(*window, QPoint(0, size.height() - 1)), QString());
+    }
+
+    void actionsOfferEveryVision()
+    {
+        PreviewWindow window;
+        const QList<QAction *> actions = window.visionActions();
+        QStringList texts;
+        for (QAction *action : actions) {
+            texts.append(action->text());
+            QVERIFY(action->isCheckable());
+            QVERIFY(action->actionGroup() && action->actionGroup()->isExclusive());
+        }
+        QCOMPARE(texts, QStringList({"Normal vision", "Protanopia (no red cones)",
+                                     "Deuteranopia (no green cones)", "Tritanopia (no blue cones)",
+                                     "Achromatopsia (no colour)"}));
+        QVERIFY(actions.at(0)->isChecked());
+
+        actions.at(4)->trigger();
+        QCOMPARE(window.vision(), Vision::Achromatopsia);
+        QVERIFY(!actions.at(0)->isChecked());
+        window.setVision(Vision::Tritanopia);
+        QVERIFY(actions.at(3)->isChecked());
+        QVERIFY(!actions.at(4)->isChecked());
+    }
+
+    void choiceSurvivesARestart()
+    {
+        PaletteColors shown;
+        {
+            TAnalyzer main;
+            main.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&main));
+            QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
+            PreviewWindow *preview = main.previewWindow();
+            QVERIFY(preview);
+            QVERIFY(QTest::qWaitForWindowExposed(preview));
+            QCOMPARE(preview->vision(), Vision::Normal);
+            QVERIFY(chooseFromContextMenu(*preview, visionAction(*preview, Vision::Deuteranopia)));
+            QCOMPARE(preview->vision(), Vision::Deuteranopia);
+            QCOMPARE(preview->paletteColors(), main.editedPalette().colors());
+            shown = preview->paletteColors();
+        }
+        QVERIFY(settingsText().contains("Vision=deuteranopia\n"));
+
+        TAnalyzer main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
+        PreviewWindow *preview = main.previewWindow();
+        QVERIFY(preview);
+        QCOMPARE(preview->vision(), Vision::Deuteranopia);
+        QVERIFY(visionAction(*preview, Vision::Deuteranopia)->isChecked());
+        QCOMPARE(main.editedPalette().colors(), shown);
+    }
+
+    void unreadableChoiceFallsBackToNormal_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("unknown name") << QByteArray("[General]\nVision=sparkly\n");
+        QTest::newRow("empty") << QByteArray("[General]\nVision=\n");
+        QTest::newRow("other case") << QByteArray("[General]\nVision=Deuteranopia\n");
+        QTest::newRow("damaged file") << QByteArray("[General\nVision=deuteranopia\n");
+    }
+
+    void unreadableChoiceFallsBackToNormal()
+    {
+        QFETCH(QByteArray, text);
+        QVERIFY(writeSettings(text));
+        QSettingsStore store;
+        PreviewWindow window(nullptr, &store);
+        QCOMPARE(window.vision(), Vision::Normal);
+        QVERIFY(visionAction(window, Vision::Normal)->isChecked());
+
+        // A choice the settings may refuse still reaches the preview.
+        visionAction(window, Vision::Protanopia)->trigger();
+        QCOMPARE(window.vision(), Vision::Protanopia);
+        QCOMPARE(window.scene().slotColor(1),
+                 qcolor(simulateVision(window.paletteColors()[0], Vision::Protanopia)));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    return runWithTemporaryHome<PreviewVisionTest>(argc, argv, Mounts::None);
+}
+
+#include "tst_previewvision.moc"
