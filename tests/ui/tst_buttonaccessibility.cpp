@@ -67,7 +67,8 @@ private slots:
 
         QAccessibleInterface *accessible = accessibleOf(current);
         QCOMPARE(accessible->role(), QAccessible::Button);
-        QCOMPARE(accessible->text(QAccessible::Name), QString("Spectrum 3 - key - #FFFFFF"));
+        QCOMPARE(accessible->text(QAccessible::Name),
+                 QString("Spectrum 3 - key - #FFFFFF - 1.0:1 against the background, hard to see"));
         QVERIFY(
             accessible->text(QAccessible::Description).contains("red 255, green 255, blue 255"));
         QVERIFY(accessible->state().checkable);
@@ -83,8 +84,9 @@ private slots:
         QCOMPARE(window.editedPalette().MarkerOf(10), KeyMarker);
         QVERIFY(accessibleOf(other)->state().pressed);
         QVERIFY(!accessibleOf(current)->state().pressed);
-        QCOMPARE(accessibleOf(other)->text(QAccessible::Name),
-                 QString("Spectrum 10 - key - #FFFFFF"));
+        QCOMPARE(
+            accessibleOf(other)->text(QAccessible::Name),
+            QString("Spectrum 10 - key - #FFFFFF - 1.0:1 against the background, hard to see"));
     }
 
     void putShouldBeAButtonWhosePressActionPutsTheColour()
