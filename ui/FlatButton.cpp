@@ -1,13 +1,11 @@
 #include "FlatButton.h"
 
 #include "FlatButtonAccessible.h"
+#include "Legibility.h"
 
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -24,21 +22,13 @@ void drawEdge(QPainter &painter, const QRect &rect, const QColor &topLeft,
     painter.drawLine(rect.topRight(), rect.bottomRight());
 }
 
-// Relative luminance of an sRGB colour, as used for contrast ratios.
-double luminance(const QColor &color)
-{
-    const auto linear = [](float channel) {
-        return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
-           0.0722 * linear(color.blueF());
-}
-
 double contrast(const QColor &first, const QColor &second)
 {
-    const double a = luminance(first);
-    const double b = luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    const auto rgb = [](const QColor &color) {
+        return prismoda::Rgb{std::uint8_t(color.red()), std::uint8_t(color.green()),
+                             std::uint8_t(color.blue())};
+    };
+    return prismoda::contrastRatio(rgb(first), rgb(second));
 }
 
 } // namespace
