@@ -85,7 +85,7 @@ int main(int argc, char **argv)
     PreviewWindow window;
     window.setPaletteColors(colors);
     PaintCounter counter;
-    window.installEventFilter(&counter);
+    window.canvas()->installEventFilter(&counter);
     window.show();
     QElapsedTimer exposing;
     exposing.start();
@@ -96,9 +96,9 @@ int main(int argc, char **argv)
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
-    std::printf("platform %s, window %dx%d, %d s per phase\n",
-                qPrintable(QGuiApplication::platformName()), window.width(), window.height(),
-                seconds);
+    std::printf("platform %s, frames %dx%d, %d s per phase\n",
+                qPrintable(QGuiApplication::platformName()), window.canvas()->width(),
+                window.canvas()->height(), seconds);
     run(1000);
 
     measure("visible", window, counter, seconds * 1000);

@@ -8,10 +8,12 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimerEvent>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,17 +25,28 @@ QString visionText(prismoda::Vision vision)
     using prismoda::Vision;
     switch (vision) {
     case Vision::Normal:
-        return QStringLiteral("Normal vision");
+        return QStringLiteral("&Normal vision");
     case Vision::Protanopia:
-        return QStringLiteral("Protanopia (no red cones)");
+        return QStringLiteral("P&rotanopia (no red cones)");
     case Vision::Deuteranopia:
-        return QStringLiteral("Deuteranopia (no green cones)");
+        return QStringLiteral("&Deuteranopia (no green cones)");
     case Vision::Tritanopia:
-        return QStringLiteral("Tritanopia (no blue cones)");
+        return QStringLiteral("&Tritanopia (no blue cones)");
     case Vision::Achromatopsia:
-        return QStringLiteral("Achromatopsia (no colour)");
+        return QStringLiteral("&Achromatopsia (no colour)");
     }
     return {};
+}
+
+// The title says when the colours are not shown as they are.
+QString windowTitleFor(prismoda::Vision vision)
+{
+    const QString title = QStringLiteral("Prismoda Preview");
+    if (vision == prismoda::Vision::Normal)
+        return title;
+    QString name = visionText(vision).remove(QLatin1Char('&'));
+    name.truncate(name.indexOf(QLatin1String(" (")));
+    return title + QStringLiteral(" - ") + name;
 }
 
 // The preview works on without the settings; their failure only goes to stderr.
@@ -45,16 +58,68 @@ void reportSettingsFailure(const std::optional<QString> &error)
 
 } // namespace
 
+// Paints the frames of its window and takes the clicks and tooltips on them.
+class PreviewCanvas : public QWidget
+{
+public:
+    explicit PreviewCanvas(PreviewWindow &window) : QWidget(&window), m_window(window)
+    {
+        setObjectName(QStringLiteral("PreviewCanvas"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMinimumSize(200, 140);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        m_window.m_scene.render(painter, size(), m_window.m_frame);
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton) {
+            QWidget::mousePressEvent(event);
+            return;
+        }
+        m_window.setPaused(!m_window.isPaused());
+        event->accept();
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QWidget::event(event);
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString text = m_window.m_scene.toolTipAt(size(), help->pos());
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, this);
+        }
+        return true;
+    }
+
+private:
+    PreviewWindow &m_window;
+};
+
 PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
-    : QWidget(parent, Qt::Window), m_settings(settings), m_visions(new QActionGroup(this))
+    : QWidget(parent, Qt::Window), m_settings(settings), m_visions(new QActionGroup(this)),
+      m_pause(new QAction(QStringLiteral("&Pause"), this)), m_menuBar(new QMenuBar(this)),
+      m_canvas(new PreviewCanvas(*this))
 {
     setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(QStringLiteral("Prismoda Preview"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(200, 140);
-    // Every frame is painted whole at the window's size; the cap bounds what that allocates.
+    setWindowTitle(windowTitleFor(prismoda::Vision::Normal));
+    // Every frame is painted whole at the canvas's size; the cap bounds what that allocates.
     setMaximumSize(MaximumSize);
-    resize(480, 320);
+
+    m_pause->setObjectName(QStringLiteral("PauseAction"));
+    m_pause->setCheckable(true);
+    m_pause->setShortcut(Qt::Key_Space);
+    connect(m_pause, &QAction::toggled, this, &PreviewWindow::setPaused);
+    addAction(m_pause);
 
     m_visions->setExclusive(true);
     for (const prismoda::Vision vision : prismoda::AllVisions) {
@@ -65,6 +130,20 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
                               QString::fromLatin1(prismoda::visionName(vision)));
         connect(action, &QAction::triggered, this, [this, vision] { chooseVision(vision); });
     }
+
+    m_menuBar->setObjectName(QStringLiteral("PreviewMenuBar"));
+    QMenu *view = m_menuBar->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("ViewMenu"));
+    view->addAction(m_pause);
+    view->addSeparator();
+    view->addActions(visionActions());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(m_menuBar);
+    layout->addWidget(m_canvas);
+    resize(480, 320 + m_menuBar->sizeHint().height());
 
     QString stored;
     if (m_settings)
@@ -82,12 +161,18 @@ void PreviewWindow::setVision(prismoda::Vision vision)
     if (vision == m_scene.vision())
         return;
     m_scene.setVision(vision);
-    update();
+    setWindowTitle(windowTitleFor(vision));
+    m_canvas->update();
 }
 
 QList<QAction *> PreviewWindow::visionActions() const
 {
     return m_visions->actions();
+}
+
+QWidget *PreviewWindow::canvas() const
+{
+    return m_canvas;
 }
 
 void PreviewWindow::chooseVision(prismoda::Vision vision)
@@ -98,33 +183,28 @@ void PreviewWindow::chooseVision(prismoda::Vision vision)
             [&] { m_settings->writeVision(QString::fromLatin1(prismoda::visionName(vision))); }));
 }
 
+// The View menu again, for a right click on the frames or the menu key.
 void PreviewWindow::contextMenuEvent(QContextMenuEvent *event)
 {
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        if (!m_canvas->geometry().contains(event->pos()))
+            return;
+    } else {
+        at = m_canvas->mapToGlobal(m_canvas->rect().center());
+    }
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("PreviewMenu"));
+    menu.addAction(m_pause);
+    menu.addSeparator();
     menu.addActions(visionActions());
-    menu.exec(event->globalPos());
-}
-
-bool PreviewWindow::event(QEvent *event)
-{
-    if (event->type() != QEvent::ToolTip)
-        return QWidget::event(event);
-    const auto *help = static_cast<QHelpEvent *>(event);
-    const QString text = m_scene.toolTipAt(size(), help->pos());
-    if (text.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-    } else {
-        QToolTip::showText(help->globalPos(), text, this);
-    }
-    return true;
+    menu.exec(at);
 }
 
 void PreviewWindow::setPaletteColors(const prismoda::PaletteColors &colors)
 {
     m_scene.setColors(colors);
-    update();
+    m_canvas->update();
 }
 
 void PreviewWindow::setPaused(bool paused)
@@ -132,24 +212,9 @@ void PreviewWindow::setPaused(bool paused)
     if (paused == m_paused)
         return;
     m_paused = paused;
+    m_pause->setChecked(paused);
     updateTimer();
     emit pausedChanged(paused);
-}
-
-void PreviewWindow::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    m_scene.render(painter, size(), m_frame);
-}
-
-void PreviewWindow::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    setPaused(!m_paused);
-    event->accept();
 }
 
 void PreviewWindow::showEvent(QShowEvent *event)
@@ -181,7 +246,7 @@ void PreviewWindow::timerEvent(QTimerEvent *event)
     }
     ++m_frame;
     ++m_ticks;
-    update();
+    m_canvas->update();
     scheduleTick();
 }
 
@@ -197,7 +262,7 @@ void PreviewWindow::updateTimer()
     m_clock.start();
     m_ticks = 0;
     scheduleTick();
-    update();
+    m_canvas->update();
 }
 
 // Each tick is due at a whole frame from the start, so the rate holds at 30 frames a second

@@ -9,15 +9,17 @@
 
 class QAction;
 class QActionGroup;
+class QMenuBar;
+class PreviewCanvas;
 
 namespace prismoda {
 class SettingsStore;
 }
 
 // A separate window that animates the palette on a spectrum analyser and an oscilloscope.
-// It advances 30 frames a second while shown, not minimised and not paused; a left click
-// pauses and resumes. The right-click menu chooses the colour vision the preview simulates,
-// which the settings keep between runs.
+// It advances 30 frames a second while shown, not minimised and not paused; a left click on
+// the frame, Space or the Pause command pauses and resumes. Its View menu, also opened by a
+// right click, chooses the colour vision the preview simulates, which the settings keep.
 class PreviewWindow : public QWidget
 {
     Q_OBJECT
@@ -40,6 +42,11 @@ public:
     void setVision(prismoda::Vision vision);
     // One exclusive checkable action for each vision, in the order of AllVisions.
     QList<QAction *> visionActions() const;
+    // Checkable; checked while paused.
+    QAction *pauseAction() const { return m_pause; }
+    QMenuBar *menuBar() const { return m_menuBar; }
+    // The widget below the menu bar that shows the frames.
+    QWidget *canvas() const;
 
     bool isPaused() const { return m_paused; }
     void setPaused(bool paused);
@@ -51,16 +58,15 @@ signals:
     void pausedChanged(bool paused);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
+    friend class PreviewCanvas;
+
     void updateTimer();
     void scheduleTick();
     void chooseVision(prismoda::Vision vision);
@@ -68,6 +74,9 @@ private:
     PreviewScene m_scene;
     prismoda::SettingsStore *m_settings;
     QActionGroup *m_visions;
+    QAction *m_pause;
+    QMenuBar *m_menuBar;
+    PreviewCanvas *m_canvas;
     QBasicTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_ticks = 0;

@@ -1,6 +1,8 @@
 #include "PreviewScene.h"
 #include "PreviewWindow.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -245,14 +247,15 @@ void checkFrame(const QImage &image, const PaletteColors &colors, qint64 frame)
     checkBackgrounds(image, colors, frame);
 }
 
-QImage grabFrame(QWidget &widget)
+QImage grabFrame(PreviewWindow &window)
 {
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return window.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-void clickWith(QWidget &widget, Qt::MouseButton button)
+void clickWith(PreviewWindow &window, Qt::MouseButton button)
 {
-    QTest::mouseClick(&widget, button, {}, widget.rect().center());
+    QWidget *canvas = window.canvas();
+    QTest::mouseClick(canvas, button, {}, canvas->rect().center());
 }
 
 // Counts the paint events a widget receives.
@@ -486,13 +489,13 @@ void PreviewTest::paletteChangeReachesNextFrame()
         return;
 
     PaintCounter counter;
-    window.installEventFilter(&counter);
+    window.canvas()->installEventFilter(&counter);
     QCoreApplication::processEvents();
     const int paintsBefore = counter.paints;
     window.setPaletteColors(after);
     QCOMPARE(window.paletteColors(), after);
     QTRY_VERIFY(counter.paints > paintsBefore);
-    window.removeEventFilter(&counter);
+    window.canvas()->removeEventFilter(&counter);
 
     QCOMPARE(window.frame(), frame);
     checkFrame(grabFrame(window), after, frame);
@@ -505,9 +508,6 @@ void PreviewTest::windowIsSeparateAndResizable()
     QVERIFY(window->isWindow());
     QCOMPARE(window->objectName(), QStringLiteral("PreviewWindow"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Prismoda Preview"));
-    QCOMPARE(window->size(), QSize(480, 320));
-    QVERIFY(window->minimumSize().width() < 480 && window->minimumSize().height() < 320);
-    QVERIFY(window->maximumSize().width() > 1000 && window->maximumSize().height() > 1000);
     QCOMPARE(window->frame(), qint64(0));
     QVERIFY(!window->isAnimating());
     QVERIFY(!window->isPaused());
@@ -515,10 +515,22 @@ void PreviewTest::windowIsSeparateAndResizable()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(!owner.isVisible());
-    window->resize(720, 450);
+    // The frames fill the window below its menu bar.
+    QWidget *canvas = window->canvas();
+    const int menuHeight = window->menuBar()->height();
+    QVERIFY(menuHeight > 0);
+    QCOMPARE(window->menuBar()->geometry().top(), 0);
+    QCOMPARE(canvas->geometry(), QRect(0, menuHeight, 480, 320));
+    QCOMPARE(window->size(), QSize(480, 320 + menuHeight));
+
+    window->resize(720, 450 + menuHeight);
     window->setPaused(true);
     QCOMPARE(grabFrame(*window).size(), QSize(720, 450));
     checkFrame(grabFrame(*window), window->paletteColors(), window->frame());
+
+    window->resize(1, 1);
+    QCOMPARE(canvas->size(), QSize(200, 140));
+    QVERIFY(window->width() < 480 && window->height() < 320);
 
     // Every frame is painted whole, so a huge size would allocate huge frames.
     const QSize cap(3840, 2160);
@@ -526,7 +538,6 @@ void PreviewTest::windowIsSeparateAndResizable()
     QVERIFY(cap.expandedTo(window->size()) == cap);
     QVERIFY(cap.expandedTo(window->maximumSize()) == cap);
     QVERIFY(cap.expandedTo(grabFrame(*window).size()) == cap);
-    QCOMPARE(window->minimumSize(), QSize(200, 140));
 }
 
 void PreviewTest::timerFollowsVisibilityAndPause_data()
@@ -553,6 +564,10 @@ void PreviewTest::timerFollowsVisibilityAndPause_data()
     QTest::newRow("paused and hidden") << steps("show left hide show") << false << true << 1;
     QTest::newRow("resumed while hidden") << steps("show hide resume") << false << false << 0;
     QTest::newRow("resumed and shown") << steps("show left hide resume show") << true << false << 2;
+    QTest::newRow("Space pauses") << steps("show space") << false << true << 1;
+    QTest::newRow("Space resumes") << steps("show space space") << true << false << 2;
+    QTest::newRow("Pause command") << steps("show command") << false << true << 1;
+    QTest::newRow("Pause command resumes") << steps("show left command") << true << false << 2;
 }
 
 void PreviewTest::timerFollowsVisibilityAndPause()
@@ -574,6 +589,12 @@ void PreviewTest::timerFollowsVisibilityAndPause()
             clickWith(window, Qt::LeftButton);
         } else if (step == QLatin1String("right")) {
             clickWith(window, Qt::RightButton);
+        } else if (step == QLatin1String("space")) {
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QTest::keyClick(&window, Qt::Key_Space);
+        } else if (step == QLatin1String("command")) {
+            window.pauseAction()->trigger();
         } else if (step == QLatin1String("minimise")) {
             window.setWindowState(window.windowState() | Qt::WindowMinimized);
         } else if (step == QLatin1String("restore")) {
@@ -589,6 +610,7 @@ void PreviewTest::timerFollowsVisibilityAndPause()
 
     QCOMPARE(window.isAnimating(), animating);
     QCOMPARE(window.isPaused(), paused);
+    QCOMPARE(window.pauseAction()->isChecked(), paused);
     QCOMPARE(pausedSpy.size(), pauseSignals);
     for (qsizetype i = 0; i < pausedSpy.size(); ++i)
         QCOMPARE(pausedSpy.at(i).at(0).toBool(), i % 2 == 0);

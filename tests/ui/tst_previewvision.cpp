@@ -5,11 +5,13 @@
 #include "TemporaryHome.h"
 #include "Unit1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -21,6 +23,7 @@ using namespace prismoda;
 
 Q_DECLARE_METATYPE(prismoda::Vision)
 Q_DECLARE_METATYPE(prismoda::PaletteColors)
+Q_DECLARE_METATYPE(Qt::Key)
 
 namespace {
 
@@ -54,9 +57,9 @@ QColor qcolor(Rgb rgb)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-QImage grabFrame(QWidget &widget)
+QImage grabFrame(PreviewWindow &window)
 {
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return window.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The bar that reaches highest in a frame, so its column shows every band.
@@ -94,7 +97,7 @@ QAction *visionAction(PreviewWindow &window, Vision vision)
     return nullptr;
 }
 
-// Opens the window's right-click menu and clicks the entry of the action in it.
+// Opens the right-click menu of the frames and clicks the entry of the action in it.
 bool chooseFromContextMenu(PreviewWindow &window, QAction *action)
 {
     bool clicked = false;
@@ -108,17 +111,20 @@ bool chooseFromContextMenu(PreviewWindow &window, QAction *action)
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
         clicked = true;
     });
-    const QPoint at(window.width() / 2, window.height() / 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window.mapToGlobal(at));
-    QApplication::sendEvent(&window, &event);
+    QWidget *canvas = window.canvas();
+    const QPoint at = canvas->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
+    QApplication::sendEvent(canvas, &event);
     return clicked;
 }
 
+// The tooltip at a point of the frames.
 QString toolTipAt(PreviewWindow &window, QPoint point)
 {
     QToolTip::hideText();
-    QHelpEvent event(QEvent::ToolTip, point, window.mapToGlobal(point));
-    QApplication::sendEvent(&window, &event);
+    QWidget *canvas = window.canvas();
+    QHelpEvent event(QEvent::ToolTip, point, canvas->mapToGlobal(point));
+    QApplication::sendEvent(canvas, &event);
     return event.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
@@ -279,7 +285,7 @@ private slots:
         colors = with(colors, 21, Rgb{30, 30, 30});
         const auto window = pausedPreview(colors, Vision::Normal);
         QVERIFY(window);
-        const QSize size = window->size();
+        const QSize size = window->canvas()->size();
 
         const QRect row(
             QPoint(PreviewScene::analyserRect(size).left(), PreviewScene::bandTop(size, 4)),
@@ -307,9 +313,9 @@ private slots:
             QVERIFY(action->isCheckable());
             QVERIFY(action->actionGroup() && action->actionGroup()->isExclusive());
         }
-        QCOMPARE(texts, QStringList({"Normal vision", "Protanopia (no red cones)",
-                                     "Deuteranopia (no green cones)", "Tritanopia (no blue cones)",
-                                     "Achromatopsia (no colour)"}));
+        QCOMPARE(texts, QStringList({"&Normal vision", "P&rotanopia (no red cones)",
+                                     "&Deuteranopia (no green cones)",
+                                     "&Tritanopia (no blue cones)", "&Achromatopsia (no colour)"}));
         QVERIFY(actions.at(0)->isChecked());
 
         actions.at(4)->trigger();
@@ -318,6 +324,158 @@ private slots:
         window.setVision(Vision::Tritanopia);
         QVERIFY(actions.at(3)->isChecked());
         QVERIFY(!actions.at(4)->isChecked());
+    }
+
+    // Alt+V opens the View menu; a letter picks a vision, and the title tells it.
+    void viewMenuChoosesByKeyboard_data()
+    {
+        QTest::addColumn<Qt::Key>("letter");
+        QTest::addColumn<Vision>("vision");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("D") << Qt::Key_D << Vision::Deuteranopia
+                           << QStringLiteral("Prismoda Preview - Deuteranopia");
+        QTest::newRow("R") << Qt::Key_R << Vision::Protanopia
+                           << QStringLiteral("Prismoda Preview - Protanopia");
+        QTest::newRow("T") << Qt::Key_T << Vision::Tritanopia
+                           << QStringLiteral("Prismoda Preview - Tritanopia");
+        QTest::newRow("A") << Qt::Key_A << Vision::Achromatopsia
+                           << QStringLiteral("Prismoda Preview - Achromatopsia");
+    }
+
+    void viewMenuChoosesByKeyboard()
+    {
+        QFETCH(Qt::Key, letter);
+        QFETCH(Vision, vision);
+        QFETCH(QString, title);
+        QSettingsStore store;
+        PreviewWindow window(nullptr, &store);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Prismoda Preview"));
+
+        const auto choose = [&](Qt::Key key) {
+            QTest::keyClick(&window, Qt::Key_V, Qt::AltModifier);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QCOMPARE(menu->objectName(), QStringLiteral("ViewMenu"));
+            QTest::keyClick(menu, key);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        };
+        choose(letter);
+        QCOMPARE(window.vision(), vision);
+        QVERIFY(visionAction(window, vision)->isChecked());
+        QCOMPARE(window.windowTitle(), title);
+        QVERIFY(settingsText().contains("Vision=" + QByteArray(visionName(vision).data()) + "\n"));
+        QCOMPARE(window.scene().slotColor(1),
+                 qcolor(simulateVision(window.paletteColors()[0], vision)));
+
+        choose(Qt::Key_N);
+        QCOMPARE(window.vision(), Vision::Normal);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Prismoda Preview"));
+        QVERIFY(settingsText().contains("Vision=normal\n"));
+
+        choose(Qt::Key_P);
+        QVERIFY(window.isPaused());
+        QVERIFY(window.pauseAction()->isChecked());
+    }
+
+    void contextMenuOpensOverTheFrames_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("right click on the frames") << "canvas" << false << true;
+        QTest::newRow("menu key") << "window" << true << true;
+        QTest::newRow("right click on the menu bar") << "menu bar" << false << false;
+    }
+
+    void contextMenuOpensOverTheFrames()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, keyboard);
+        QFETCH(bool, opens);
+        PreviewWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget *receiver = target == "canvas"     ? window.canvas()
+                            : target == "menu bar" ? static_cast<QWidget *>(window.menuBar())
+                                                   : &window;
+
+        QStringList entries;
+        QRect shownAt;
+        QTimer::singleShot(0, &window, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            shownAt = menu->geometry();
+            for (QAction *action : menu->actions())
+                entries.append(action->text());
+            menu->close();
+        });
+        const QPoint at =
+            keyboard ? QPoint() : QPoint(receiver->width() - 5, receiver->height() / 2);
+        QContextMenuEvent event(keyboard ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
+                                at, receiver->mapToGlobal(at));
+        QApplication::sendEvent(receiver, &event);
+        QCoreApplication::processEvents();
+
+        if (!opens) {
+            QVERIFY(entries.isEmpty());
+            return;
+        }
+        QCOMPARE(entries,
+                 QStringList({"&Pause", "", "&Normal vision", "P&rotanopia (no red cones)",
+                              "&Deuteranopia (no green cones)", "&Tritanopia (no blue cones)",
+                              "&Achromatopsia (no colour)"}));
+        const QPoint expected = keyboard
+                                    ? window.canvas()->mapToGlobal(window.canvas()->rect().center())
+                                    : receiver->mapToGlobal(at);
+        QCOMPARE(shownAt.topLeft(), expected);
+    }
+
+    // A screen reader finds the menu bar, the View menu and which vision is checked.
+    void menusAreAccessible()
+    {
+        PreviewWindow window;
+        window.setVision(Vision::Tritanopia);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(window.menuBar());
+        QVERIFY(bar);
+        QCOMPARE(bar->role(), QAccessible::MenuBar);
+        QCOMPARE(bar->childCount(), 1);
+        QAccessibleInterface *view = bar->child(0);
+        QCOMPARE(view->role(), QAccessible::MenuItem);
+        QCOMPARE(view->text(QAccessible::Name), QStringLiteral("View"));
+        QVERIFY(view->actionInterface());
+        QVERIFY(view->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
+
+        QCOMPARE(view->childCount(), 1);
+        QAccessibleInterface *items = view->child(0);
+        QVERIFY(items);
+        QCOMPARE(items->role(), QAccessible::PopupMenu);
+        QStringList names;
+        QStringList checked;
+        for (int i = 0; i < items->childCount(); ++i) {
+            QAccessibleInterface *item = items->child(i);
+            if (item->role() == QAccessible::Separator)
+                continue;
+            QCOMPARE(item->role(), QAccessible::MenuItem);
+            QVERIFY(item->state().checkable);
+            names.append(item->text(QAccessible::Name));
+            if (item->state().checked)
+                checked.append(item->text(QAccessible::Name));
+        }
+        QCOMPARE(names, QStringList({"Pause", "Normal vision", "Protanopia (no red cones)",
+                                     "Deuteranopia (no green cones)", "Tritanopia (no blue cones)",
+                                     "Achromatopsia (no colour)"}));
+        QCOMPARE(checked, QStringList({"Tritanopia (no blue cones)"}));
+
+        window.setPaused(true);
+        QVERIFY(items->child(0)->state().checked);
     }
 
     void choiceSurvivesARestart()

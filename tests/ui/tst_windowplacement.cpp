@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace {
@@ -166,14 +168,16 @@ private slots:
                                                            .arg(frame.width())
                                                            .arg(frame.height())));
         QVERIFY(!frame.intersects(mainFrame));
+        // Level with the main window, or as near as the bottom of the screen allows.
+        const int besideTop = std::min(mainFrame.top(), available.bottom() + 1 - frame.height());
         switch (side) {
         case Qt::RightEdge:
             QCOMPARE(frame.left(), mainFrame.right() + 1 + Gap);
-            QCOMPARE(frame.top(), mainFrame.top());
+            QCOMPARE(frame.top(), besideTop);
             break;
         case Qt::LeftEdge:
             QCOMPARE(frame.right(), mainFrame.left() - 1 - Gap);
-            QCOMPARE(frame.top(), mainFrame.top());
+            QCOMPARE(frame.top(), besideTop);
             break;
         case Qt::BottomEdge:
             QCOMPARE(frame.top(), mainFrame.bottom() + 1 + Gap);
