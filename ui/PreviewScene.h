@@ -61,6 +61,8 @@ public:
     static int slotAt(QSize size, QPoint point);
     // The contrast of a spectrum or trace slot with the background and the grid, in words.
     QString legibilityText(int slot) const;
+    // The marked colours with their ratios against the background, for a screen reader.
+    QString legibilitySummary() const;
     QString toolTipAt(QSize size, QPoint point) const;
 
     // Paints frame into the rectangle (0, 0, size) of painter.
@@ -93,6 +95,8 @@ public:
     static QPolygon trace(QSize size, qint64 frame);
 
 private:
+    static QString slotName(int slot);
+    QString ratioText(int slot, int other) const;
     void paintBackdrop(QPainter &painter, QSize size) const;
     void paintMarks(QPainter &painter, QSize size) const;
     void updateShownColors();

@@ -65,6 +65,7 @@ public:
     explicit PreviewCanvas(PreviewWindow &window) : QWidget(&window), m_window(window)
     {
         setObjectName(QStringLiteral("PreviewCanvas"));
+        setAccessibleName(QStringLiteral("Palette preview"));
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMinimumSize(200, 140);
     }
@@ -150,6 +151,7 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
         reportSettingsFailure(
             SettingsReport::failureOf([&] { stored = m_settings->readVision(); }));
     const auto vision = prismoda::visionNamed(stored.toStdString());
+    m_canvas->setAccessibleDescription(m_scene.legibilitySummary());
     setVision(vision.value_or(prismoda::Vision::Normal));
 }
 
@@ -162,6 +164,7 @@ void PreviewWindow::setVision(prismoda::Vision vision)
         return;
     m_scene.setVision(vision);
     setWindowTitle(windowTitleFor(vision));
+    m_canvas->setAccessibleDescription(m_scene.legibilitySummary());
     m_canvas->update();
 }
 
@@ -204,6 +207,7 @@ void PreviewWindow::contextMenuEvent(QContextMenuEvent *event)
 void PreviewWindow::setPaletteColors(const prismoda::PaletteColors &colors)
 {
     m_scene.setColors(colors);
+    m_canvas->setAccessibleDescription(m_scene.legibilitySummary());
     m_canvas->update();
 }
 

@@ -260,6 +260,27 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->scene().markedSlots(), marked);
 
+        // A screen reader hears the same colours the marks show.
+        QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(window->canvas());
+        QVERIFY(canvas);
+        QCOMPARE(canvas->text(QAccessible::Name), QStringLiteral("Palette preview"));
+        const QString description = canvas->text(QAccessible::Description);
+        if (marked.isEmpty()) {
+            QCOMPARE(description, QStringLiteral("Every spectrum and trace colour stands out from "
+                                                 "the background."));
+        } else {
+            QVERIFY2(description.startsWith("Hard to see against the background: "),
+                     qPrintable(description));
+        }
+        for (int slot = 3; slot <= 23; ++slot) {
+            const QString name = QStringLiteral("(colour %1)").arg(slot);
+            QVERIFY2(description.contains(name) == marked.contains(slot),
+                     qPrintable(name + QStringLiteral(" in: ") + description));
+        }
+        if (marked == QList<int>{7})
+            QCOMPARE(description, QStringLiteral("Hard to see against the background: Spectrum 5 "
+                                                 "(colour 7) at 1.3:1."));
+
         const QImage shot = grabFrame(*window);
         const QColor background = qcolor(simulateVision(colors[0], vision));
         const QColor mark = window->scene().markColor();
