@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -47,13 +46,6 @@ QString windowTitleFor(prismoda::Vision vision)
     QString name = visionText(vision).remove(QLatin1Char('&'));
     name.truncate(name.indexOf(QLatin1String(" (")));
     return title + QStringLiteral(" - ") + name;
-}
-
-// The preview works on without the settings; their failure only goes to stderr.
-void reportSettingsFailure(const std::optional<QString> &error)
-{
-    if (error)
-        std::fprintf(stderr, "prismoda: %s\n", qPrintable(*error));
 }
 
 } // namespace
@@ -146,13 +138,12 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     layout->addWidget(m_canvas);
     resize(480, 320 + m_menuBar->sizeHint().height());
 
+    // The preview works on without the settings; their failure only goes to stderr.
     QString stored;
     if (m_settings)
-        reportSettingsFailure(
-            SettingsReport::failureOf([&] { stored = m_settings->readVision(); }));
-    const auto vision = prismoda::visionNamed(stored.toStdString());
-    m_canvas->setAccessibleDescription(m_scene.legibilitySummary());
-    setVision(vision.value_or(prismoda::Vision::Normal));
+        SettingsReport::runQuietly([&] { stored = m_settings->readVision(); });
+    showScene();
+    setVision(prismoda::visionNamed(stored.toStdString()).value_or(prismoda::Vision::Normal));
 }
 
 void PreviewWindow::setVision(prismoda::Vision vision)
@@ -164,6 +155,11 @@ void PreviewWindow::setVision(prismoda::Vision vision)
         return;
     m_scene.setVision(vision);
     setWindowTitle(windowTitleFor(vision));
+    showScene();
+}
+
+void PreviewWindow::showScene()
+{
     m_canvas->setAccessibleDescription(m_scene.legibilitySummary());
     m_canvas->update();
 }
@@ -182,8 +178,8 @@ void PreviewWindow::chooseVision(prismoda::Vision vision)
 {
     setVision(vision);
     if (m_settings)
-        reportSettingsFailure(SettingsReport::failureOf(
-            [&] { m_settings->writeVision(QString::fromLatin1(prismoda::visionName(vision))); }));
+        SettingsReport::runQuietly(
+            [&] { m_settings->writeVision(QString::fromLatin1(prismoda::visionName(vision))); });
 }
 
 // The View menu again, for a right click on the frames or the menu key.
@@ -207,8 +203,7 @@ void PreviewWindow::contextMenuEvent(QContextMenuEvent *event)
 void PreviewWindow::setPaletteColors(const prismoda::PaletteColors &colors)
 {
     m_scene.setColors(colors);
-    m_canvas->setAccessibleDescription(m_scene.legibilitySummary());
-    m_canvas->update();
+    showScene();
 }
 
 void PreviewWindow::setPaused(bool paused)

@@ -70,6 +70,8 @@ private:
     void updateTimer();
     void scheduleTick();
     void chooseVision(prismoda::Vision vision);
+    // After a change of the scene's colours or vision.
+    void showScene();
 
     PreviewScene m_scene;
     prismoda::SettingsStore *m_settings;

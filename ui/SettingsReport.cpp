@@ -23,9 +23,22 @@ std::optional<QString> SettingsReport::failureOf(const std::function<void()> &ca
     return std::nullopt;
 }
 
-void SettingsReport::report(const QString &error)
+bool SettingsReport::runQuietly(const std::function<void()> &call)
+{
+    const std::optional<QString> error = failureOf(call);
+    if (error)
+        print(*error);
+    return !error;
+}
+
+void SettingsReport::print(const QString &error)
 {
     std::fprintf(stderr, "prismoda: %s\n", qPrintable(error));
+}
+
+void SettingsReport::report(const QString &error)
+{
+    print(error);
     if (m_shown)
         return;
     m_shown = true;
