@@ -1,4 +1,5 @@
 #include "PreviewScene.h"
+#include "PreviewTestSupport.h"
 #include "PreviewWindow.h"
 
 #include <QAction>
@@ -17,16 +18,6 @@ using prismoda::PaletteColors;
 using prismoda::Rgb;
 
 constexpr int BandCount = 16;
-
-// 23 colours that differ from each other in every channel.
-PaletteColors distinctColors()
-{
-    PaletteColors colors{};
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        colors[i] = Rgb{std::uint8_t(7 + 11 * i), std::uint8_t(250 - 10 * i),
-                        std::uint8_t((13 + 61 * i) % 256)};
-    return colors;
-}
 
 // The same colours on other slots, so no slot keeps its colour.
 PaletteColors rotatedColors()
@@ -245,11 +236,6 @@ void checkFrame(const QImage &image, const PaletteColors &colors, qint64 frame)
             return;
     }
     checkBackgrounds(image, colors, frame);
-}
-
-QImage grabFrame(PreviewWindow &window)
-{
-    return window.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void clickWith(PreviewWindow &window, Qt::MouseButton button)

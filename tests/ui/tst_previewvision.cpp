@@ -1,5 +1,6 @@
 #include "PaletteTestSupport.h"
 #include "PreviewScene.h"
+#include "PreviewTestSupport.h"
 #include "PreviewWindow.h"
 #include "QSettingsStore.h"
 #include "TemporaryHome.h"
@@ -27,15 +28,6 @@ Q_DECLARE_METATYPE(Qt::Key)
 
 namespace {
 
-PaletteColors distinctColors()
-{
-    PaletteColors colors{};
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        colors[i] = Rgb{std::uint8_t(7 + 11 * i), std::uint8_t(250 - 10 * i),
-                        std::uint8_t((13 + 61 * i) % 256)};
-    return colors;
-}
-
 // Black background, dark grey grid, white bands and traces.
 PaletteColors legibleColors()
 {
@@ -55,11 +47,6 @@ PaletteColors with(PaletteColors colors, int slot, Rgb color)
 QColor qcolor(Rgb rgb)
 {
     return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-QImage grabFrame(PreviewWindow &window)
-{
-    return window.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The bar that reaches highest in a frame, so its column shows every band.
@@ -501,15 +488,21 @@ private slots:
 
     void choiceSurvivesARestart()
     {
+        // Starts the program's window and opens its preview by the shortcut.
+        const auto openPreview = [](TAnalyzer &main) -> PreviewWindow * {
+            main.show();
+            if (!QTest::qWaitForWindowExposed(&main))
+                return nullptr;
+            QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
+            PreviewWindow *preview = main.previewWindow();
+            return preview && QTest::qWaitForWindowExposed(preview) ? preview : nullptr;
+        };
+
         PaletteColors shown;
         {
             TAnalyzer main;
-            main.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&main));
-            QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
-            PreviewWindow *preview = main.previewWindow();
+            PreviewWindow *preview = openPreview(main);
             QVERIFY(preview);
-            QVERIFY(QTest::qWaitForWindowExposed(preview));
             QCOMPARE(preview->vision(), Vision::Normal);
             QVERIFY(chooseFromContextMenu(*preview, visionAction(*preview, Vision::Deuteranopia)));
             QCOMPARE(preview->vision(), Vision::Deuteranopia);
@@ -519,10 +512,7 @@ private slots:
         QVERIFY(settingsText().contains("Vision=deuteranopia\n"));
 
         TAnalyzer main;
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
-        PreviewWindow *preview = main.previewWindow();
+        PreviewWindow *preview = openPreview(main);
         QVERIFY(preview);
         QCOMPARE(preview->vision(), Vision::Deuteranopia);
         QVERIFY(visionAction(*preview, Vision::Deuteranopia)->isChecked());

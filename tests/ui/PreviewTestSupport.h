@@ -1,0 +1,24 @@
+#pragma once
+
+// Colours and frame grabs for the preview tests.
+
+#include "Palette.h"
+#include "PreviewWindow.h"
+
+#include <QImage>
+
+// 23 colours that differ from each other in every channel.
+inline prismoda::PaletteColors distinctColors()
+{
+    prismoda::PaletteColors colors{};
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        colors[i] = prismoda::Rgb{std::uint8_t(7 + 11 * i), std::uint8_t(250 - 10 * i),
+                                  std::uint8_t((13 + 61 * i) % 256)};
+    return colors;
+}
+
+// The frame the window shows, without its menu bar.
+inline QImage grabFrame(PreviewWindow &window)
+{
+    return window.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
