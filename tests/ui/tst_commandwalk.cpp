@@ -1,4 +1,5 @@
 #include "DialogScript.h"
+#include "FileBytes.h"
 #include "FilledShape.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
@@ -42,13 +43,6 @@ std::optional<QByteArray> readAll(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
-}
-
-bool writeAll(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size() && file.flush();
 }
 
 // The folder stored under Path, read from the file's own text; nullopt when there is none.
@@ -607,11 +601,11 @@ private slots:
             {"gamma/other.txt", QByteArray()},
         };
         for (const auto &[relative, bytes] : handMade) {
-            QVERIFY(writeAll(walk.pathOf(relative), bytes));
+            QVERIFY(writeFileBytes(walk.pathOf(relative), bytes));
             walk.addHandMade(relative, bytes);
         }
         if (locked) {
-            QVERIFY(writeAll(walk.pathOf("locked/prismoda.txt"), crOnlyLines()));
+            QVERIFY(writeFileBytes(walk.pathOf("locked/prismoda.txt"), crOnlyLines()));
             walk.addHandMade("locked/prismoda.txt", crOnlyLines());
             QVERIFY(locked->makeReadOnly());
         }

@@ -1,4 +1,5 @@
 #include "DialogScript.h"
+#include "FileBytes.h"
 #include "FilledShape.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
@@ -65,13 +66,6 @@ void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
     QTest::keyClick(target, key, modifiers);
 }
 
-void writeAll(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // Drops the given URLs on the window; returns whether the window accepted the drag.
 bool dropUrls(QWidget *window, const QList<QUrl> &urls)
 {
@@ -112,7 +106,7 @@ private slots:
     void shouldUndoAndRedoEveryChangeExactly()
     {
         const QString fileName = m_files.filePath("prismoda.txt");
-        writeAll(fileName, "1,2,3,\r\n4,5,6,\r\n");
+        QVERIFY(writeFileBytes(fileName, "1,2,3,\r\n4,5,6,\r\n"));
 
         QList<Shown> states{capture(*w())};
         auto step = [&](const std::function<void()> &change) {
@@ -388,8 +382,8 @@ private slots:
         QTemporaryDir folder;
         const QString fileName = folder.filePath("prismoda.txt");
         const QString other = folder.filePath("other.txt");
-        writeAll(fileName, "7,8,9,\r\n");
-        writeAll(other, "1,1,1,\r\n");
+        QVERIFY(writeFileBytes(fileName, "7,8,9,\r\n"));
+        QVERIFY(writeFileBytes(other, "1,1,1,\r\n"));
         const Palette before = w()->editedPalette();
 
         QVERIFY(!dropUrls(w(), {QUrl::fromLocalFile(folder.path())}));

@@ -1,5 +1,6 @@
 #include "ColorText.h"
 #include "DialogScript.h"
+#include "FileBytes.h"
 #include "FilledShape.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
@@ -22,22 +23,6 @@
 using namespace prismoda;
 
 namespace {
-
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-void writeAll(const QString &fileName, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QString markersOf(const Palette &palette)
 {
@@ -176,7 +161,7 @@ private:
                 return QString("folder");
             if (!info.exists())
                 return QString("missing");
-            return "file " + QString::fromLatin1(readAll(path).toPercentEncoding());
+            return "file " + QString::fromLatin1(fileBytes(path).toPercentEncoding());
         };
         return describe(configHome() + "/Kelvado") + " / " + describe(settingsFile()) + " / " +
                describe(settingsFile() + ".lock");
@@ -253,9 +238,9 @@ private slots:
         QDir().mkpath(pathOf("saved"));
 
         saveAs(fileName);
-        QCOMPARE(readAll(fileName), QByteArray::fromStdString(formatPaletteFile(saved)));
+        QCOMPARE(fileBytes(fileName), QByteArray::fromStdString(formatPaletteFile(saved)));
         QVERIFY(!findButton(w(), "SaveButton")->isChecked());
-        QVERIFY(readAll(settingsFile()).contains("Path=" + pathOf("saved").toUtf8()));
+        QVERIFY(fileBytes(settingsFile()).contains("Path=" + pathOf("saved").toUtf8()));
 
         // A new window, as in a new run, with a state of its own that Open must keep.
         m_window = std::make_unique<TAnalyzer>();
@@ -296,7 +281,7 @@ private slots:
     void shouldLeaveBlackDotsForSlotsAShortFileLacks()
     {
         const QString fileName = pathOf("short/prismoda.txt");
-        writeAll(fileName, "10,20,30\t// 0\r\n40,50,60\t// 1\r\n");
+        QVERIFY(writeFileBytes(fileName, "10,20,30\t// 0\r\n40,50,60\t// 1\r\n"));
 
         DialogScript script;
         script.then(chooseFile(fileName));
@@ -314,7 +299,7 @@ private slots:
     void shouldStartTheNextDialogInTheFolderOfTheLastFile()
     {
         const QString first = pathOf("first/prismoda.txt");
-        writeAll(first, "1,2,3,\r\n");
+        QVERIFY(writeFileBytes(first, "1,2,3,\r\n"));
         DialogScript open;
         open.then(chooseFile(first));
         runWith("OpenButton", open);
@@ -345,7 +330,7 @@ private slots:
     void shouldAskBeforeReplacingAFile()
     {
         const QString fileName = pathOf("replace/prismoda.txt");
-        writeAll(fileName, "old bytes");
+        QVERIFY(writeFileBytes(fileName, "old bytes"));
         mixColor(w(), 0, 0, 0);
         clickOn(findButton(w(), "PutButton"));
 
@@ -366,7 +351,7 @@ private slots:
             });
         runWith("SaveButton", declined);
         QVERIFY(question.contains("prismoda.txt"));
-        QCOMPARE(readAll(fileName), QByteArray("old bytes"));
+        QCOMPARE(fileBytes(fileName), QByteArray("old bytes"));
 
         DialogScript accepted;
         accepted.then(chooseFile(fileName)).then([](QWidget *modal) {
@@ -375,7 +360,7 @@ private slots:
             DialogScript::press(box, QMessageBox::Yes);
         });
         runWith("SaveButton", accepted);
-        QCOMPARE(readAll(fileName),
+        QCOMPARE(fileBytes(fileName),
                  QByteArray::fromStdString(formatPaletteFile(w()->editedPalette())));
     }
 
@@ -412,18 +397,20 @@ private slots:
         const QByteArray sound = "[General]\nPath=" + stored.toUtf8() + "\n";
         std::unique_ptr<ScratchFileSystem> scratch;
         if (breakage == "damaged") {
-            writeAll(settingsFile(), sound + "\x01\xfe garbage without an equals sign\n");
+            QVERIFY(writeFileBytes(settingsFile(),
+                                   sound + "\x01\xfe garbage without an equals sign\n"));
         } else if (breakage == "read-only") {
             if (!privateMountsAvailable())
                 QSKIP(qPrintable(privateMountsRefusal()));
             scratch = std::make_unique<ScratchFileSystem>(configHome() + "/Kelvado", 64);
             QVERIFY(scratch->isMounted());
-            writeAll(settingsFile(), sound);
+            QVERIFY(writeFileBytes(settingsFile(), sound));
             QVERIFY(scratch->makeReadOnly());
         } else if (breakage == "folder is a file") {
-            writeAll(configHome() + "/Kelvado", "a file where the settings folder belongs");
+            QVERIFY(writeFileBytes(configHome() + "/Kelvado",
+                                   "a file where the settings folder belongs"));
         } else {
-            writeAll(settingsFile(), sound);
+            QVERIFY(writeFileBytes(settingsFile(), sound));
             QVERIFY(QDir().mkpath(settingsFile() + ".lock"));
         }
         const QString brokenSettings = settingsState();
@@ -433,7 +420,7 @@ private slots:
         palette.SelectSlot(9);
         palette.PutColor({200, 100, 0});
         const QString opened = pathOf("despite/prismoda.txt");
-        writeAll(opened, QByteArray::fromStdString(formatPaletteFile(palette)));
+        QVERIFY(writeFileBytes(opened, QByteArray::fromStdString(formatPaletteFile(palette))));
         mixColor(w(), 7, 8, 9);
         clickOn(findButton(w(), "PutButton"));
 
@@ -447,7 +434,7 @@ private slots:
         };
         const auto checkDone = [&](const QString &fileName) {
             if (saving)
-                QCOMPARE(readAll(fileName),
+                QCOMPARE(fileBytes(fileName),
                          QByteArray::fromStdString(formatPaletteFile(w()->editedPalette())));
             else
                 QCOMPARE(w()->editedPalette().colors(), palette.colors());
@@ -509,7 +496,7 @@ private slots:
         QVERIFY(scratch->isMounted());
         const QString fileName = folder + "/prismoda.txt";
         const QByteArray old = QByteArray::fromStdString(formatPaletteFile(Palette{}));
-        writeAll(fileName, old);
+        QVERIFY(writeFileBytes(fileName, old));
 
         if (fault == "read-only")
             QVERIFY(scratch->makeReadOnly());
@@ -531,7 +518,7 @@ private slots:
             .then(catchError(shown));
         runWith("SaveButton", script);
 
-        QCOMPARE(readAll(fileName), old);
+        QCOMPARE(fileBytes(fileName), old);
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entriesBefore);
         QVERIFY2(shown.text.contains(fileName), qPrintable(shown.text));
         QVERIFY2(shown.text.contains(reason), qPrintable(shown.text));

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "PaletteFileIo.h"
 #include "SafeSave.h"
 #include "SaveTestSupport.h"
@@ -96,18 +97,6 @@ Outcome saveAs(const UserIdentity &user, const QString &fileName, bool throwOnCr
     return {Ending(report.at(0) - '0'), QString::fromUtf8(report.mid(2)), report.at(1) == '1'};
 }
 
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool writeAll(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QStringList entriesOf(const QString &folder)
 {
     QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
@@ -185,7 +174,7 @@ private slots:
         const QString folder = makeFolder("locked", 0755);
         QVERIFY(!folder.isEmpty());
         const QString fileName = folder + "/prismoda.txt";
-        QVERIFY(writeAll(fileName, savedBytes(0)));
+        QVERIFY(writeFileBytes(fileName, savedBytes(0)));
         QCOMPARE(::chown(encoded(fileName).constData(), OtherUser, OtherGroup), 0);
 
         const Outcome outcome = saveAs({OtherUser, OtherGroup, {}}, fileName, throwOnCreated);
@@ -196,7 +185,7 @@ private slots:
         QVERIFY2(outcome.message.contains("does not allow a new file beside the old one"),
                  qPrintable(outcome.message));
         QVERIFY(!outcome.created);
-        QCOMPARE(readAll(fileName), savedBytes(0));
+        QCOMPARE(fileBytes(fileName), savedBytes(0));
         QCOMPARE(entriesOf(folder), QStringList{"prismoda.txt"});
     }
 
@@ -221,7 +210,7 @@ private slots:
         if (otherOwner || otherGroup)
             NEEDS_ROOT();
         const QString fileName = m_temporary->filePath("prismoda.txt");
-        QVERIFY(writeAll(fileName, savedBytes(0)));
+        QVERIFY(writeFileBytes(fileName, savedBytes(0)));
         const uid_t owner = otherOwner ? OtherUser : ::geteuid();
         const gid_t group = otherGroup ? OtherGroup : ::getegid();
         QCOMPARE(::chown(encoded(fileName).constData(), owner, group), 0);
@@ -230,7 +219,7 @@ private slots:
         const Outcome outcome = saveHere(fileName, false);
 
         QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
-        QCOMPARE(readAll(fileName), savedBytes(1));
+        QCOMPARE(fileBytes(fileName), savedBytes(1));
         const struct stat saved = statusOf(fileName);
         QCOMPARE(int(saved.st_mode & 07777), mode);
         QCOMPARE(saved.st_uid, owner);
@@ -256,7 +245,7 @@ private slots:
 
         QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
         QVERIFY(outcome.created);
-        QCOMPARE(readAll(fileName), savedBytes(1));
+        QCOMPARE(fileBytes(fileName), savedBytes(1));
         const struct stat saved = statusOf(fileName);
         QCOMPARE(int(saved.st_mode & 07777), 0666 & ~mask);
         QCOMPARE(saved.st_uid, ::geteuid());
@@ -280,7 +269,7 @@ private slots:
         const QString folder = makeFolder("shared", 0777);
         QVERIFY(!folder.isEmpty());
         const QString fileName = folder + "/prismoda.txt";
-        QVERIFY(writeAll(fileName, savedBytes(0)));
+        QVERIFY(writeFileBytes(fileName, savedBytes(0)));
         QCOMPARE(::chown(encoded(fileName).constData(), owner, fileGroup), 0);
         QCOMPARE(::chmod(encoded(fileName).constData(), 0664), 0);
 
@@ -297,10 +286,10 @@ private slots:
                      qPrintable(outcome.message));
             QVERIFY2(outcome.message.contains(fileName), qPrintable(outcome.message));
             QVERIFY(!outcome.created);
-            QCOMPARE(readAll(fileName), savedBytes(0));
+            QCOMPARE(fileBytes(fileName), savedBytes(0));
         } else {
             QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
-            QCOMPARE(readAll(fileName), savedBytes(1));
+            QCOMPARE(fileBytes(fileName), savedBytes(1));
         }
     }
 
@@ -336,7 +325,7 @@ private slots:
         NEEDS_ROOT();
         const QString victimFolder = makeFolder("victim", 0755);
         const QString victim = victimFolder + "/colours.txt";
-        QVERIFY(writeAll(victim, "the victim's own file"));
+        QVERIFY(writeFileBytes(victim, "the victim's own file"));
         const QString folder =
             makeFolder("shared", mode_t(folderMode), otherFolderOwner ? OtherUser : 0);
         QVERIFY(!folder.isEmpty());
@@ -354,14 +343,14 @@ private slots:
         QCOMPARE(entriesOf(victimFolder), QStringList{"colours.txt"});
         if (followed) {
             QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
-            QCOMPARE(readAll(victim), savedBytes(1));
+            QCOMPARE(fileBytes(victim), savedBytes(1));
         } else {
             QVERIFY2(outcome.ending == Ending::Refused, qPrintable(describe(outcome)));
             QVERIFY2(outcome.message.contains("\"" + link + "\" is a symbolic link to \"" +
                                               QFile::decodeName(target) + "\""),
                      qPrintable(outcome.message));
             QVERIFY(!outcome.created);
-            QCOMPARE(readAll(victim), QByteArray("the victim's own file"));
+            QCOMPARE(fileBytes(victim), QByteArray("the victim's own file"));
         }
     }
 
@@ -437,13 +426,13 @@ private slots:
         QFETCH(SaveTemporary, temporary);
         QFETCH(bool, throwOnCreated);
         const QString fileName = m_temporary->filePath("prismoda.txt");
-        QVERIFY(writeAll(fileName, savedBytes(0)));
+        QVERIFY(writeFileBytes(fileName, savedBytes(0)));
 
         const Outcome outcome = saveHere(fileName, throwOnCreated, temporary);
 
         QVERIFY(outcome.created);
         QCOMPARE(outcome.ending, throwOnCreated ? Ending::OtherError : Ending::Saved);
-        QCOMPARE(readAll(fileName), savedBytes(throwOnCreated ? 0 : 1));
+        QCOMPARE(fileBytes(fileName), savedBytes(throwOnCreated ? 0 : 1));
         QCOMPARE(entriesOf(m_temporary->path()), QStringList{"prismoda.txt"});
     }
 
@@ -452,7 +441,7 @@ private slots:
         NEEDS_ROOT();
         const QString folder = m_temporary->path();
         const QString fileName = folder + "/prismoda.txt";
-        QVERIFY(writeAll(fileName, savedBytes(0)));
+        QVERIFY(writeFileBytes(fileName, savedBytes(0)));
         const QStringList kept = {
             "prismoda.txt",
             ".prismoda.txt.Locked",  // a save still running holds its lock
@@ -475,7 +464,7 @@ private slots:
             else if (name.endsWith("Pipe12"))
                 QCOMPARE(::mkfifo(encoded(path).constData(), 0600), 0);
             else if (name != "prismoda.txt")
-                QVERIFY(writeAll(path, "left over"));
+                QVERIFY(writeFileBytes(path, "left over"));
         }
         QCOMPARE(
             ::chown(encoded(folder + "/.prismoda.txt.Other1").constData(), OtherUser, OtherGroup),
@@ -489,7 +478,7 @@ private slots:
         ::close(locked);
 
         QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
-        QCOMPARE(readAll(fileName), savedBytes(1));
+        QCOMPARE(fileBytes(fileName), savedBytes(1));
         QStringList expected = kept;
         expected.sort();
         QCOMPARE(entriesOf(folder), expected);

@@ -1,4 +1,5 @@
 #include "DialogScript.h"
+#include "FileBytes.h"
 #include "PaletteFile.h"
 #include "ScratchMount.h"
 #include "TemporaryHome.h"
@@ -19,14 +20,6 @@
 using namespace prismoda;
 
 namespace {
-
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
 
 QString shownTitle(TAnalyzer &window)
 {
@@ -251,7 +244,7 @@ private slots:
         QCOMPARE(w()->editedPalette(), edited);
         QCOMPARE(QFile::exists(fileName), answer == "save");
         if (answer == "save")
-            QCOMPARE(readAll(fileName), QByteArray::fromStdString(formatPaletteFile(edited)));
+            QCOMPARE(fileBytes(fileName), QByteArray::fromStdString(formatPaletteFile(edited)));
         QCOMPARE(w()->isWindowModified(), answer != "save");
     }
 
