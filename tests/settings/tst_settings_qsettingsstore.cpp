@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "QSettingsStore.h"
 #include "RememberedFolder.h"
 
@@ -187,17 +188,10 @@ class QSettingsStoreTest : public QObject
         return describe(settingsFolder()) + QStringLiteral(" / ") + describe(settingsFile());
     }
 
-    QByteArray settingsText() const
-    {
-        QFile file(settingsFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-    }
-
+    QByteArray settingsText() const { return fileBytes(settingsFile()); }
     bool writeSettingsFile(const QByteArray &text) const
     {
-        QFile file(settingsFile());
-        return QDir().mkpath(settingsFolder()) && file.open(QIODevice::WriteOnly) &&
-               file.write(text) == text.size();
+        return writeFileBytes(settingsFile(), text);
     }
 
     bool breakSettings(Breakage breakage) const

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "PaletteTestSupport.h"
 #include "PreviewScene.h"
 #include "PreviewTestSupport.h"
@@ -113,19 +114,6 @@ QString toolTipAt(PreviewWindow &window, QPoint point)
     QHelpEvent event(QEvent::ToolTip, point, canvas->mapToGlobal(point));
     QApplication::sendEvent(canvas, &event);
     return event.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
-bool writeSettings(const QByteArray &text)
-{
-    QDir().mkpath(configHome() + QStringLiteral("/Kelvado"));
-    QFile file(settingsFile());
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
-}
-
-QByteArray settingsText()
-{
-    QFile file(settingsFile());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -374,14 +362,15 @@ private slots:
         QCOMPARE(window.vision(), vision);
         QVERIFY(visionAction(window, vision)->isChecked());
         QCOMPARE(window.windowTitle(), title);
-        QVERIFY(settingsText().contains("Vision=" + QByteArray(visionName(vision).data()) + "\n"));
+        QVERIFY(fileBytes(settingsFile())
+                    .contains("Vision=" + QByteArray(visionName(vision).data()) + "\n"));
         QCOMPARE(window.scene().slotColor(1),
                  qcolor(simulateVision(window.paletteColors()[0], vision)));
 
         choose(Qt::Key_N);
         QCOMPARE(window.vision(), Vision::Normal);
         QCOMPARE(window.windowTitle(), QStringLiteral("Prismoda Preview"));
-        QVERIFY(settingsText().contains("Vision=normal\n"));
+        QVERIFY(fileBytes(settingsFile()).contains("Vision=normal\n"));
 
         choose(Qt::Key_P);
         QVERIFY(window.isPaused());
@@ -509,7 +498,7 @@ private slots:
             QCOMPARE(preview->paletteColors(), main.editedPalette().colors());
             shown = preview->paletteColors();
         }
-        QVERIFY(settingsText().contains("Vision=deuteranopia\n"));
+        QVERIFY(fileBytes(settingsFile()).contains("Vision=deuteranopia\n"));
 
         TAnalyzer main;
         PreviewWindow *preview = openPreview(main);
@@ -531,7 +520,7 @@ private slots:
     void unreadableChoiceFallsBackToNormal()
     {
         QFETCH(QByteArray, text);
-        QVERIFY(writeSettings(text));
+        QVERIFY(writeFileBytes(settingsFile(), text));
         QSettingsStore store;
         PreviewWindow window(nullptr, &store);
         QCOMPARE(window.vision(), Vision::Normal);
