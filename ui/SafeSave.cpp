@@ -2,6 +2,7 @@
 
 #include "PaletteFileIo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,12 +116,66 @@ QString kindOf(mode_t mode)
     return QStringLiteral("not a regular file");
 }
 
-// The kernel's rule for protected symbolic links: in a sticky folder anyone may write to, only
-// links of the follower or of the folder's owner are followed.
+// A link is followed only where nobody but the user and root could have put it: a link of the
+// user or of root, or any link in a folder that only the user and root may write to.
 bool mayFollow(const struct stat &link, const struct stat &folder)
 {
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+    const uid_t user = ::geteuid();
+    if (link.st_uid == user || link.st_uid == 0)
+        return true;
+    const bool ownFolder = folder.st_uid == user || folder.st_uid == 0;
+    return ownFolder && (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+QString userName(uid_t uid)
+{
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    for (std::size_t size = suggested > 0 ? std::size_t(suggested) : 1024; size <= 1024 * 1024;
+         size *= 2) {
+        QByteArray buffer(qsizetype(size), '\0');
+        struct passwd entry;
+        struct passwd *found = nullptr;
+        const int error = ::getpwuid_r(uid, &entry, buffer.data(), size, &found);
+        if (error == ERANGE)
+            continue;
+        if (error == 0 && found && found->pw_name && *found->pw_name)
+            return QString::fromLocal8Bit(found->pw_name);
+        break;
+    }
+    return QString::number(uid);
+}
+
+// Reads the status of path without following a link there and, for a link, its target, both
+// from the same link even if another one takes its name meanwhile. False with errno on failure.
+bool inspect(const QByteArray &path, struct stat &status, QByteArray &target)
+{
+#if defined(O_PATH) && defined(AT_EMPTY_PATH)
+    const Descriptor node(::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!node.isValid() || ::fstat(node.get(), &status) != 0)
+        return false;
+    const auto readTarget = [&](char *into) {
+        return ::readlinkat(node.get(), "", into, std::size_t(PATH_MAX));
+    };
+#else
+    if (::lstat(path.constData(), &status) != 0)
+        return false;
+    const auto readTarget = [&](char *into) {
+        return ::readlink(path.constData(), into, std::size_t(PATH_MAX));
+    };
+#endif
+    target.clear();
+    if (!S_ISLNK(status.st_mode))
+        return true;
+    target = QByteArray(PATH_MAX, '\0');
+    const ssize_t length = readTarget(target.data());
+    if (length < 0)
+        return false;
+    if (length >= PATH_MAX) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    target.truncate(length);
+    return true;
 }
 
 struct Target
@@ -134,7 +190,8 @@ Target resolveTarget(const QString &fileName)
     QByteArray path = QFile::encodeName(QFileInfo(fileName).absoluteFilePath());
     for (int hops = 0;; ++hops) {
         struct stat link;
-        if (::lstat(path.constData(), &link) != 0) {
+        QByteArray target;
+        if (!inspect(path, link, target)) {
             if (errno == ENOENT)
                 break; // a new file
             fail(CannotCreate, fileName, errorText(errno));
@@ -144,21 +201,18 @@ Target resolveTarget(const QString &fileName)
         if (hops == 40)
             fail(CannotCreate, fileName, errorText(ELOOP));
 
-        QByteArray target(PATH_MAX, '\0');
-        const ssize_t length = ::readlink(path.constData(), target.data(), std::size_t(PATH_MAX));
-        if (length < 0 || length >= PATH_MAX)
-            fail(CannotCreate, fileName, errorText(length < 0 ? errno : ENAMETOOLONG));
-        target.truncate(length);
         const QByteArray folder = folderOf(path);
         struct stat folderStatus;
         if (::stat(folder.constData(), &folderStatus) != 0)
             fail(CannotCreate, fileName, errorText(errno));
         if (!mayFollow(link, folderStatus))
             fail(CannotSave, fileName,
-                 QStringLiteral("\"%1\" is a symbolic link to \"%2\", put by another user in a "
-                                "folder that anyone may write to, so saving through it could "
-                                "overwrite someone else's file. Save it under another name.")
-                     .arg(shown(path), shown(target)));
+                 QCoreApplication::translate(
+                     "SafeSave",
+                     "\"%1\" is a symbolic link to \"%2\" that belongs to the user %3, in a folder "
+                     "that others may write to, so saving through it could overwrite a file you "
+                     "did not choose. Save it under another name.")
+                     .arg(shown(path), shown(target), userName(link.st_uid)));
         path = target.startsWith('/') ? target : folder + '/' + target;
     }
 

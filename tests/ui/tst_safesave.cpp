@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -41,6 +42,13 @@ struct Outcome
     QString message;
     bool created = false; // onCreated ran
 };
+
+// The users of the link tests besides the other user: root, the one who saves, and one that has
+// no name.
+constexpr uint Root = 0;
+constexpr uint Saver = 4321;
+constexpr uint Other = OtherUser;
+constexpr uint Nameless = 12345;
 
 Outcome saveHere(const QString &fileName, bool throwOnCreated,
                  SaveTemporary temporary = SaveTemporary::PreferUnnamed)
@@ -115,6 +123,22 @@ struct stat statusOf(const QString &fileName)
 QByteArray encoded(const QString &fileName)
 {
     return QFile::encodeName(fileName);
+}
+
+QByteArray linkTarget(const QString &link)
+{
+    QByteArray target(4096, '\0');
+    const ssize_t length =
+        ::readlink(encoded(link).constData(), target.data(), std::size_t(target.size()));
+    target.truncate(length < 0 ? 0 : qsizetype(length));
+    return target;
+}
+
+// The user's name, or the number of a user without one.
+QString nameOf(uid_t uid)
+{
+    const passwd *entry = ::getpwuid(uid);
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(uid);
 }
 
 QString describe(const Outcome &outcome)
@@ -293,64 +317,134 @@ private slots:
         }
     }
 
-    void shouldFollowALinkOnlyWhereTheKernelWould_data()
+    void shouldFollowALinkOnlyWhereNobodyElseCouldPutIt_data()
     {
-        QTest::addColumn<bool>("otherLinkOwner");
+        QTest::addColumn<uint>("folderOwner");
         QTest::addColumn<int>("folderMode");
-        QTest::addColumn<bool>("otherFolderOwner");
+        QTest::addColumn<uint>("linkOwner");
         QTest::addColumn<bool>("relative");
+        QTest::addColumn<bool>("targetExists");
+        QTest::addColumn<bool>("chain"); // saved through the user's own link to this one
         QTest::addColumn<bool>("followed");
-        QTest::newRow("another user's link in a shared sticky folder")
-            << true << 01777 << false << false << false;
-        QTest::newRow("another user's relative link in a shared sticky folder")
-            << true << 01777 << false << true << false;
-        QTest::newRow("own link in a shared sticky folder")
-            << false << 01777 << false << false << true;
-        QTest::newRow("own relative link") << false << 0755 << false << true << true;
+
+        QTest::newRow("another user's link in root's shared sticky folder")
+            << Root << 01777 << Other << false << true << false << false;
+        QTest::newRow("another user's relative link in root's shared sticky folder")
+            << Root << 01777 << Other << true << true << false << false;
+        QTest::newRow("another user's link to a new file in root's shared sticky folder")
+            << Root << 01777 << Other << false << false << false << false;
+        QTest::newRow("own link in root's shared sticky folder")
+            << Root << 01777 << Saver << false << true << false << true;
+        QTest::newRow("root's relative link in root's shared sticky folder")
+            << Root << 01777 << Root << true << true << false << true;
+
         QTest::newRow("the folder owner's link in its shared sticky folder")
-            << true << 01777 << true << false << true;
-        QTest::newRow("another user's link in a sticky folder only root writes")
-            << true << 01755 << false << false << true;
+            << Other << 01777 << Other << false << true << false << false;
+        QTest::newRow("the folder owner's relative link to a new file in its shared sticky folder")
+            << Other << 01777 << Other << true << false << false << false;
+        QTest::newRow("own relative link in another user's shared sticky folder")
+            << Other << 01777 << Saver << true << true << false << true;
+        QTest::newRow("root's link in another user's shared sticky folder")
+            << Other << 01777 << Root << false << true << false << true;
+
         QTest::newRow("another user's link in a shared folder without the sticky bit")
-            << true << 0777 << false << false << true;
+            << Root << 0777 << Other << false << true << false << false;
+        QTest::newRow("another user's relative link to a new file in a shared folder without "
+                      "the sticky bit")
+            << Root << 0777 << Other << true << false << false << false;
+        QTest::newRow("own link in a shared folder without the sticky bit")
+            << Root << 0777 << Saver << false << true << false << true;
+        QTest::newRow(
+            "root's relative link to a new file in a shared folder without the sticky bit")
+            << Root << 0777 << Root << true << false << false << true;
+
+        QTest::newRow("own relative link in one's own folder")
+            << Saver << 0755 << Saver << true << true << false << true;
+        QTest::newRow("another user's link in one's own folder")
+            << Saver << 0755 << Other << false << true << false << true;
+        QTest::newRow("another user's link in one's own folder that one's group may write to")
+            << Saver << 0775 << Other << false << true << false << false;
+        QTest::newRow("another user's link in a sticky folder only root writes")
+            << Root << 01755 << Other << false << true << false << true;
+        QTest::newRow("another user's link in that user's own folder")
+            << Other << 0755 << Other << false << true << false << false;
+        QTest::newRow("the link of a user without a name in a shared folder")
+            << Root << 0777 << Nameless << false << true << false << false;
+
+        QTest::newRow("own link to another user's link in a shared folder without the sticky bit")
+            << Root << 0777 << Other << false << true << true << false;
+        QTest::newRow("own link to another user's relative link in its shared sticky folder")
+            << Other << 01777 << Other << true << true << true << false;
+        QTest::newRow("own link to own relative link in root's shared sticky folder")
+            << Root << 01777 << Saver << true << true << true << true;
     }
 
-    void shouldFollowALinkOnlyWhereTheKernelWould()
+    void shouldFollowALinkOnlyWhereNobodyElseCouldPutIt()
     {
-        QFETCH(bool, otherLinkOwner);
+        QFETCH(uint, folderOwner);
         QFETCH(int, folderMode);
-        QFETCH(bool, otherFolderOwner);
+        QFETCH(uint, linkOwner);
         QFETCH(bool, relative);
+        QFETCH(bool, targetExists);
+        QFETCH(bool, chain);
         QFETCH(bool, followed);
         NEEDS_ROOT();
-        const QString victimFolder = makeFolder("victim", 0755);
-        const QString victim = victimFolder + "/colours.txt";
-        QVERIFY(writeFileBytes(victim, "the victim's own file"));
-        const QString folder =
-            makeFolder("shared", mode_t(folderMode), otherFolderOwner ? OtherUser : 0);
-        QVERIFY(!folder.isEmpty());
+        if (linkOwner == Nameless && ::getpwuid(Nameless))
+            QSKIP("the user without a name has one on this machine");
+        // The saver is neither root nor the other user, so that its own links, root's links and
+        // the other user's links are three different cases.
+        const UserIdentity saver{Saver, Saver, {}};
+        const QString home = makeFolder("home", 0755, Saver);
+        const QString folder = makeFolder("shared", mode_t(folderMode), folderOwner);
+        QVERIFY(!home.isEmpty() && !folder.isEmpty());
+        const QString victim = home + "/victim.txt";
+        const QByteArray victimBytes = "the victim's own file";
+        if (targetExists) {
+            QVERIFY(writeFileBytes(victim, victimBytes));
+            QCOMPARE(::chown(encoded(victim).constData(), Saver, Saver), 0);
+        }
         const QString link = folder + "/prismoda.txt";
-        const QByteArray target = relative ? QByteArray("../victim/colours.txt") : encoded(victim);
+        const QByteArray target = relative ? QByteArray("../home/victim.txt") : encoded(victim);
         QCOMPARE(::symlink(target.constData(), encoded(link).constData()), 0);
-        if (otherLinkOwner)
-            QCOMPARE(::lchown(encoded(link).constData(), OtherUser, OtherGroup), 0);
+        QCOMPARE(::lchown(encoded(link).constData(), linkOwner, linkOwner), 0);
+        QString fileName = link;
+        if (chain) {
+            fileName = home + "/prismoda.txt";
+            QCOMPARE(::symlink(encoded(link).constData(), encoded(fileName).constData()), 0);
+            QCOMPARE(::lchown(encoded(fileName).constData(), Saver, Saver), 0);
+        }
+        const QStringList homeBefore = entriesOf(home);
 
-        const Outcome outcome = saveHere(link, false);
+        const Outcome outcome = saveAs(saver, fileName, false);
 
         QVERIFY(S_ISLNK(statusOf(link).st_mode));
-        QCOMPARE(QFile::symLinkTarget(link), victim);
+        QCOMPARE(statusOf(link).st_uid, uid_t(linkOwner));
+        QCOMPARE(linkTarget(link), target);
+        if (chain)
+            QCOMPARE(linkTarget(fileName), encoded(link));
         QCOMPARE(entriesOf(folder), QStringList{"prismoda.txt"});
-        QCOMPARE(entriesOf(victimFolder), QStringList{"colours.txt"});
         if (followed) {
             QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
             QCOMPARE(fileBytes(victim), savedBytes(1));
+            QCOMPARE(statusOf(victim).st_uid, uid_t(Saver));
+            QStringList expected = homeBefore;
+            if (!targetExists)
+                expected << "victim.txt";
+            expected.sort();
+            QCOMPARE(entriesOf(home), expected);
         } else {
             QVERIFY2(outcome.ending == Ending::Refused, qPrintable(describe(outcome)));
-            QVERIFY2(outcome.message.contains("\"" + link + "\" is a symbolic link to \"" +
-                                              QFile::decodeName(target) + "\""),
-                     qPrintable(outcome.message));
+            QVERIFY2(
+                outcome.message.startsWith("Cannot save the palette as \"" + fileName + "\".\n"),
+                qPrintable(outcome.message));
+            const QString named = "\"" + link + "\" is a symbolic link to \"" +
+                                  QFile::decodeName(target) + "\" that belongs to the user " +
+                                  nameOf(linkOwner) + ", in a folder that others may write to";
+            QVERIFY2(outcome.message.contains(named), qPrintable(outcome.message));
             QVERIFY(!outcome.created);
-            QCOMPARE(fileBytes(victim), QByteArray("the victim's own file"));
+            QCOMPARE(entriesOf(home), homeBefore);
+            if (targetExists)
+                QCOMPARE(fileBytes(victim), victimBytes);
         }
     }
 
