@@ -1,13 +1,21 @@
 #include "QSettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <memory>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace prismoda {
 
@@ -61,11 +69,89 @@ QSettings *newSettings()
                          QStringLiteral("Prismoda"));
 }
 
-// Qt fixes the location at the first settings of the process, which cannot yet hold a change.
+// The files Qt parses for these settings, the one it writes first: the application's and the
+// organisation's file in the user's configuration folder, then in each of the system's. Qt
+// fixes the folders at the first settings of the process, so they are taken once here too.
+const QStringList &settingsFileNames()
+{
+    static const QStringList fileNames = [] {
+        QStringList names;
+        const QStringList folders =
+            QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+        for (const QString &folder : folders)
+            names << folder + QStringLiteral("/Kelvado/Prismoda.conf")
+                  << folder + QStringLiteral("/Kelvado.conf");
+        return names;
+    }();
+    return fileNames;
+}
+
 const QString &settingsFileName()
 {
-    static const QString fileName = std::unique_ptr<QSettings>(newSettings())->fileName();
-    return fileName;
+    return settingsFileNames().constFirst();
+}
+
+struct Refusal
+{
+    const char *read;
+    const char *write;
+};
+
+// What a settings file of this type is refused with, for a read and for a write.
+Refusal refusalOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return {QT_TRANSLATE_NOOP("QSettingsStore", "Cannot read the settings file \"%1\": it is "
+                                                    "a folder, not a file."),
+                QT_TRANSLATE_NOOP("QSettingsStore", "Cannot write the settings file \"%1\": it is "
+                                                    "a folder, not a file.")};
+    if (S_ISFIFO(mode))
+        return {QT_TRANSLATE_NOOP("QSettingsStore", "Cannot read the settings file \"%1\": it is "
+                                                    "not a regular file but a FIFO."),
+                QT_TRANSLATE_NOOP("QSettingsStore", "Cannot write the settings file \"%1\": it is "
+                                                    "not a regular file but a FIFO.")};
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return {QT_TRANSLATE_NOOP("QSettingsStore", "Cannot read the settings file \"%1\": it is "
+                                                    "not a regular file but a device."),
+                QT_TRANSLATE_NOOP("QSettingsStore", "Cannot write the settings file \"%1\": it is "
+                                                    "not a regular file but a device.")};
+    if (S_ISSOCK(mode))
+        return {QT_TRANSLATE_NOOP("QSettingsStore", "Cannot read the settings file \"%1\": it is "
+                                                    "not a regular file but a socket."),
+                QT_TRANSLATE_NOOP("QSettingsStore", "Cannot write the settings file \"%1\": it is "
+                                                    "not a regular file but a socket.")};
+    return {QT_TRANSLATE_NOOP("QSettingsStore",
+                              "Cannot read the settings file \"%1\": it is not a regular file."),
+            QT_TRANSLATE_NOOP("QSettingsStore",
+                              "Cannot write the settings file \"%1\": it is not a regular file.")};
+}
+
+SettingsError notRegular(Access access, const QString &fileName, mode_t mode)
+{
+    const Refusal refusal = refusalOf(mode);
+    const char *text = access == Access::Read ? refusal.read : refusal.write;
+    return SettingsError(
+        QCoreApplication::translate("QSettingsStore", text).arg(shownName(fileName)));
+}
+
+// Qt opens a settings file with a blocking open and reads a device as a file: a FIFO would
+// hang it for ever. A missing file is fine, and one out of reach Qt gives up on at once.
+void throwUnlessRegularOrMissing(Access access, const QString &fileName)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    // Looked at first so that a device is not even opened: opening some has side effects.
+    struct stat status;
+    if (::stat(path.constData(), &status) != 0)
+        return;
+    if (!S_ISREG(status.st_mode))
+        throw notRegular(access, fileName, status.st_mode);
+    // Non-blocking, so that a FIFO put in the file's place meanwhile cannot hang the open.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return;
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &status) == 0 && !S_ISREG(status.st_mode))
+        throw notRegular(access, fileName, status.st_mode);
 }
 
 // Qt waits without end for the lock beside the file whenever it writes, and so on every use
@@ -90,6 +176,8 @@ void throwUnlessLockable(Access access, const QString &fileName)
 
 std::unique_ptr<QSettings> openSettings(Access access)
 {
+    for (const QString &fileName : settingsFileNames())
+        throwUnlessRegularOrMissing(access, fileName);
     throwUnlessLockable(access, settingsFileName());
     std::unique_ptr<QSettings> settings(newSettings());
     settings->setFallbacksEnabled(false);

@@ -3,15 +3,24 @@
 #include "RememberedFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #ifndef Q_OS_WIN
+#include "FifoWatch.h"
+#include "SpecialFiles.h"
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -127,7 +136,47 @@ private:
     bool m_holding = false;
 };
 
+// What can stand where a settings file belongs without being a regular file.
+enum class Node
+{
+    Fifo,
+    Socket,
+    CharacterDevice,
+    BlockDevice,
+    LinkToFifo,
+    LinkToDevice,
+};
+
+// An access that opens a FIFO waits until the watch answers it; one that does not returns long
+// before, even in the sanitizer build on a loaded machine.
+constexpr std::chrono::milliseconds FifoAnswerDelay(1000);
+constexpr std::chrono::milliseconds PromptAnswer(200);
+
+// Type, device, inode, size, time and link target of the node at the path, links not followed.
+QString nodeState(const QString &path)
+{
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("missing");
+    return QStringLiteral("mode %1, device %2, inode %3, size %4, modified %5.%6, link \"%7\"")
+        .arg(status.st_mode, 0, 8)
+        .arg(status.st_rdev)
+        .arg(status.st_ino)
+        .arg(status.st_size)
+        .arg(status.st_mtim.tv_sec)
+        .arg(status.st_mtim.tv_nsec)
+        .arg(QFile::symLinkTarget(path));
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                  QDir::System);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Node)
 #endif
 
 class QSettingsStoreTest : public QObject
@@ -151,6 +200,11 @@ class QSettingsStoreTest : public QObject
     {
         return QStringLiteral("Cannot write the settings file \"%1\": access denied.")
             .arg(shownName());
+    }
+    QString isAFolder(const char *access) const
+    {
+        return QStringLiteral("Cannot %1 the settings file \"%2\": it is a folder, not a file.")
+            .arg(QLatin1String(access), shownName());
     }
     QString lockName() const { return settingsFile() + QStringLiteral(".lock"); }
     QString locked(const char *access) const
@@ -356,7 +410,7 @@ private slots:
         QTest::addColumn<QString>("writeError");
 
         QTest::newRow("settings file is a folder")
-            << Breakage::FileIsFolder << cannotRead() << cannotWrite();
+            << Breakage::FileIsFolder << isAFolder("read") << isAFolder("write");
         QTest::newRow("settings folder is a file")
             << Breakage::FolderIsFile << readOf(QString()) << folderCannotBeCreated();
         QTest::newRow("unterminated section")
@@ -487,6 +541,100 @@ private slots:
         QVERIFY(QFile::setPermissions(settingsFile(), QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(currentReadOutcome(), readOf(QStringLiteral("/old")));
         QCOMPARE(settingsText(), QByteArray("[General]\nPath=/old\n"));
+    }
+
+    void shouldRefuseWhatIsNotARegularFile_data()
+    {
+        QTest::addColumn<Node>("node");
+        QTest::addColumn<bool>("organisations");
+        QTest::addColumn<bool>("writing");
+        QTest::addColumn<QString>("kind");
+
+        const struct
+        {
+            const char *name;
+            Node node;
+            const char *kind;
+        } nodes[] = {
+            {"FIFO", Node::Fifo, "a FIFO"},
+            {"socket", Node::Socket, "a socket"},
+            {"character device", Node::CharacterDevice, "a device"},
+            {"block device", Node::BlockDevice, "a device"},
+            {"link to a FIFO", Node::LinkToFifo, "a FIFO"},
+            {"link to a device", Node::LinkToDevice, "a device"},
+        };
+        for (const bool writing : {false, true}) {
+            const char *access = writing ? "write" : "read";
+            for (const auto &[name, node, kind] : nodes)
+                QTest::addRow("%s, %s", access, name)
+                    << node << false << writing << QString::fromLatin1(kind);
+            // Qt parses the organisation's file beside the application's.
+            QTest::addRow("%s, FIFO as the organisation's file", access)
+                << Node::Fifo << true << writing << QStringLiteral("a FIFO");
+        }
+    }
+
+    // Qt would wait in the open of a FIFO for ever, and open or read a device.
+    void shouldRefuseWhatIsNotARegularFile()
+    {
+        QFETCH(Node, node);
+        QFETCH(bool, organisations);
+        QFETCH(bool, writing);
+        QFETCH(QString, kind);
+        const QString target = organisations ? organisationFile() : settingsFile();
+        const QString aside = m_home.filePath(QStringLiteral("aside"));
+        QVERIFY(QDir().mkpath(settingsFolder()));
+        QVERIFY(QDir().mkpath(aside));
+        // The next init() changes the modes at the settings file, through a link too.
+        const auto removeNode = qScopeGuard([&] {
+            QFile::remove(target);
+            QDir(aside).removeRecursively();
+        });
+        const QString linked = node == Node::LinkToFifo     ? aside + QStringLiteral("/fifo")
+                               : node == Node::LinkToDevice ? aside + QStringLiteral("/zero")
+                                                            : target;
+        std::optional<FifoWatch> fifo;
+        switch (node) {
+        case Node::Fifo:
+        case Node::LinkToFifo:
+            fifo.emplace(linked, RepairedText, FifoWatch::Readers::Every, FifoAnswerDelay);
+            QVERIFY(fifo->isMade());
+            break;
+        case Node::Socket:
+            QVERIFY(makeSocketAt(target));
+            break;
+        case Node::CharacterDevice:
+        case Node::LinkToDevice:
+            if (!makeDeviceAt(linked, S_IFCHR, makedev(1, 5)))
+                QSKIP("Only root can make a device node");
+            break;
+        case Node::BlockDevice:
+            if (!makeDeviceAt(target, S_IFBLK, makedev(7, 0)))
+                QSKIP("Only root can make a device node");
+            break;
+        }
+        if (linked != target)
+            QVERIFY(QFile::link(linked, target));
+        const QString before = nodeState(target) + QStringLiteral(" -> ") + nodeState(linked);
+        const QStringList entries = entriesOf(configHome()) + entriesOf(settingsFolder());
+
+        QElapsedTimer timer;
+        timer.start();
+        const QString outcome =
+            writing ? errorOf([] { QSettingsStore().writePath(QStringLiteral("/new")); })
+                    : currentReadOutcome();
+        const auto took = std::chrono::nanoseconds(timer.nsecsElapsed());
+        qInfo("The %s took %.3f ms.", writing ? "write" : "read", double(took.count()) / 1e6);
+
+        QVERIFY2(took < PromptAnswer, "the access waited");
+        if (fifo)
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
+        QCOMPARE(outcome, QStringLiteral("Cannot %1 the settings file \"%2\": it is not a regular "
+                                         "file but %3.")
+                              .arg(QLatin1String(writing ? "write" : "read"),
+                                   QDir::toNativeSeparators(target), kind));
+        QCOMPARE(nodeState(target) + QStringLiteral(" -> ") + nodeState(linked), before);
+        QCOMPARE(entriesOf(configHome()) + entriesOf(settingsFolder()), entries);
     }
 #endif
 };

@@ -1,15 +1,19 @@
 #include "ColorText.h"
 #include "DialogScript.h"
+#include "FifoWatch.h"
 #include "FileBytes.h"
 #include "FilledShape.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
 #include "ScratchMount.h"
+#include "SpecialFiles.h"
+#include "StallWatch.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -18,7 +22,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <optional>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace prismoda;
 
@@ -50,6 +58,24 @@ struct ErrorShown
 {
     QString text;
 };
+
+// A window that waits in the open of a FIFO goes until the watch answers it, after the delay; one
+// that does not answers in far less than the bound, even in the sanitizer build on a loaded
+// machine.
+constexpr std::chrono::milliseconds FifoAnswerDelay(2000);
+constexpr std::chrono::milliseconds AnswerBound(200);
+
+double milliseconds(std::chrono::nanoseconds time)
+{
+    return double(time.count()) / 1e6;
+}
+
+// The type of what lies at the path, links not followed.
+mode_t nodeType(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
 
 } // namespace
 
@@ -472,6 +498,112 @@ private slots:
         checkDone(second);
 
         QCOMPARE(settingsState(), brokenSettings);
+    }
+
+    void shouldAnswerAtOnceWithASettingsFileThatIsNotARegularFile_data()
+    {
+        QTest::addColumn<bool>("saving");
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QString>("reason");
+
+        for (const bool saving : {false, true}) {
+            const char *command = saving ? "Save" : "Open";
+            QTest::addRow("%s, FIFO", command) << saving << "fifo"
+                                               << "it is not a regular file but a FIFO";
+            QTest::addRow("%s, link to a FIFO", command) << saving << "link"
+                                                         << "it is not a regular file but a FIFO";
+            QTest::addRow("%s, socket", command) << saving << "socket"
+                                                 << "it is not a regular file but a socket";
+        }
+    }
+
+    // Before the check the window waited in the open of a FIFO for ever; the watch answers it
+    // after a delay, so that it shows as a window that did not answer for that long.
+    void shouldAnswerAtOnceWithASettingsFileThatIsNotARegularFile()
+    {
+        QFETCH(bool, saving);
+        QFETCH(QString, node);
+        QFETCH(QString, reason);
+        const char *button = saving ? "SaveButton" : "OpenButton";
+        // The dialog is built at its first use, which is not what is measured here.
+        runExactly(button, {[](QWidget *modal) {
+                       auto *dialog = qobject_cast<QFileDialog *>(modal);
+                       QVERIFY2(dialog, "expected a file dialog");
+                       DialogScript::reject(dialog);
+                   }});
+
+        QVERIFY(QDir().mkpath(configHome() + "/Kelvado"));
+        std::optional<FifoWatch> fifo;
+        if (node == "socket") {
+            QVERIFY(makeSocketAt(settingsFile()));
+        } else {
+            const QString made = node == "link" ? pathOf("aside/fifo") : settingsFile();
+            QVERIFY(QDir().mkpath(QFileInfo(made).absolutePath()));
+            QFile::remove(made);
+            fifo.emplace(made, "[General]\nPath=" + pathOf("aside").toUtf8() + "\n",
+                         FifoWatch::Readers::Every, FifoAnswerDelay);
+            QVERIFY(fifo->isMade());
+            if (node == "link")
+                QVERIFY(QFile::link(made, settingsFile()));
+        }
+        const mode_t type = nodeType(settingsFile());
+        const QStringList entries = QDir(configHome() + "/Kelvado")
+                                        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+
+        Palette palette;
+        palette.PutColor({12, 34, 56});
+        const QString opened = pathOf("despite/prismoda.txt");
+        QVERIFY(writeFileBytes(opened, QByteArray::fromStdString(formatPaletteFile(palette))));
+        mixColor(w(), 7, 8, 9);
+        clickOn(findButton(w(), "PutButton"));
+        static int saves = 0;
+        const auto target = [&] {
+            if (!saving)
+                return opened;
+            const QString folder = pathOf(QString("despite/kept%1").arg(++saves));
+            QDir().mkpath(folder);
+            return folder + "/prismoda.txt";
+        };
+        const auto checkDone = [&](const QString &fileName) {
+            if (saving)
+                QCOMPARE(fileBytes(fileName),
+                         QByteArray::fromStdString(formatPaletteFile(w()->editedPalette())));
+            else
+                QCOMPARE(w()->editedPalette().colors(), palette.colors());
+        };
+
+        // The stored folder cannot be read, so the report comes before the dialog; the folder
+        // of the file is not stored either, which is not reported again.
+        for (const bool first : {true, false}) {
+            const QString fileName = target();
+            std::vector<DialogScript::Step> plan{chooseFile(fileName)};
+            if (first)
+                plan.insert(plan.begin(), expectSettingsReport(reason));
+            QElapsedTimer timer;
+            timer.start();
+            StallWatch stall;
+            runExactly(button, plan);
+            const std::chrono::nanoseconds longest = stall.longest();
+            qInfo("%s %s took %.1f ms; the window answered within %.1f ms.",
+                  saving ? "Save" : "Open", first ? "with the report" : "again",
+                  milliseconds(std::chrono::nanoseconds(timer.nsecsElapsed())),
+                  milliseconds(longest));
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(longest < AnswerBound, "the window did not answer");
+            if (fifo)
+                QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
+            checkDone(fileName);
+            QVERIFY(!findButton(w(), button)->isChecked());
+            clickSlot(w(), 15);
+            mixColor(w(), 90, 80, 70);
+            clickOn(findButton(w(), "PutButton"));
+        }
+
+        QCOMPARE(nodeType(settingsFile()), type);
+        QCOMPARE(QDir(configHome() + "/Kelvado")
+                     .entryList(QDir::AllEntries | QDir::System | QDir::Hidden),
+                 entries);
     }
 
     void shouldKeepTheOldFileWhenSavingFails_data()

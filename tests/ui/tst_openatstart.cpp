@@ -2,11 +2,15 @@
 #include "FifoWatch.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
+#include "PreviewWindow.h"
+#include "SpecialFiles.h"
+#include "StallWatch.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSettings>
@@ -14,10 +18,13 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <chrono>
 #include <optional>
 
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace prismoda;
@@ -65,6 +72,24 @@ private:
     __user_cap_data_struct m_saved[2]{};
     bool m_active = false;
 };
+
+// A window that waits in the open of a FIFO goes until the watch answers it, after the delay; one
+// that does not answers in far less than the bound, even in the sanitizer build on a loaded
+// machine.
+constexpr std::chrono::milliseconds FifoAnswerDelay(2000);
+constexpr std::chrono::milliseconds AnswerBound(200);
+
+double milliseconds(std::chrono::nanoseconds time)
+{
+    return double(time.count()) / 1e6;
+}
+
+// The type of what lies at the path, links not followed.
+mode_t nodeType(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
 
 } // namespace
 
@@ -217,6 +242,89 @@ private slots:
         QCOMPARE(captionsOf(w()), startCaptions);
         QCOMPARE(w()->undoStack()->count(), 0);
         QVERIFY(!QFile::exists(settingsFile()));
+    }
+
+    void shouldOpenTheFileDespiteASettingsFileThatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << "fifo"
+                              << "it is not a regular file but a FIFO";
+        QTest::newRow("socket") << "socket"
+                                << "it is not a regular file but a socket";
+        QTest::newRow("device") << "device"
+                                << "it is not a regular file but a device";
+    }
+
+    // Before the check the window waited in the open of a FIFO for ever; the watch answers it
+    // after a delay, so that it shows as a window that did not answer for that long.
+    void shouldOpenTheFileDespiteASettingsFileThatIsNotARegularFile()
+    {
+        QFETCH(QString, node);
+        QFETCH(QString, reason);
+        const Palette saved = distinctPalette();
+        const QString fileName = pathOf("despite/prismoda.txt");
+        writeFile(fileName, formatPaletteFile(saved));
+        QVERIFY(QDir().mkpath(configHome() + "/Kelvado"));
+        std::optional<FifoWatch> fifo;
+        if (node == "fifo") {
+            fifo.emplace(settingsFile(), "[General]\nVision=deuteranopia\n",
+                         FifoWatch::Readers::Every, FifoAnswerDelay);
+            QVERIFY(fifo->isMade());
+        } else if (node == "socket") {
+            QVERIFY(makeSocketAt(settingsFile()));
+        } else if (!makeDeviceAt(settingsFile(), S_IFCHR, makedev(1, 5))) {
+            QSKIP("Only root can make a device node");
+        }
+        const mode_t type = nodeType(settingsFile());
+        const QStringList entries = QDir(configHome() + "/Kelvado")
+                                        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+
+        ErrorReportWatch settingsReports(QStringLiteral("SettingsReport"));
+        ErrorReportWatch refusals(QStringLiteral("OpenRefused"));
+        ErrorReportWatch errors;
+        QElapsedTimer timer;
+        timer.start();
+        std::optional<StallWatch> stall(std::in_place);
+        QVERIFY(w()->openFileAtStart(fileName));
+        std::chrono::nanoseconds longest = stall->longest();
+        qInfo("The start with a file took %.1f ms; the window answered within %.1f ms.",
+              milliseconds(std::chrono::nanoseconds(timer.nsecsElapsed())), milliseconds(longest));
+        QVERIFY2(longest < AnswerBound, "the window did not answer");
+        if (fifo)
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
+
+        QCOMPARE(settingsReports.reports().size(), 1);
+        const QString text = settingsReports.reports().constFirst();
+        QVERIFY2(text.contains(QDir::toNativeSeparators(settingsFile())), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY2(refusals.reports().isEmpty(), qPrintable(refusals.reports().join('\n')));
+        QVERIFY2(errors.reports().isEmpty(), qPrintable(errors.reports().join('\n')));
+        QCOMPARE(w()->editedPalette().colors(), saved.colors());
+        QCOMPARE(w()->undoStack()->count(), 1);
+
+        // The preview reads its vision from the settings too, and opens with normal vision
+        // without a second report.
+        // The offscreen platform does not hand activation back after a modal box closes.
+        QApplication::setActiveWindow(w());
+        stall.emplace();
+        QTest::keyClick(w(), Qt::Key_P, Qt::ControlModifier);
+        longest = stall->longest();
+        qInfo("The preview answered within %.1f ms.", milliseconds(longest));
+        PreviewWindow *preview = w()->previewWindow();
+        QVERIFY(preview);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QCOMPARE(preview->vision(), Vision::Normal);
+        QCOMPARE(preview->paletteColors(), saved.colors());
+        QVERIFY2(longest < AnswerBound, "the window did not answer");
+        if (fifo)
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
+        QCOMPARE(settingsReports.reports().size(), 1);
+
+        QCOMPARE(nodeType(settingsFile()), type);
+        QCOMPARE(QDir(configHome() + "/Kelvado")
+                     .entryList(QDir::AllEntries | QDir::System | QDir::Hidden),
+                 entries);
     }
 };
 
