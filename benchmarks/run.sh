@@ -70,3 +70,12 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$build/benchmarks/bench_startup" "$runs
 echo
 echo "== Preview window: CPU while animating at 30 frames a second, and while hidden"
 QT_QPA_PLATFORM=offscreen "$build/benchmarks/bench_preview" 10
+
+echo
+echo "== Reading a 2 GiB file that is no palette under Xvfb: the longest gap between 1 ms ticks"
+echo "   (idle: the same window doing nothing for 1.5 s)"
+for mode in idle open drop start; do
+    for _ in 1 2 3; do
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$build/benchmarks/bench_bigfile" "$mode"
+    done
+done

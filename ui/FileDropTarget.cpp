@@ -28,13 +28,13 @@ bool FileDropTarget::eventFilter(QObject *watched, QEvent *event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (!droppedFile(drag->mimeData()).isEmpty())
+        if (m_accepting && !droppedFile(drag->mimeData()).isEmpty())
             drag->acceptProposedAction();
         return true;
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        const QString fileName = droppedFile(drop->mimeData());
+        const QString fileName = m_accepting ? droppedFile(drop->mimeData()) : QString();
         if (!fileName.isEmpty()) {
             drop->acceptProposedAction();
             emit fileDropped(fileName);

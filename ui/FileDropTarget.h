@@ -10,7 +10,7 @@ class QWidget;
 QString droppedFile(const QMimeData *mime);
 
 // Lets a widget take a palette file dropped on it: the drag is accepted only for what
-// droppedFile() takes, and a drop emits fileDropped().
+// droppedFile() takes, and a drop emits fileDropped(). While not accepting, it takes nothing.
 class FileDropTarget : public QObject
 {
     Q_OBJECT
@@ -18,9 +18,14 @@ class FileDropTarget : public QObject
 public:
     explicit FileDropTarget(QWidget *target);
 
+    void setAccepting(bool accepting) { m_accepting = accepting; }
+
 signals:
     void fileDropped(const QString &fileName);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_accepting = true;
 };

@@ -17,17 +17,27 @@
 
 using namespace prismoda;
 
-PaletteColors readPaletteColors(QIODevice &device)
+std::optional<PaletteColors> readPaletteColors(QIODevice &device, const ReadProgress &progress)
 {
+    const qint64 total = device.size();
     PaletteFileParser parser;
     std::array<char, 16 * 1024> chunk;
+    qint64 done = 0;
     while (!parser.isDone()) {
+        if (done > 0 && progress && !progress(done, total))
+            return std::nullopt;
         const qint64 count = device.read(chunk.data(), qint64(chunk.size()));
         if (count <= 0)
             break; // a failed read counts as the end of the file
+        done += count;
         parser.feed({chunk.data(), std::size_t(count)});
     }
     return parser.finish();
+}
+
+PaletteColors readPaletteColors(QIODevice &device)
+{
+    return *readPaletteColors(device, {});
 }
 
 namespace {
@@ -50,8 +60,9 @@ QString notRegularReason(mode_t mode)
 
 } // namespace
 
-std::optional<PaletteColors>
-readPaletteFileAt(const QString &fileName, const std::function<void()> &onOpened, QString *whyNot)
+std::optional<PaletteColors> readPaletteFileAt(const QString &fileName,
+                                               const std::function<void()> &onOpened,
+                                               QString *whyNot, const ReadProgress &progress)
 {
     const auto refuse = [whyNot](const QString &reason) {
         if (whyNot)
@@ -83,8 +94,9 @@ readPaletteFileAt(const QString &fileName, const std::function<void()> &onOpened
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return refuse(file.errorString());
-    onOpened();
-    return readPaletteColors(file);
+    if (onOpened)
+        onOpened();
+    return readPaletteColors(file, progress);
 }
 
 void savePaletteFileAt(const QString &fileName, const Palette &palette,

@@ -17,16 +17,26 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Told between chunks how many bytes were read so far and the device's size when the read
+// began; returns whether to read on.
+using ReadProgress = std::function<bool(qint64 done, qint64 total)>;
+
 // Reads the 23 colours from an open device in bounded memory, stopping after the 23rd line.
 // A failed read counts as the end of the file.
 prismoda::PaletteColors readPaletteColors(QIODevice &device);
+// The same, calling progress between chunks; nullopt when progress stopped the read.
+std::optional<prismoda::PaletteColors> readPaletteColors(QIODevice &device,
+                                                         const ReadProgress &progress);
 
 // Opens an existing palette file for reading, following links; nullopt when it cannot be opened
 // or is not a regular file (a FIFO, a device, a socket, a folder), with the reason in whyNot when
-// given. onOpened runs only once a regular file is open, before it is read.
+// given. onOpened, when given, runs only once a regular file is open, before it is read.
+// progress, when given, is called between chunks; when it stops the read, the result is nullopt
+// and whyNot is left empty.
 std::optional<prismoda::PaletteColors> readPaletteFileAt(const QString &fileName,
                                                          const std::function<void()> &onOpened,
-                                                         QString *whyNot = nullptr);
+                                                         QString *whyNot = nullptr,
+                                                         const ReadProgress &progress = {});
 
 // Replaces the file at fileName with the palette as replaceFileSafely does: atomically, keeping
 // the old file's permissions, owner and group, or not at all. onCreated runs once the new file

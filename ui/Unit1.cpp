@@ -3,6 +3,7 @@
 #include "ColorText.h"
 #include "ErrorReport.h"
 #include "FileDropTarget.h"
+#include "LargeReadProgress.h"
 #include "LatchGroup.h"
 #include "PaletteClipboard.h"
 #include "PaletteFileDialog.h"
@@ -27,6 +28,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QUndoStack>
 
@@ -78,10 +80,15 @@ void TAnalyzer::connectControls()
     auto *slotKeys = new SlotKeyboard({m_slotButtons.begin(), m_slotButtons.end()}, this);
     slotKeys->setStop(slotButton(m_palette.CurrentSlot()));
 
-    auto *drop = new FileDropTarget(this);
-    connect(drop, &FileDropTarget::fileDropped, this, [this](const QString &fileName) {
-        runCommand(this, [this, fileName] { openFile(fileName); });
-    });
+    m_drop = new FileDropTarget(this);
+    // Opened once the drop has ended: the drag's source waits for its answer, and a large file
+    // is read with the events running.
+    connect(
+        m_drop, &FileDropTarget::fileDropped, this,
+        [this](const QString &fileName) {
+            runCommand(this, [this, fileName] { openFile(fileName); });
+        },
+        Qt::QueuedConnection);
 }
 
 void TAnalyzer::connectCommands()
@@ -93,8 +100,14 @@ void TAnalyzer::connectCommands()
     runOn(m_actions.chooseColor, &QAction::triggered, [this] { chooseColor(); });
     runOn(m_actions.preview, &QAction::triggered, [this] { showPreview(); });
     // The same as a click on the button, latching included.
-    connect(m_actions.open, &QAction::triggered, ui->OpenButton, &FlatButton::click);
-    connect(m_actions.save, &QAction::triggered, ui->SaveButton, &FlatButton::click);
+    connect(m_actions.open, &QAction::triggered, this, [this] {
+        if (!m_reading)
+            ui->OpenButton->click();
+    });
+    connect(m_actions.save, &QAction::triggered, this, [this] {
+        if (!m_reading)
+            ui->SaveButton->click();
+    });
 
     // Not asked at start: on X11 any question to the clipboard loads every image format plugin.
     // Until the clipboard changes or the menu opens, the paste commands stay enabled and refuse
@@ -218,23 +231,46 @@ QString TAnalyzer::initialFolder()
 
 bool TAnalyzer::openFile(const QString &fileName, QString *whyNot)
 {
+    if (m_reading)
+        return false;
     const PaletteState before = currentState();
-    std::optional<QString> settingsFailure;
-    const auto colors = readPaletteFileAt(
-        fileName,
-        [&] {
-            settingsFailure = SettingsReport::failureOf([&] { m_folder.StoreFolderOf(fileName); });
-        },
-        whyNot);
-    if (colors) {
-        loadPalette(*colors);
-        record(QStringLiteral("Open %1").arg(QFileInfo(fileName).fileName()), before);
-        markUnchanged();
-    }
+    const auto colors = readFile(fileName, whyNot);
+    if (!colors)
+        return false;
+    // Only a file that was read through: a cancelled one was not opened.
+    const std::optional<QString> settingsFailure =
+        SettingsReport::failureOf([&] { m_folder.StoreFolderOf(fileName); });
+    loadPalette(*colors);
+    record(QStringLiteral("Open %1").arg(QFileInfo(fileName).fileName()), before);
+    markUnchanged();
     // Once the palette is in the window.
     if (settingsFailure)
         m_settingsReport->report(*settingsFailure);
-    return colors.has_value();
+    return true;
+}
+
+std::optional<PaletteColors> TAnalyzer::readFile(const QString &fileName, QString *whyNot)
+{
+    LargeReadProgress progress(this, fileName);
+    // Nothing but this read may reach the palette while the events run: the commands wait, and
+    // Undo and Redo, which the undo stack runs itself, are off.
+    m_reading = &progress;
+    m_drop->setAccepting(false);
+    m_actions.undo->setEnabled(false);
+    m_actions.redo->setEnabled(false);
+    const auto done = qScopeGuard([this] {
+        m_reading = nullptr;
+        m_drop->setAccepting(true);
+        m_actions.undo->setEnabled(m_undoStack->canUndo());
+        m_actions.redo->setEnabled(m_undoStack->canRedo());
+        if (m_closeAfterRead) {
+            m_closeAfterRead = false;
+            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        }
+    });
+    return readPaletteFileAt(fileName, {}, whyNot, [&progress](qint64 read, qint64 total) {
+        return progress.keepGoing(read, total);
+    });
 }
 
 void TAnalyzer::loadPalette(const PaletteColors &colors)
@@ -397,6 +433,13 @@ bool TAnalyzer::mayCloseWithChanges()
 
 void TAnalyzer::closeEvent(QCloseEvent *event)
 {
+    if (m_reading) {
+        // Stops the read, and closes as usual once it has ended.
+        m_reading->stop();
+        m_closeAfterRead = true;
+        event->ignore();
+        return;
+    }
     if (isWindowModified() && !mayCloseWithChanges())
         event->ignore();
     else

@@ -11,8 +11,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class FileDropTarget;
 class FlatButton;
+class LargeReadProgress;
 class LatchGroup;
 class PreviewWindow;
 class QFileDialog;
@@ -45,7 +48,8 @@ public:
     PreviewWindow *previewWindow() const { return m_preview; }
     // Opens a palette file as Open does once its dialog has closed; a relative name counts
     // from the working directory. A file that cannot be opened is reported on stderr and in a
-    // message box, and the palette stays as it was. Returns whether the file was loaded.
+    // message box, and the palette stays as it was. Returns whether the file was loaded: not
+    // when its reading was cancelled.
     bool openFileAtStart(const QString &fileName);
 
 signals:
@@ -70,11 +74,15 @@ private:
 
     void connectControls();
     void connectCommands();
-    // Runs the command on every signal, under the standard error report.
+    // Runs the command on every signal, under the standard error report; not while a file is
+    // read, which lets events run.
     template <typename Sender, typename Signal>
     void runOn(Sender *sender, Signal signal, std::function<void()> command)
     {
-        connect(sender, signal, this, [this, command] { runCommand(this, command); });
+        connect(sender, signal, this, [this, command] {
+            if (!m_reading)
+                runCommand(this, command);
+        });
     }
 
     void copyColor();
@@ -90,9 +98,13 @@ private:
     // Asks whether to save changes before closing; true when the window may close.
     bool mayCloseWithChanges();
 
-    // Opens a palette file as Open does once its dialog has closed.
-    // whyNot, when given, gets the reason a file could not be opened.
+    // Opens a palette file as Open does once its dialog has closed. Returns whether it was
+    // loaded: not when it cannot be opened, its reading was cancelled or another file is being
+    // read. whyNot, when given, gets the reason a file could not be opened.
     bool openFile(const QString &fileName, QString *whyNot = nullptr);
+    // Reads the file, keeping the window answering when it is large; nullopt when it cannot be
+    // opened or its reading was cancelled.
+    std::optional<prismoda::PaletteColors> readFile(const QString &fileName, QString *whyNot);
     // Where the Open and Save dialogs start; empty when the settings cannot tell.
     QString initialFolder();
     void loadPalette(const prismoda::PaletteColors &colors);
@@ -119,5 +131,10 @@ private:
     QUndoStack *m_undoStack = nullptr;
     CommandActions m_actions;
     PreviewWindow *m_preview = nullptr;
+    FileDropTarget *m_drop = nullptr;
+    // The read under way, if any.
+    LargeReadProgress *m_reading = nullptr;
+    // Closed during a read: closes once the read has ended.
+    bool m_closeAfterRead = false;
     bool m_placed = false;
 };

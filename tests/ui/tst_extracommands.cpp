@@ -78,6 +78,8 @@ bool dropUrls(QWidget *window, const QList<QUrl> &urls)
         return false;
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &drop);
+    // The file is opened once the drop has ended.
+    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
     return drop.isAccepted();
 }
 

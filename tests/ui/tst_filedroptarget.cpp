@@ -76,6 +76,28 @@ private slots:
     }
 
     void shouldTakeNothingWithoutData() { QCOMPARE(droppedFile(nullptr), QString()); }
+
+    void shouldTakeNothingWhileNotAccepting()
+    {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(m_files.filePath("prismoda.txt"))});
+        QWidget target;
+        auto *drop = new FileDropTarget(&target);
+        QSignalSpy dropped(drop, &FileDropTarget::fileDropped);
+        for (const bool accepting : {false, true}) {
+            drop->setAccepting(accepting);
+            QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(&target, &enter);
+            QCOMPARE(enter.isAccepted(), accepting);
+            QDragMoveEvent move(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(&target, &move);
+            QCOMPARE(move.isAccepted(), accepting);
+            QDropEvent event(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(&target, &event);
+            QCOMPARE(event.isAccepted(), accepting);
+            QCOMPARE(dropped.count(), accepting ? 1 : 0);
+        }
+    }
 };
 
 QTEST_MAIN(FileDropTargetTest)

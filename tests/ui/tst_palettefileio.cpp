@@ -203,6 +203,74 @@ private slots:
         }
     }
 
+    void shouldTellTheProgressBetweenChunksAndStopWhenTold_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("stopAt"); // the call that stops the read; 0: none does
+
+        const qint64 chunk = 16 * 1024;
+        QTest::newRow("one chunk") << chunk << 0;
+        QTest::newRow("a chunk and a byte") << chunk + 1 << 0;
+        QTest::newRow("ten chunks and a half") << 10 * chunk + chunk / 2 << 0;
+        QTest::newRow("stopped at the first call") << 10 * chunk << 1;
+        QTest::newRow("stopped at the fifth call") << 10 * chunk << 5;
+    }
+
+    void shouldTellTheProgressBetweenChunksAndStopWhenTold()
+    {
+        QFETCH(qint64, size);
+        QFETCH(int, stopAt);
+        // One endless first line, so that every byte is read.
+        QByteArray bytes = "1,2," + QByteArray(size - 4, '7');
+        QBuffer plain(&bytes);
+        QVERIFY(plain.open(QIODevice::ReadOnly));
+        const PaletteColors whole = readPaletteColors(plain);
+        QVERIFY(whole[0] != Rgb{});
+
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QList<qint64> done;
+        QList<qint64> totals;
+        QList<qint64> positions;
+        const auto colors = readPaletteColors(buffer, [&](qint64 read, qint64 total) {
+            done << read;
+            totals << total;
+            positions << buffer.pos();
+            return int(done.size()) != stopAt;
+        });
+        QCOMPARE(positions, done);
+        QCOMPARE(totals, QList<qint64>(done.size(), size));
+
+        if (stopAt > 0) {
+            QVERIFY(!colors);
+            QCOMPARE(done.size(), stopAt);
+            QCOMPARE(buffer.pos(), done.last()); // nothing read after the stop
+        } else {
+            QCOMPARE(colors, std::optional<PaletteColors>(whole));
+            QCOMPARE(done.last(), size);
+        }
+        for (qsizetype i = 1; i < done.size(); ++i)
+            QVERIFY(done[i] > done[i - 1]);
+        QVERIFY(done.first() > 0);
+    }
+
+    void shouldGiveNoReasonWhenTheProgressStopsTheRead()
+    {
+        const QString fileName = folder().filePath("prismoda.txt");
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(100000, '7')) == 100000);
+        file.close();
+
+        int opened = 0;
+        QString whyNot = "unset";
+        QVERIFY(!readPaletteFileAt(
+            fileName, [&] { ++opened; }, &whyNot,
+            [](qint64, qint64 total) { return total != 100000; }));
+        QCOMPARE(opened, 1);
+        QCOMPARE(whyNot, QString("unset"));
+    }
+
     void shouldReadNoFurtherThanThe23rdLine()
     {
         QByteArray bytes = QByteArray::fromStdString(formatPaletteFile(sampleAt()));
