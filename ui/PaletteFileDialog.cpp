@@ -2,10 +2,36 @@
 
 #include "PaletteFile.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+
+namespace {
+
+// Return in the file name field with its completion list showing accepts the dialog from within
+// the list's key handling. The list, a window of its own, then stays open, as the field keeps the
+// focus until the window system moves it, and as the active popup takes every key until the next
+// click. So the lists go first.
+class PaletteFileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void done(int result) override
+    {
+        for (QCompleter *completer : findChildren<QCompleter *>()) {
+            if (QAbstractItemView *list = completer->popup(); list && list->isVisible())
+                list->hide();
+        }
+        QFileDialog::done(result);
+    }
+};
+
+} // namespace
+
 QFileDialog *makePaletteFileDialog(QWidget *parent, QFileDialog::AcceptMode mode)
 {
     const bool open = mode == QFileDialog::AcceptOpen;
-    auto *dialog = new QFileDialog(parent);
+    auto *dialog = new PaletteFileDialog(parent);
     dialog->setObjectName(open ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
     dialog->setWindowTitle(open ? QStringLiteral("Open") : QStringLiteral("Save"));
     dialog->setAcceptMode(mode);
