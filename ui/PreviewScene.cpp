@@ -277,10 +277,12 @@ PreviewScene::Levels PreviewScene::levels(qint64 frame)
         for (int bin = first; bin <= last; ++bin) {
             double re = 0;
             double im = 0;
-            for (int n = 0; n < SampleCount; ++n) {
-                const auto turn = std::size_t((bin * n) % SampleCount);
-                re += windowed[std::size_t(n)] * tables.cosine[turn];
-                im -= windowed[std::size_t(n)] * tables.sine[turn];
+            // turn is bin * n modulo the sample count.
+            std::size_t turn = 0;
+            for (std::size_t n = 0; n < windowed.size(); ++n) {
+                re += windowed[n] * tables.cosine[turn];
+                im -= windowed[n] * tables.sine[turn];
+                turn = (turn + std::size_t(bin)) % SampleCount;
             }
             // The window halves a sine's peak; 4 / N gives back its amplitude.
             loudest = std::max(loudest, 4 * std::hypot(re, im) / SampleCount);
