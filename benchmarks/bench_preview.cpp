@@ -1,5 +1,7 @@
 // CPU cost of the preview window: percent of one core while it animates, while it animates
-// simulating deuteranopia with its legibility marks, and while it is hidden.
+// simulating deuteranopia with its legibility marks, the same with frames of 1280 x 720, and
+// while it is hidden. The CPU time is the process's own, user and system; the X server's work
+// of showing the frames is not in it.
 //   bench_preview [seconds per phase, default 10]
 
 #include "PreviewWindow.h"
@@ -17,14 +19,20 @@
 
 namespace {
 
-double cpuSeconds()
+struct CpuTime
+{
+    double user = 0;
+    double system = 0;
+};
+
+CpuTime cpuTime()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval &time) {
         return double(time.tv_sec) + double(time.tv_usec) / 1e6;
     };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
 }
 
 class PaintCounter : public QObject
@@ -53,15 +61,18 @@ void measure(const char *phase, PreviewWindow &window, const PaintCounter &count
 {
     const qint64 firstFrame = window.frame();
     const long firstPaints = counter.paints;
-    const double firstCpu = cpuSeconds();
+    const CpuTime first = cpuTime();
     QElapsedTimer wall;
     wall.start();
     run(milliseconds);
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
-    const double cpu = cpuSeconds() - firstCpu;
-    std::printf("%-9s wall %6.2f s  cpu %6.3f s  %5.2f %% of one core  frames %5lld (%5.1f/s)  "
-                "paints %5ld (%5.1f/s)\n",
-                phase, seconds, cpu, 100 * cpu / seconds,
+    const CpuTime last = cpuTime();
+    const double user = last.user - first.user;
+    const double system = last.system - first.system;
+    const double cpu = user + system;
+    std::printf("%-9s wall %6.2f s  cpu %6.3f s (user %.3f, system %.3f)  %5.2f %% of one core  "
+                "frames %5lld (%5.1f/s)  paints %5ld (%5.1f/s)\n",
+                phase, seconds, cpu, user, system, 100 * cpu / seconds,
                 static_cast<long long>(window.frame() - firstFrame),
                 double(window.frame() - firstFrame) / seconds, counter.paints - firstPaints,
                 double(counter.paints - firstPaints) / seconds);
@@ -106,6 +117,10 @@ int main(int argc, char **argv)
     std::printf("deuteranopia: %lld colours marked\n",
                 static_cast<long long>(window.scene().markedSlots().size()));
     measure("simulated", window, counter, seconds * 1000);
+    window.resize(window.size() + QSize(1280, 720) - window.canvas()->size());
+    run(200);
+    std::printf("frames %dx%d\n", window.canvas()->width(), window.canvas()->height());
+    measure("large", window, counter, seconds * 1000);
     window.hide();
     run(200);
     measure("hidden", window, counter, seconds * 1000);

@@ -69,7 +69,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$build/benchmarks/bench_startup" "$runs
 
 echo
 echo "== Preview window: CPU while animating at 30 frames a second, and while hidden"
+echo "-- offscreen"
 QT_QPA_PLATFORM=offscreen "$build/benchmarks/bench_preview" 10
+echo "-- X11 (xcb) under Xvfb"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" "$build/benchmarks/bench_preview" 10
 
 echo
 echo "== Reading a 2 GiB file that is no palette under Xvfb: the longest gap between 1 ms ticks"

@@ -140,6 +140,7 @@ void PreviewScene::updateShownColors()
     m_markColor = contrastRatio(Black, background) >= contrastRatio(White, background)
                       ? displayColor(Black)
                       : displayColor(White);
+    m_stillDrawn = false;
 }
 
 QList<int> PreviewScene::markedSlots() const
@@ -277,10 +278,12 @@ PreviewScene::Levels PreviewScene::levels(qint64 frame)
         for (int bin = first; bin <= last; ++bin) {
             double re = 0;
             double im = 0;
-            for (int n = 0; n < SampleCount; ++n) {
-                const auto turn = std::size_t((bin * n) % SampleCount);
-                re += windowed[std::size_t(n)] * tables.cosine[turn];
-                im -= windowed[std::size_t(n)] * tables.sine[turn];
+            // turn is bin * n modulo the sample count.
+            std::size_t turn = 0;
+            for (std::size_t n = 0; n < windowed.size(); ++n) {
+                re += windowed[n] * tables.cosine[turn];
+                im -= windowed[n] * tables.sine[turn];
+                turn = (turn + std::size_t(bin)) % SampleCount;
             }
             // The window halves a sine's peak; 4 / N gives back its amplitude.
             loudest = std::max(loudest, 4 * std::hypot(re, im) / SampleCount);
@@ -395,7 +398,7 @@ void PreviewScene::paintBackdrop(QPainter &painter, QSize size) const
                 grid);
 }
 
-void PreviewScene::render(QPainter &painter, QSize size, qint64 frame) const
+void PreviewScene::paintFrame(QPainter &painter, QSize size, qint64 frame) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -451,10 +454,260 @@ void PreviewScene::paintMarks(QPainter &painter, QSize size) const
     }
 }
 
+QRect PreviewScene::animatedRect(QSize size)
+{
+    return analyserRect(size) | scopeRect(size).adjusted(1, 1, -1, -1);
+}
+
+void PreviewScene::render(QPainter &painter, QSize size, qint64 frame) const
+{
+    render(painter, size, frame, QRect(QPoint(0, 0), size));
+}
+
+void PreviewScene::render(QPainter &painter, QSize size, qint64 frame, const QRegion &area) const
+{
+    const QTransform transform = painter.deviceTransform();
+    const bool oneToOne = transform.type() <= QTransform::TxTranslate &&
+                          transform.dx() == std::trunc(transform.dx()) &&
+                          transform.dy() == std::trunc(transform.dy());
+    if (!oneToOne) {
+        paintFrame(painter, size, frame);
+        return;
+    }
+    if (size.isEmpty())
+        return;
+    const QImage &image = frameImage(size, frame);
+    for (const QRect &rect : area.intersected(QRect(QPoint(0, 0), size)))
+        painter.drawImage(rect.topLeft(), image, rect);
+}
+
 QImage PreviewScene::renderImage(QSize size, qint64 frame) const
 {
     QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
     QPainter painter(&image);
     render(painter, size, frame);
     return image;
+}
+
+const QImage &PreviewScene::frameImage(QSize size, qint64 frame) const
+{
+    if (!m_stillDrawn || m_image.size() != size)
+        paintStill(size);
+    else if (m_frameDrawn && m_imageFrame == frame)
+        return m_image;
+
+    // Over the frame drawn before, only what differs is drawn again.
+    if (m_frameDrawn) {
+        for (qint64 shown = m_imageFrame - (TraceCount - 1); shown <= m_imageFrame; ++shown) {
+            if (shown < frame - (TraceCount - 1) || shown > frame)
+                clearTrace(tracePixels(shown));
+        }
+    } else {
+        for (int bar = 0; bar < BarCount; ++bar)
+            m_barTops[std::size_t(bar)] = columnRect(size, bar).bottom() + 1;
+    }
+    drawBars(frame);
+    if (!scopeRect(size).adjusted(1, 1, -1, -1).isEmpty()) {
+        for (int age = TraceCount - 1; age >= 0; --age)
+            drawTrace(tracePixels(frame - age), m_qcolors[std::size_t(traceSlot(age) - 1)].rgb());
+    }
+    m_imageFrame = frame;
+    m_frameDrawn = true;
+    return m_image;
+}
+
+void PreviewScene::paintStill(QSize size) const
+{
+    if (m_image.size() != size) {
+        m_image = QImage(size, QImage::Format_RGB32);
+        for (TracePixels &trace : m_traces)
+            trace.valid = false;
+    }
+    {
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        paintBackdrop(painter, size);
+        paintMarks(painter, size);
+    }
+    const auto width = qsizetype(size.width());
+    m_stillRows.clear();
+    m_stillRowOf.resize(std::size_t(size.height()));
+    for (int y = 0; y < size.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+        if (m_stillRows.empty() || !std::equal(line, line + width, m_stillRows.end() - width))
+            m_stillRows.insert(m_stillRows.end(), line, line + width);
+        m_stillRowOf[std::size_t(y)] = qsizetype(m_stillRows.size()) - width;
+    }
+    m_frameDrawn = false;
+    m_stillDrawn = true;
+}
+
+const QRgb *PreviewScene::stillRow(int y) const
+{
+    return m_stillRows.data() + m_stillRowOf[std::size_t(y)];
+}
+
+// Grows or shrinks each bar from the height it has in the image; the rows paintFrame fills.
+void PreviewScene::drawBars(qint64 frame) const
+{
+    const QSize size = m_image.size();
+    auto *pixels = reinterpret_cast<QRgb *>(m_image.bits());
+    const qsizetype stride = m_image.bytesPerLine() / 4;
+    const Levels loudness = levels(frame);
+    for (int bar = 0; bar < BarCount; ++bar) {
+        const QRect column = columnRect(size, bar) & m_image.rect();
+        if (column.isEmpty())
+            continue;
+        const int top =
+            column.bottom() + 1 - std::max(0, heightOf(loudness[std::size_t(bar)], size));
+        int &drawnTop = m_barTops[std::size_t(bar)];
+        for (int y = drawnTop; y < top; ++y)
+            std::copy_n(stillRow(y) + column.left(), column.width(),
+                        pixels + y * stride + column.left());
+        if (top < drawnTop) {
+            for (int band = bandAt(size, top); band < BandCount; ++band) {
+                const int from = std::max(top, bandTop(size, band));
+                const int to = std::min(drawnTop, bandTop(size, band + 1));
+                const QRgb color = m_qcolors[std::size_t(slotOfBand(band) - 1)].rgb();
+                for (int y = from; y < to; ++y)
+                    std::fill_n(pixels + y * stride + column.left(), column.width(), color);
+            }
+        }
+        drawnTop = top;
+    }
+}
+
+void PreviewScene::drawTrace(const std::vector<TraceRun> &runs, QRgb color) const
+{
+    const QRect inside = scopeRect(m_image.size()).adjusted(1, 1, -1, -1);
+    const qsizetype stride = m_image.bytesPerLine() / 4;
+    QRgb *origin = reinterpret_cast<QRgb *>(m_image.bits()) + inside.top() * stride + inside.left();
+    for (const TraceRun run : runs) {
+        QRgb *pixel = origin + run.y * stride + run.x;
+        for (int n = run.length; n > 0; --n, pixel += stride)
+            *pixel = color;
+    }
+}
+
+void PreviewScene::clearTrace(const std::vector<TraceRun> &runs) const
+{
+    const QRect inside = scopeRect(m_image.size()).adjusted(1, 1, -1, -1);
+    const qsizetype stride = m_image.bytesPerLine() / 4;
+    QRgb *origin = reinterpret_cast<QRgb *>(m_image.bits()) + inside.top() * stride + inside.left();
+    for (const TraceRun run : runs) {
+        for (int y = run.y; y < run.y + run.length; ++y)
+            origin[y * stride + run.x] = stillRow(inside.top() + y)[inside.left() + run.x];
+    }
+}
+
+// The pixels paintFrame covers with a trace: its line as the painter draws it, and the same
+// again one pixel right and one down, inside the oscilloscope.
+const std::vector<PreviewScene::TraceRun> &PreviewScene::tracePixels(qint64 frame) const
+{
+    TracePixels &entry = m_traces[std::size_t(((frame % TraceCount) + TraceCount) % TraceCount)];
+    if (entry.valid && entry.frame == frame)
+        return entry.runs;
+    entry.frame = frame;
+    entry.valid = true;
+    entry.runs.clear();
+
+    const QSize size = m_image.size();
+    const QRect inside = scopeRect(size).adjusted(1, 1, -1, -1);
+    const int width = inside.width();
+    const int height = inside.height();
+    // Drawn into an image of the inside alone; the pixels are the same. With a clip, the
+    // painter writes a thin line's pixels straight into the image. The image is black but for
+    // the line, which is cleared again as it is read.
+    const QPolygon line = trace(size, frame).translated(-inside.topLeft());
+    if (m_traceMask.size() != inside.size()) {
+        m_traceMask = QImage(inside.size(), QImage::Format_RGB32);
+        m_traceMask.fill(Qt::black);
+    }
+    {
+        QPainter painter(&m_traceMask);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setClipRect(m_traceMask.rect());
+        painter.setPen(QPen(Qt::white, 0));
+        painter.drawPolyline(line);
+    }
+
+    // The painter puts a line's pixels within a pixel of the exact line: each column is
+    // searched only over the rows the line crosses from the column before to the one after.
+    m_traceRows.assign(std::size_t(width), {height, -1});
+    for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+        const QPoint a = line.at(i);
+        const QPoint b = line.at(i + 1);
+        const int low = std::min(a.y(), b.y());
+        const int high = std::max(a.y(), b.y());
+        const double slope = a.x() == b.x() ? 0 : double(b.y() - a.y()) / (b.x() - a.x());
+        const int right = std::min(width - 1, std::max(a.x(), b.x()) + 1);
+        for (int x = std::max(0, std::min(a.x(), b.x()) - 1); x <= right; ++x) {
+            int top = low;
+            int bottom = high;
+            if (a.x() != b.x()) {
+                const double before = a.y() + slope * (x - 1 - a.x());
+                const double after = a.y() + slope * (x + 1 - a.x());
+                top = std::clamp(int(std::floor(std::min(before, after))), low, high);
+                bottom = std::clamp(int(std::ceil(std::max(before, after))), low, high);
+            }
+            auto &rows = m_traceRows[std::size_t(x)];
+            rows.first = std::min(rows.first, std::max(0, top - 1));
+            rows.second = std::max(rows.second, std::min(height - 1, bottom + 1));
+        }
+    }
+    // The trace covers the line's pixels, the pixels below them and those right of them,
+    // which a column gathers in runs from the line's runs in it and in the column before.
+    auto *mask = reinterpret_cast<QRgb *>(m_traceMask.bits());
+    const auto maskStride = m_traceMask.bytesPerLine() / 4;
+    m_lineRuns.clear();
+    m_lineRunsBefore.clear();
+    for (int x = 0; x < width; ++x) {
+        const auto [top, bottom] = m_traceRows[std::size_t(x)];
+        for (int y = top; y <= bottom; ++y) {
+            QRgb &pixel = mask[y * maskStride + x];
+            if (qRed(pixel) == 0)
+                continue;
+            pixel = qRgb(0, 0, 0);
+            if (!m_lineRuns.empty() && m_lineRuns.back().second == y - 1)
+                m_lineRuns.back().second = y;
+            else
+                m_lineRuns.emplace_back(y, y);
+        }
+        addRuns(entry.runs, x, height);
+        std::swap(m_lineRuns, m_lineRunsBefore);
+        m_lineRuns.clear();
+    }
+    return entry.runs;
+}
+
+// The runs of rows of column x that the line's runs in it, each with the row below it, and
+// the line's runs in the column before cover; each list is in ascending order.
+void PreviewScene::addRuns(std::vector<TraceRun> &runs, int x, int height) const
+{
+    std::size_t here = 0;
+    std::size_t before = 0;
+    int start = 0;
+    int end = -2;
+    while (here < m_lineRuns.size() || before < m_lineRunsBefore.size()) {
+        std::pair<int, int> next;
+        if (before == m_lineRunsBefore.size() ||
+            (here < m_lineRuns.size() && m_lineRuns[here].first < m_lineRunsBefore[before].first)) {
+            next = m_lineRuns[here++];
+            next.second = std::min(next.second + 1, height - 1);
+        } else {
+            next = m_lineRunsBefore[before++];
+        }
+        if (next.first <= end + 1) {
+            end = std::max(end, next.second);
+            continue;
+        }
+        if (end >= start)
+            runs.push_back({quint16(x), quint16(start), quint16(end - start + 1)});
+        start = next.first;
+        end = next.second;
+    }
+    if (end >= start)
+        runs.push_back({quint16(x), quint16(start), quint16(end - start + 1)});
 }

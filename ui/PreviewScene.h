@@ -7,11 +7,13 @@
 #include <QImage>
 #include <QPolygon>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
 #include <array>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -65,9 +67,18 @@ public:
     QString legibilitySummary() const;
     QString toolTipAt(QSize size, QPoint point) const;
 
-    // Paints frame into the rectangle (0, 0, size) of painter.
+    // Paints frame into the rectangle (0, 0, size) of painter; with area, only that part of it.
+    // Where the painter maps pixels one to one, the frame is drawn once into an image kept for
+    // the next frames, which redraw only what moves; elsewhere it is painted as paintFrame does.
     void render(QPainter &painter, QSize size, qint64 frame) const;
+    void render(QPainter &painter, QSize size, qint64 frame, const QRegion &area) const;
     QImage renderImage(QSize size, qint64 frame) const;
+    // Paints frame with the painter's own primitives at whatever scale the painter draws.
+    void paintFrame(QPainter &painter, QSize size, qint64 frame) const;
+    // What changes from one frame to the next: the analyser down to the inside of the
+    // oscilloscope. One rectangle: clipped to more than one, a painter copies an image in
+    // slices on other threads, which costs more than it saves.
+    static QRect animatedRect(QSize size);
 
     // The test signal of a frame: a few tones and seeded noise; no frame depends on another.
     static Signal signal(qint64 frame);
@@ -101,10 +112,52 @@ private:
     void paintMarks(QPainter &painter, QSize size) const;
     void updateShownColors();
 
+    // Pixels of a trace one below the other, from the top left of the inside of the
+    // oscilloscope.
+    struct TraceRun
+    {
+        quint16 x;
+        quint16 y;
+        quint16 length;
+    };
+    struct TracePixels
+    {
+        qint64 frame = 0;
+        bool valid = false;
+        std::vector<TraceRun> runs;
+    };
+    const QImage &frameImage(QSize size, qint64 frame) const;
+    void paintStill(QSize size) const;
+    const QRgb *stillRow(int y) const;
+    void drawBars(qint64 frame) const;
+    void drawTrace(const std::vector<TraceRun> &runs, QRgb color) const;
+    void clearTrace(const std::vector<TraceRun> &runs) const;
+    const std::vector<TraceRun> &tracePixels(qint64 frame) const;
+    void addRuns(std::vector<TraceRun> &runs, int x, int height) const;
+
     prismoda::PaletteColors m_colors{};
     prismoda::Vision m_vision = prismoda::Vision::Normal;
     std::array<QColor, prismoda::SlotCount> m_qcolors;
     std::array<prismoda::Rgb, prismoda::SlotCount> m_seen{};
     std::array<bool, prismoda::SlotCount> m_marked{};
     QColor m_markColor;
+
+    // The last frame drawn, kept by render() for the next, which draws only what differs. Its
+    // still parts (background, grid and marks) are drawn once per size, colours and vision;
+    // each distinct row of them is kept to restore the moving parts from.
+    mutable QImage m_image;
+    mutable bool m_stillDrawn = false;
+    mutable bool m_frameDrawn = false;
+    mutable qint64 m_imageFrame = 0;
+    mutable std::array<int, BarCount> m_barTops{};
+    mutable std::vector<QRgb> m_stillRows;
+    mutable std::vector<qsizetype> m_stillRowOf;
+    // The traces of the frames shown, by frame modulo TraceCount, and the image their lines
+    // are drawn into.
+    mutable std::array<TracePixels, TraceCount> m_traces;
+    mutable QImage m_traceMask;
+    mutable std::vector<std::pair<int, int>> m_traceRows;
+    // The runs of rows the line covers in the column searched and in the one before.
+    mutable std::vector<std::pair<int, int>> m_lineRuns;
+    mutable std::vector<std::pair<int, int>> m_lineRunsBefore;
 };

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimerEvent>
 #include <QToolTip>
@@ -59,14 +60,15 @@ public:
         setObjectName(QStringLiteral("PreviewCanvas"));
         setAccessibleName(QStringLiteral("Palette preview"));
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
         setMinimumSize(200, 140);
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
-        m_window.m_scene.render(painter, size(), m_window.m_frame);
+        m_window.m_scene.render(painter, size(), m_window.m_frame, event->region());
     }
 
     void mousePressEvent(QMouseEvent *event) override
@@ -105,7 +107,7 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
 {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(windowTitleFor(prismoda::Vision::Normal));
-    // Every frame is painted whole at the canvas's size; the cap bounds what that allocates.
+    // Frames are drawn into images of the canvas's size; the cap bounds what they allocate.
     setMaximumSize(MaximumSize);
 
     m_pause->setObjectName(QStringLiteral("PauseAction"));
@@ -161,6 +163,7 @@ void PreviewWindow::setVision(prismoda::Vision vision)
 void PreviewWindow::showScene()
 {
     m_canvas->setAccessibleDescription(m_scene.legibilitySummary());
+    // The background, the grid and the marks may change as well: the whole frame.
     m_canvas->update();
 }
 
@@ -245,7 +248,7 @@ void PreviewWindow::timerEvent(QTimerEvent *event)
     }
     ++m_frame;
     ++m_ticks;
-    m_canvas->update();
+    m_canvas->update(PreviewScene::animatedRect(m_canvas->size()));
     scheduleTick();
 }
 

@@ -6,6 +6,8 @@
 #include "PreviewWindow.h"
 
 #include <QImage>
+#include <QScreen>
+#include <QWindow>
 
 // 23 colours that differ from each other in every channel.
 inline prismoda::PaletteColors distinctColors()
@@ -21,4 +23,15 @@ inline prismoda::PaletteColors distinctColors()
 inline QImage grabFrame(PreviewWindow &window)
 {
     return window.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The frame as the screen shows it now, without painting it again.
+inline QImage shownFrame(PreviewWindow &window)
+{
+    const QRect frame = window.canvas()->geometry();
+    return window.windowHandle()
+        ->screen()
+        ->grabWindow(window.winId(), frame.x(), frame.y(), frame.width(), frame.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }

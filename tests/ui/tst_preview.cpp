@@ -3,7 +3,10 @@
 #include "PreviewWindow.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,10 +15,14 @@
 #include <complex>
 #include <numbers>
 
+Q_DECLARE_METATYPE(prismoda::Vision)
+Q_DECLARE_METATYPE(prismoda::PaletteColors)
+
 namespace {
 
 using prismoda::PaletteColors;
 using prismoda::Rgb;
+using prismoda::Vision;
 
 constexpr int BandCount = 16;
 
@@ -24,6 +31,17 @@ PaletteColors rotatedColors()
 {
     PaletteColors colors = distinctColors();
     std::rotate(colors.begin(), colors.begin() + 5, colors.end());
+    return colors;
+}
+
+// Distinct colours with two bands and a trace close to the background, so they are marked.
+PaletteColors markedColors()
+{
+    PaletteColors colors = distinctColors();
+    const Rgb background = colors[0];
+    for (const int slot : {7, 12, 21})
+        colors[std::size_t(slot - 1)] = Rgb{std::uint8_t(background.red + 2), background.green,
+                                            std::uint8_t(background.blue + 1)};
     return colors;
 }
 
@@ -238,6 +256,32 @@ void checkFrame(const QImage &image, const PaletteColors &colors, qint64 frame)
     checkBackgrounds(image, colors, frame);
 }
 
+// The frame painted with the painter's primitives, as at any scale, without a kept image.
+QImage paintedFrame(const PreviewScene &scene, QSize size, qint64 frame)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    scene.paintFrame(painter, size, frame);
+    return image;
+}
+
+// Fails on the first pixel where the images differ.
+void compareFrames(const QImage &actual, const QImage &expected, const QString &what)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                QFAIL(qPrintable(
+                    QStringLiteral("%1: pixel (%2, %3) is %4, expected %5")
+                        .arg(what)
+                        .arg(x)
+                        .arg(y)
+                        .arg(pixelAt(actual, x, y).name(), pixelAt(expected, x, y).name())));
+        }
+    }
+}
+
 void clickWith(PreviewWindow &window, Qt::MouseButton button)
 {
     QWidget *canvas = window.canvas();
@@ -259,6 +303,21 @@ protected:
     }
 };
 
+// Keeps the region of each paint event a widget receives.
+class PaintRecorder : public QObject
+{
+public:
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.append(static_cast<QPaintEvent *>(event)->region());
+        return false;
+    }
+};
+
 } // namespace
 
 class PreviewTest : public QObject
@@ -275,6 +334,13 @@ private slots:
     void barsMoveWithTheSignal();
     void frameIsReproducible_data();
     void frameIsReproducible();
+    void keptFramesMatchPaintedFrames_data();
+    void keptFramesMatchPaintedFrames();
+    void keptFrameFollowsChanges_data();
+    void keptFrameFollowsChanges();
+    void shownFrameFollowsChanges_data();
+    void shownFrameFollowsChanges();
+    void eachFrameRepaintsOnlyWhatMoves();
     void pausedWindowShowsItsFrame();
     void paletteChangeReachesNextFrame();
     void windowIsSeparateAndResizable();
@@ -438,6 +504,170 @@ void PreviewTest::frameIsReproducible()
     QVERIFY(next != first);
     QVERIFY(later != first);
     QVERIFY(later != next);
+}
+
+void PreviewTest::keptFramesMatchPaintedFrames_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<PaletteColors>("colors");
+    QTest::addColumn<Vision>("vision");
+    QTest::addColumn<QList<qint64>>("frames");
+
+    QList<qint64> inARow;
+    for (qint64 frame = 0; frame < 40; ++frame)
+        inARow.append(frame);
+    QTest::newRow("default size, frames in a row")
+        << QSize(480, 320) << distinctColors() << Vision::Normal << inARow;
+    QTest::newRow("smallest, marked, deuteranopia")
+        << QSize(200, 140) << markedColors() << Vision::Deuteranopia
+        << QList<qint64>{77, 78, 79, 80, 81, 82, 83};
+    QTest::newRow("odd size, backwards and jumps")
+        << QSize(641, 413) << markedColors() << Vision::Protanopia
+        << QList<qint64>{231, 230, 229, 5, 6, 7, 7, 1000, -2, -1, 0};
+    QTest::newRow("large, far frames")
+        << QSize(1200, 800) << distinctColors() << Vision::Achromatopsia
+        << QList<qint64>{1000003, 1000004, 1000005, 1000009, 1000010};
+    QTest::newRow("largest") << QSize(3840, 2160) << markedColors() << Vision::Tritanopia
+                             << QList<qint64>{300, 301, 302};
+}
+
+// The frames drawn into the kept image, a part at a time, are those painted whole.
+void PreviewTest::keptFramesMatchPaintedFrames()
+{
+    QFETCH(QSize, size);
+    QFETCH(PaletteColors, colors);
+    QFETCH(Vision, vision);
+    QFETCH(QList<qint64>, frames);
+    PreviewScene scene(colors);
+    scene.setVision(vision);
+    if (colors == markedColors())
+        QVERIFY(!scene.markedSlots().isEmpty());
+    for (const qint64 frame : frames) {
+        compareFrames(scene.renderImage(size, frame), paintedFrame(scene, size, frame),
+                      QStringLiteral("frame %1").arg(frame));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void PreviewTest::keptFrameFollowsChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"colours", "vision", "size", "all three"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// After a change of colours, vision or size, no part of an earlier frame stays behind.
+void PreviewTest::keptFrameFollowsChanges()
+{
+    QFETCH(QString, change);
+    PaletteColors colors = distinctColors();
+    Vision vision = Vision::Normal;
+    QSize size(480, 320);
+    PreviewScene scene(colors);
+    for (qint64 frame = 10; frame < 13; ++frame)
+        scene.renderImage(size, frame);
+
+    const bool all = change == QLatin1String("all three");
+    if (all || change == QLatin1String("colours")) {
+        colors = markedColors();
+        scene.setColors(colors);
+    }
+    if (all || change == QLatin1String("vision")) {
+        vision = Vision::Deuteranopia;
+        scene.setVision(vision);
+    }
+    if (all || change == QLatin1String("size"))
+        size = QSize(641, 413);
+
+    PreviewScene fresh(colors);
+    fresh.setVision(vision);
+    for (const qint64 frame : {12, 13, 13, 14}) {
+        compareFrames(scene.renderImage(size, frame), paintedFrame(fresh, size, frame),
+                      QStringLiteral("frame %1").arg(frame));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void PreviewTest::shownFrameFollowsChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"colours", "vision", "size"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// What the screen shows after a change while the preview animates, still parts included.
+void PreviewTest::shownFrameFollowsChanges()
+{
+    QFETCH(QString, change);
+    PaletteColors colors = distinctColors();
+    Vision vision = Vision::Normal;
+    PreviewWindow window;
+    window.setPaletteColors(colors);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.frame() >= 3);
+
+    if (change == QLatin1String("colours")) {
+        colors = rotatedColors();
+        window.setPaletteColors(colors);
+    } else if (change == QLatin1String("vision")) {
+        vision = Vision::Deuteranopia;
+        window.setVision(vision);
+    } else {
+        window.resize(641, 413 + window.menuBar()->height());
+        QTRY_COMPARE(window.canvas()->size(), QSize(641, 413));
+    }
+    const qint64 changedAt = window.frame();
+    QTRY_VERIFY(window.frame() >= changedAt + 3);
+    window.setPaused(true);
+
+    PreviewScene fresh(colors);
+    fresh.setVision(vision);
+    const QImage expected = paintedFrame(fresh, window.canvas()->size(), window.frame());
+    // The frame painted when the pause came may still be on its way to the screen.
+    QElapsedTimer waited;
+    waited.start();
+    while (shownFrame(window) != expected && waited.elapsed() < 5000)
+        QTest::qWait(20);
+    compareFrames(shownFrame(window), expected, QStringLiteral("shown"));
+    if (QTest::currentTestFailed())
+        return;
+    compareFrames(grabFrame(window), expected, QStringLiteral("grabbed"));
+}
+
+// 30 frames a second, each a repaint of the analyser and the oscilloscope only.
+void PreviewTest::eachFrameRepaintsOnlyWhatMoves()
+{
+    PreviewWindow window;
+    window.setPaletteColors(distinctColors());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.frame() >= 3);
+
+    PaintRecorder recorder;
+    window.canvas()->installEventFilter(&recorder);
+    const qint64 start = window.frame();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(2000);
+    const qint64 frames = window.frame() - start;
+    const double seconds = double(clock.elapsed()) / 1000;
+    window.canvas()->removeEventFilter(&recorder);
+
+    const auto paints = recorder.regions.size();
+    qInfo("%lld frames and %lld paints in %.3f s: %.1f paints a second",
+          static_cast<long long>(frames), static_cast<long long>(paints), seconds,
+          double(paints) / seconds);
+    QVERIFY(paints > 0);
+    QVERIFY(paints <= frames + 1);
+    QVERIFY(double(paints) / seconds >= 20);
+    QVERIFY(double(frames) / seconds <= 31);
+    const QRegion moving(PreviewScene::animatedRect(window.canvas()->size()));
+    QVERIFY(moving.boundingRect().width() < window.canvas()->width());
+    for (const QRegion &region : std::as_const(recorder.regions))
+        QCOMPARE(region, moving);
 }
 
 void PreviewTest::pausedWindowShowsItsFrame()
