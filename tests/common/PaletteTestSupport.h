@@ -23,6 +23,17 @@ inline char *toString(const Palette &palette)
     return qstrdup(text.str().c_str());
 }
 
+// A palette unlike the start one in every slot.
+inline Palette distinctPalette()
+{
+    PaletteColors colors{};
+    for (int k = 0; k < SlotCount; ++k)
+        colors[std::size_t(k)] = Rgb{std::uint8_t(10 * k), std::uint8_t(255 - k), std::uint8_t(k)};
+    Palette palette;
+    palette.LoadAll(colors);
+    return palette;
+}
+
 } // namespace prismoda
 
 Q_DECLARE_METATYPE(prismoda::Rgb)

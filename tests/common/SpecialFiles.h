@@ -36,3 +36,10 @@ inline bool makeDeviceAt(const QString &fileName, mode_t type, dev_t device)
 {
     return ::mknod(QFile::encodeName(fileName).constData(), type | 0600, device) == 0;
 }
+
+// The type of what lies at the path, links not followed.
+inline mode_t nodeType(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}

@@ -40,3 +40,14 @@ private:
     qint64 m_lastTurn = 0;
     qint64 m_longest = 0;
 };
+
+// A window that waits in the open of a FIFO goes until the watch answers it, after the delay; one
+// that does not answers in far less than the bound, even in the sanitizer build on a loaded
+// machine.
+constexpr std::chrono::milliseconds FifoAnswerDelay(2000);
+constexpr std::chrono::milliseconds AnswerBound(200);
+
+inline double milliseconds(std::chrono::nanoseconds time)
+{
+    return double(time.count()) / 1e6;
+}

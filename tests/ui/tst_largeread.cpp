@@ -44,17 +44,6 @@ QString storedFolder()
     return QSettings(settingsFile(), QSettings::IniFormat).value("Path").toString();
 }
 
-// 23 colours unlike the start palette's.
-Palette distinctPalette()
-{
-    PaletteColors colors{};
-    for (int k = 0; k < SlotCount; ++k)
-        colors[std::size_t(k)] = Rgb{std::uint8_t(10 * k), std::uint8_t(255 - k), std::uint8_t(k)};
-    Palette palette;
-    palette.LoadAll(colors);
-    return palette;
-}
-
 // Exactly size bytes whose colours hang on every one of them: the first line's blue field runs
 // through pseudo-random digits up to a CR LF and 22 more lines at the end.
 QByteArray denseBytes(qint64 size)

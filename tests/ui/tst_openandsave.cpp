@@ -59,24 +59,6 @@ struct ErrorShown
     QString text;
 };
 
-// A window that waits in the open of a FIFO goes until the watch answers it, after the delay; one
-// that does not answers in far less than the bound, even in the sanitizer build on a loaded
-// machine.
-constexpr std::chrono::milliseconds FifoAnswerDelay(2000);
-constexpr std::chrono::milliseconds AnswerBound(200);
-
-double milliseconds(std::chrono::nanoseconds time)
-{
-    return double(time.count()) / 1e6;
-}
-
-// The type of what lies at the path, links not followed.
-mode_t nodeType(const QString &path)
-{
-    struct stat status;
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
-}
-
 } // namespace
 
 class OpenAndSaveTest : public QObject

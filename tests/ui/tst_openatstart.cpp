@@ -36,17 +36,6 @@ QString storedFolder()
     return QSettings(settingsFile(), QSettings::IniFormat).value("Path").toString();
 }
 
-// A palette unlike the start one in every slot.
-Palette distinctPalette()
-{
-    PaletteColors colors{};
-    for (int k = 0; k < SlotCount; ++k)
-        colors[std::size_t(k)] = Rgb{std::uint8_t(10 * k), std::uint8_t(255 - k), std::uint8_t(k)};
-    Palette palette;
-    palette.LoadAll(colors);
-    return palette;
-}
-
 // While it lives, the calling thread reads only what the file permissions allow it, even as
 // root: it drops the capabilities that override them from its effective set.
 class PermissionsEnforced
@@ -72,24 +61,6 @@ private:
     __user_cap_data_struct m_saved[2]{};
     bool m_active = false;
 };
-
-// A window that waits in the open of a FIFO goes until the watch answers it, after the delay; one
-// that does not answers in far less than the bound, even in the sanitizer build on a loaded
-// machine.
-constexpr std::chrono::milliseconds FifoAnswerDelay(2000);
-constexpr std::chrono::milliseconds AnswerBound(200);
-
-double milliseconds(std::chrono::nanoseconds time)
-{
-    return double(time.count()) / 1e6;
-}
-
-// The type of what lies at the path, links not followed.
-mode_t nodeType(const QString &path)
-{
-    struct stat status;
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
-}
 
 } // namespace
 
