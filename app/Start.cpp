@@ -1,6 +1,6 @@
 #include "Start.h"
 
-#include "ErrorReport.h"
+#include "ApplicationTitle.h"
 #include "Unit1.h"
 
 #include <QApplication>

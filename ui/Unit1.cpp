@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "ApplicationTitle.h"
 #include "ColorText.h"
 #include "ErrorReport.h"
 #include "FileDropTarget.h"

@@ -1,4 +1,4 @@
-#include "ErrorReport.h"
+#include "ApplicationTitle.h"
 #include "FlatButton.h"
 #include "PreviewScene.h"
 #include "Unit1.h"
