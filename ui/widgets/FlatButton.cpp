@@ -1,6 +1,5 @@
 #include "FlatButton.h"
 
-#include "FlatButtonAccessible.h"
 #include "Legibility.h"
 
 #include <QFontInfo>
@@ -35,7 +34,6 @@ double contrast(const QColor &first, const QColor &second)
 
 FlatButton::FlatButton(QWidget *parent) : QAbstractButton(parent)
 {
-    FlatButtonAccessible::registerFactory();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
 }
