@@ -1,5 +1,6 @@
 #include "FlatButton.h"
 
+#include "DisplayColor.h"
 #include "Legibility.h"
 
 #include <QFontInfo>
@@ -23,11 +24,7 @@ void drawEdge(QPainter &painter, const QRect &rect, const QColor &topLeft,
 
 double contrast(const QColor &first, const QColor &second)
 {
-    const auto rgb = [](const QColor &color) {
-        return prismoda::Rgb{std::uint8_t(color.red()), std::uint8_t(color.green()),
-                             std::uint8_t(color.blue())};
-    };
-    return prismoda::contrastRatio(rgb(first), rgb(second));
+    return prismoda::contrastRatio(paletteColor(first), paletteColor(second));
 }
 
 } // namespace
