@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString SymbolFontFamily = QStringLiteral("Wingdings");
-
 void drawEdge(QPainter &painter, const QRect &rect, const QColor &topLeft,
               const QColor &bottomRight)
 {
