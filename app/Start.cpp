@@ -1,6 +1,7 @@
 #include "Start.h"
 
-#include "ErrorReport.h"
+#include "ApplicationTitle.h"
+#include "FlatButtonAccessible.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -103,6 +104,7 @@ int runPrismoda(int &argc, char **argv)
 
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(PRISMODA_APP_ID));
+    installWidgetAccessibility();
     const QString fileName = parseCommandLine(application);
 
     TAnalyzer analyzer;

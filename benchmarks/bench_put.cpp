@@ -1,6 +1,7 @@
 // Time from a click on Put to the window repainted with the new colours.
 
 #include "FlatButton.h"
+#include "FlatButtonAccessible.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -100,6 +101,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication application(argc, argv);
+    installWidgetAccessibility();
     TAnalyzer window;
     Window = &window;
     window.show();

@@ -72,7 +72,6 @@ public:
     int CurrentSlot() const { return m_currentSlot; }
     Rgb SlotColor(int slot) const { return at(slot).color; }
     SlotMarker MarkerOf(int slot) const { return at(slot).marker; }
-    const ColorSlot &colorSlot(int slot) const { return at(slot); }
     PaletteColors colors() const;
 
     // For the gradient fill, which may change only derived colours.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
@@ -37,15 +38,46 @@ struct FileStamp
     friend bool operator==(const FileStamp &, const FileStamp &) = default;
 };
 
-// Qt reports a damaged file only while parsing it, and within a process parses it again only
-// once its size or time changed; until then the file is still the damaged one.
-std::optional<FileStamp> damagedFile;
-
 FileStamp stampOf(const QString &fileName)
 {
     const QFileInfo info(fileName);
     return {fileName, info.size(), info.lastModified()};
 }
+
+// Qt reports a damaged file only while parsing it, and parses it again only once its size or
+// time changed: what it parsed it keeps for the whole process, for every QSettings. So the
+// damage is kept as long, for every store; until the file changes it is still the damaged one.
+class DamagedFileRecord
+{
+public:
+    static DamagedFileRecord &ofProcess()
+    {
+        static DamagedFileRecord record;
+        return record;
+    }
+
+    void markDamaged(const QString &fileName)
+    {
+        const FileStamp stamp = stampOf(fileName);
+        const QMutexLocker locker(&m_mutex);
+        m_damaged = stamp;
+    }
+
+    // Whether the file is as it was when found damaged; once it is not, the record is cleared.
+    bool isStillDamaged(const QString &fileName)
+    {
+        const FileStamp stamp = stampOf(fileName);
+        const QMutexLocker locker(&m_mutex);
+        if (m_damaged && *m_damaged == stamp)
+            return true;
+        m_damaged.reset();
+        return false;
+    }
+
+private:
+    QMutex m_mutex;
+    std::optional<FileStamp> m_damaged;
+};
 
 // How long an access waits for a lock that another process holds.
 constexpr int LockWaitMilliseconds = 2000;
@@ -200,12 +232,11 @@ void throwOnError(const QSettings &settings, Access access)
     case QSettings::AccessError:
         throw cannotAccess(access, fileName, QStringLiteral("access denied"));
     case QSettings::FormatError:
-        damagedFile = stampOf(fileName);
+        DamagedFileRecord::ofProcess().markDamaged(fileName);
         throw damagedError(fileName);
     case QSettings::NoError:
-        if (damagedFile && *damagedFile == stampOf(fileName))
+        if (DamagedFileRecord::ofProcess().isStillDamaged(fileName))
             throw damagedError(fileName);
-        damagedFile.reset();
         break;
     }
 }

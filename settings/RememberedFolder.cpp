@@ -1,12 +1,9 @@
 #include "RememberedFolder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#ifndef Q_OS_WIN
 #include <unistd.h>
-#endif
 
 namespace prismoda {
 
@@ -46,12 +43,7 @@ bool RememberedFolder::TryEnterFolder(const QString &folder)
 {
     if (folder.isEmpty())
         return false;
-    const QFileInfo info(folder);
-#ifdef Q_OS_WIN
-    return info.isDir();
-#else
-    return info.isDir() && ::access(QFile::encodeName(folder).constData(), X_OK) == 0;
-#endif
+    return QFileInfo(folder).isDir() && ::access(QFile::encodeName(folder).constData(), X_OK) == 0;
 }
 
 QString RememberedFolder::FolderPart(const QString &fileName, PathStyle style)
@@ -68,7 +60,7 @@ QString RememberedFolder::FolderPart(const QString &fileName, PathStyle style)
 
 QString RememberedFolder::FolderPart(const QString &fileName)
 {
-    return FolderPart(QDir::toNativeSeparators(fileName), NativePathStyle);
+    return FolderPart(fileName, NativePathStyle);
 }
 
 } // namespace prismoda

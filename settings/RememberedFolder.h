@@ -12,11 +12,8 @@ enum class PathStyle
     Posix,   // "/" separates folders
 };
 
-#ifdef Q_OS_WIN
-constexpr PathStyle NativePathStyle = PathStyle::Windows;
-#else
+// The program runs on POSIX systems only.
 constexpr PathStyle NativePathStyle = PathStyle::Posix;
-#endif
 
 // The folder of the palette file last opened or saved, kept in a settings store.
 class RememberedFolder
@@ -39,7 +36,7 @@ public:
     // separator is dropped unless it is the first character or follows ":" or a separator, so
     // roots keep it. Empty when there is none.
     static QString FolderPart(const QString &fileName, PathStyle style);
-    // Native style; on Windows "/" counts as "\".
+    // Native style.
     static QString FolderPart(const QString &fileName);
 
 private:

@@ -3,13 +3,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-using namespace prismoda;
-
-QColor displayColor(Rgb color)
-{
-    return QColor(color.red, color.green, color.blue);
-}
-
 QString colorText(const QColor &color)
 {
     return QStringLiteral("#%1%2%3")

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "Palette.h"
-
 #include <QColor>
 #include <QString>
 
 #include <optional>
-
-// The colour a slot shows on screen.
-QColor displayColor(prismoda::Rgb color);
 
 // "#RRGGBB" in capitals.
 QString colorText(const QColor &color);

@@ -1,16 +1,13 @@
 #include "ErrorReport.h"
 
+#include "ApplicationTitle.h"
+
 #include <QDir>
 #include <QMessageBox>
 
 #include <cstdio>
 
 #include <exception>
-
-QString applicationTitle()
-{
-    return QStringLiteral("Prismoda Utility");
-}
 
 bool runCommand(QWidget *parent, const std::function<void()> &command)
 {

@@ -15,5 +15,3 @@ void showNotice(QWidget *parent, const QString &name, const QString &title, cons
 
 // Says on stderr and in a message box that a palette file given to open cannot be opened.
 void reportCannotOpen(QWidget *parent, const QString &fileName, const QString &reason);
-
-QString applicationTitle();

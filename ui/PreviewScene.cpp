@@ -1,6 +1,6 @@
 #include "PreviewScene.h"
 
-#include "ColorText.h"
+#include "DisplayColor.h"
 
 #include <QPainter>
 

@@ -1,6 +1,7 @@
 #include "SlotButtonView.h"
 
 #include "ColorText.h"
+#include "DisplayColor.h"
 #include "FlatButton.h"
 #include "Legibility.h"
 

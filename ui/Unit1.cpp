@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
-#include "ColorText.h"
+#include "ApplicationTitle.h"
+#include "DisplayColor.h"
 #include "ErrorReport.h"
 #include "FileDropTarget.h"
 #include "LargeReadProgress.h"
@@ -173,8 +174,7 @@ void TAnalyzer::ColorChange()
 void TAnalyzer::PutButtonClick()
 {
     const PaletteState before = currentState();
-    m_palette.PutColor(Rgb{std::uint8_t(ui->Red->value()), std::uint8_t(ui->Green->value()),
-                           std::uint8_t(ui->Blue->value())});
+    m_palette.PutColor(paletteColor(mixerColor()));
     showSlots();
     record(QStringLiteral("Put"), before);
 }

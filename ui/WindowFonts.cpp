@@ -1,5 +1,7 @@
 #include "WindowFonts.h"
 
+#include "FlatButton.h"
+
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -22,7 +24,7 @@ QFont windowFont()
 
 QFont symbolFont()
 {
-    QFont font(QStringLiteral("Wingdings"));
+    QFont font(SymbolFontFamily);
     font.setPixelSize(17);
     return font;
 }

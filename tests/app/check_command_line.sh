@@ -2,8 +2,10 @@
 # Runs the program with each command line, without a display and offscreen, and checks its exit
 # status and output. A program still running at the timeout (status 124) has opened its window.
 # usage: check_command_line.sh PROGRAM VERSION
+# The offscreen runs use the tests' platform, QT_QPA_PLATFORM, which ctest sets.
 set -u
 program=$1 version=$2
+platform=${QT_QPA_PLATFORM:?must name the platform plugin for the tests (ctest sets it)}
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -26,7 +28,7 @@ run() {
         printf '%s' "$settings_text" >"$home/.config/Kelvado/Prismoda.conf"
     fi
     local -a environment=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-    [ "$mode" = offscreen ] && environment+=(QT_QPA_PLATFORM=offscreen)
+    [ "$mode" = offscreen ] && environment+=(QT_QPA_PLATFORM="$platform")
     status=0
     env "${environment[@]}" HOME="$home" XDG_CONFIG_HOME="$home/.config" \
         XDG_RUNTIME_DIR="$scratch/runtime" \

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured and built tree into a scratch folder, unpacks it,
-# checks its control fields and files, and starts the unpacked program offscreen.
+# checks its control fields and files, and starts the unpacked program without a display on the
+# tests' platform, QT_QPA_PLATFORM, which ctest sets.
 # usage: check_deb.sh CPACK BUILD_DIR PACKAGING_DIR APP_ID VERSION
 set -euo pipefail
 cpack=$1 build_dir=$2 packaging_dir=$3 app_id=$4 version=$5
+: "${QT_QPA_PLATFORM:?must name the platform plugin for the tests (ctest sets it)}"
 here=$(cd "$(dirname "$0")" && pwd)
 
 failures=0
@@ -137,7 +139,7 @@ status=0
 env -u DISPLAY -u WAYLAND_DISPLAY \
     HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" \
     XDG_DATA_HOME="$scratch/home/.local/share" XDG_CACHE_HOME="$scratch/home/.cache" \
-    XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
+    XDG_RUNTIME_DIR="$scratch/runtime" \
     timeout 3 "$bin" >"$scratch/run.log" 2>&1 || status=$?
 echo "== program: status $status (124: still running after 3 s)"
 cat "$scratch/run.log"

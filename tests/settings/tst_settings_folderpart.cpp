@@ -1,6 +1,5 @@
 #include "RememberedFolder.h"
 
-#include <QDir>
 #include <QTest>
 
 using namespace prismoda;
@@ -84,15 +83,8 @@ private slots:
         for (const FolderPartCase &row : Cases) {
             if (row.style != NativePathStyle)
                 continue;
-            const QString fileName = QString::fromUtf16(row.fileName);
-            const QString folder = QString::fromUtf16(row.folder);
-            // A native Windows name may use "/" for "\", so such a row means another name there.
-            if (NativePathStyle == PathStyle::Windows && fileName.contains(QLatin1Char('/')))
-                continue;
-            QTest::newRow(row.name) << row.style << fileName << folder;
-            if (NativePathStyle == PathStyle::Windows && fileName.contains(QLatin1Char('\\')))
-                QTest::addRow("%s, with slashes", row.name)
-                    << row.style << QDir::fromNativeSeparators(fileName) << folder;
+            QTest::newRow(row.name)
+                << row.style << QString::fromUtf16(row.fileName) << QString::fromUtf16(row.folder);
         }
     }
 

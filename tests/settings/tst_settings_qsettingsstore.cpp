@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-#ifndef Q_OS_WIN
 #include "FifoWatch.h"
 #include "SpecialFiles.h"
 
@@ -23,7 +22,6 @@
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#endif
 
 using namespace prismoda;
 
@@ -84,7 +82,6 @@ QString readOf(const QString &value)
 
 Q_DECLARE_METATYPE(Breakage)
 
-#ifndef Q_OS_WIN
 namespace {
 
 // Holds the lock of a file from a child process until destroyed.
@@ -177,8 +174,6 @@ QStringList entriesOf(const QString &folder)
 } // namespace
 
 Q_DECLARE_METATYPE(Node)
-#endif
-
 class QSettingsStoreTest : public QObject
 {
     Q_OBJECT
@@ -464,7 +459,6 @@ private slots:
         QCOMPARE(settingsText(), QByteArray("[General]\nPath=/written/after/repair\n"));
     }
 
-#ifndef Q_OS_WIN
     void shouldRefuseALockItCannotTake_data()
     {
         QTest::addColumn<bool>("heldByProcess");
@@ -636,7 +630,6 @@ private slots:
         QCOMPARE(nodeState(target) + QStringLiteral(" -> ") + nodeState(linked), before);
         QCOMPARE(entriesOf(configHome()) + entriesOf(settingsFolder()), entries);
     }
-#endif
 };
 
 QTEST_GUILESS_MAIN(QSettingsStoreTest)

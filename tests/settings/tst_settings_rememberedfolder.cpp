@@ -5,9 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#ifndef Q_OS_WIN
 #include <unistd.h>
-#endif
 
 using namespace prismoda;
 
@@ -120,7 +118,6 @@ private slots:
         QCOMPARE(QDir::currentPath(), before);
     }
 
-#ifndef Q_OS_WIN
     void shouldNotEnterAFolderWithoutSearchPermission()
     {
         const QString locked = inside(QStringLiteral("Locked"));
@@ -134,7 +131,6 @@ private slots:
         store.path = locked;
         QCOMPARE(RememberedFolder(store).ResolveInitialFolder(), inside(QString()));
     }
-#endif
 
     void shouldResolveTheStoredFolderOrItsParent_data()
     {

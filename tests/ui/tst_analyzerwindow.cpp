@@ -155,8 +155,6 @@ private slots:
             QVERIFY(button->isCheckable());
             QCOMPARE(button->group(), nullptr);
             QVERIFY(!button->autoExclusive());
-            for (LatchGroup *group : window.findChildren<LatchGroup *>())
-                QVERIFY(!group->buttons().contains(button));
             QCOMPARE(button->font().family(), QString("Wingdings"));
             QCOMPARE(button->font().pixelSize(), 17);
         }
@@ -164,9 +162,22 @@ private slots:
         FlatButton *save = findButton(&window, "SaveButton");
         QVERIFY(open->isCheckable());
         QVERIFY(save->isCheckable());
-        const auto groups = window.findChildren<LatchGroup *>();
-        QCOMPARE(groups.size(), 1);
-        QCOMPARE(groups.constFirst()->buttons(), (QList<QAbstractButton *>{open, save}));
+        QCOMPARE(window.findChildren<LatchGroup *>().size(), 1);
+        // Open and Save release each other; nothing else releases them or a slot.
+        save->setChecked(true);
+        open->setChecked(true);
+        QVERIFY(!save->isChecked());
+        save->setChecked(true);
+        QVERIFY(!open->isChecked());
+        for (int k = 1; k <= 23; ++k) {
+            FlatButton *slot = window.slotButton(k);
+            slot->setChecked(true);
+            QVERIFY(save->isChecked());
+            open->setChecked(true);
+            save->setChecked(true);
+            for (int other = 1; other <= k; ++other)
+                QVERIFY(window.slotButton(other)->isChecked());
+        }
         for (const char *name : {"PutButton", "GetButton", "ClearButton", "ByeButton"}) {
             QVERIFY(!findButton(&window, name)->isCheckable());
             QCOMPARE(findButton(&window, name)->group(), nullptr);

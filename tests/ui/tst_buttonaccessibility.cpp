@@ -2,6 +2,7 @@
 
 #include "ContrastRatio.h"
 #include "FlatButton.h"
+#include "FlatButtonAccessible.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
@@ -59,6 +60,9 @@ class ButtonAccessibilityTest : public QObject
     Q_OBJECT
 
 private slots:
+    // As the program's start does.
+    void initTestCase() { installWidgetAccessibility(); }
+
     void slotButtonShouldBeAButtonThatShowsWhetherItIsPressed()
     {
         TAnalyzer window;

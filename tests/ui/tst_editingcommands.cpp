@@ -1,4 +1,4 @@
-#include "ColorText.h"
+#include "DisplayColor.h"
 #include "ErrorReport.h"
 #include "FilledShape.h"
 #include "FlatButton.h"

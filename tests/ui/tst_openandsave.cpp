@@ -1,5 +1,5 @@
-#include "ColorText.h"
 #include "DialogScript.h"
+#include "DisplayColor.h"
 #include "FifoWatch.h"
 #include "FileBytes.h"
 #include "FilledShape.h"

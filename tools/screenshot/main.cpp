@@ -1,5 +1,6 @@
-#include "ErrorReport.h"
+#include "ApplicationTitle.h"
 #include "FlatButton.h"
+#include "FlatButtonAccessible.h"
 #include "PreviewScene.h"
 #include "Unit1.h"
 
@@ -121,6 +122,7 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(applicationTitle());
+    installWidgetAccessibility();
 
     TAnalyzer window;
     window.show();

@@ -2,6 +2,10 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QLatin1String>
+
+// The font whose "l" and "n" are a dot and a square, as the slot buttons show them.
+constexpr QLatin1String SymbolFontFamily("Wingdings");
 
 // A flat button: no face until the mouse is over it, a sunken edge while pressed, and a light
 // dither while it is checked. Checkable buttons latch.

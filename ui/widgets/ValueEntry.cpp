@@ -8,10 +8,8 @@
 #include <QScrollBar>
 #include <QToolTip>
 
-namespace {
-
 // A frameless line edit that frames itself in red while its text is refused.
-class ValueEditor : public QLineEdit
+class ValueEntry::Editor : public QLineEdit
 {
 public:
     using QLineEdit::QLineEdit;
@@ -37,10 +35,7 @@ private:
     bool m_refused = false;
 };
 
-ValueEditor *editorOf(QLineEdit *editor)
-{
-    return static_cast<ValueEditor *>(editor);
-}
+namespace {
 
 const QString Refusal = QStringLiteral("Type a whole number from 0 to 255");
 
@@ -67,7 +62,7 @@ std::optional<int> channelValue(const QString &text)
 
 ValueEntry::ValueEntry(QLabel *label, QWidget *frame, QScrollBar *bar)
     : QObject(label), m_label(label), m_frame(frame), m_bar(bar),
-      m_editor(new ValueEditor(label->parentWidget()))
+      m_editor(new Editor(label->parentWidget()))
 {
     m_editor->setObjectName(label->objectName() + QStringLiteral("Editor"));
     m_editor->setAccessibleName(label->accessibleName());
@@ -124,7 +119,7 @@ void ValueEntry::accept()
 
 void ValueEntry::showRefused(bool refused)
 {
-    editorOf(m_editor)->setRefused(refused);
+    m_editor->setRefused(refused);
     m_editor->setToolTip(refused ? Refusal : QString());
     m_editor->setAccessibleDescription(refused ? Refusal : QString());
     if (refused)

@@ -4,15 +4,16 @@
 
 class FlatButton;
 
+// Makes every flat button describe itself to screen readers through FlatButtonAccessible. The
+// program's start calls it once the application exists; calling it again does nothing.
+void installWidgetAccessibility();
+
 // What a screen reader learns of a flat button: a button that can be pressed, and, where it
 // latches, whether it is pressed now. Qt would describe a checkable button as a check box.
 class FlatButtonAccessible : public QAccessibleWidget
 {
 public:
     explicit FlatButtonAccessible(FlatButton *button);
-
-    // Makes every flat button use this interface; safe to call more than once.
-    static void registerFactory();
 
     QAccessible::State state() const override;
     QString text(QAccessible::Text type) const override;

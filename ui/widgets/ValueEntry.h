@@ -6,7 +6,6 @@
 #include <optional>
 
 class QLabel;
-class QLineEdit;
 class QScrollBar;
 
 // A whole number from 0 to 255, spaces around it allowed; nothing for any other text.
@@ -27,6 +26,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    class Editor;
+
     void open();
     void accept();
     void showRefused(bool refused);
@@ -36,6 +37,6 @@ private:
     QLabel *m_label;
     QWidget *m_frame;
     QScrollBar *m_bar;
-    QLineEdit *m_editor;
+    Editor *m_editor;
     bool m_open = false;
 };

@@ -1,6 +1,6 @@
 #include "FlatButton.h"
 
-#include "FlatButtonAccessible.h"
+#include "DisplayColor.h"
 #include "Legibility.h"
 
 #include <QFontInfo>
@@ -8,8 +8,6 @@
 #include <QPainter>
 
 namespace {
-
-const QString SymbolFontFamily = QStringLiteral("Wingdings");
 
 void drawEdge(QPainter &painter, const QRect &rect, const QColor &topLeft,
               const QColor &bottomRight)
@@ -24,18 +22,13 @@ void drawEdge(QPainter &painter, const QRect &rect, const QColor &topLeft,
 
 double contrast(const QColor &first, const QColor &second)
 {
-    const auto rgb = [](const QColor &color) {
-        return prismoda::Rgb{std::uint8_t(color.red()), std::uint8_t(color.green()),
-                             std::uint8_t(color.blue())};
-    };
-    return prismoda::contrastRatio(rgb(first), rgb(second));
+    return prismoda::contrastRatio(paletteColor(first), paletteColor(second));
 }
 
 } // namespace
 
 FlatButton::FlatButton(QWidget *parent) : QAbstractButton(parent)
 {
-    FlatButtonAccessible::registerFactory();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
 }

@@ -13,16 +13,16 @@ QAccessibleInterface *createInterface(const QString &className, QObject *object)
 
 } // namespace
 
+void installWidgetAccessibility()
+{
+    static const bool installed = (QAccessible::installFactory(createInterface), true);
+    Q_UNUSED(installed);
+}
+
 FlatButtonAccessible::FlatButtonAccessible(FlatButton *button)
     : QAccessibleWidget(button, QAccessible::Button)
 {
     addControllingSignal(QStringLiteral("clicked(bool)"));
-}
-
-void FlatButtonAccessible::registerFactory()
-{
-    static const bool registered = (QAccessible::installFactory(createInterface), true);
-    Q_UNUSED(registered);
 }
 
 FlatButton *FlatButtonAccessible::button() const

@@ -14,7 +14,6 @@ public:
     using QObject::QObject;
 
     void addButton(QAbstractButton *button);
-    const QList<QAbstractButton *> &buttons() const { return m_buttons; }
 
 private:
     void release(const QAbstractButton *pressed);
