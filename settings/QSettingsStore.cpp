@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -123,44 +125,48 @@ const QString &settingsFileName()
     return settingsFileNames().constFirst();
 }
 
+// What a settings file of a type that is not a regular file is refused with, for a read and
+// for a write; the last row takes any type the others do not name.
 struct Refusal
 {
+    bool (*matches)(mode_t mode);
     const char *read;
     const char *write;
 };
 
-// What a settings file of this type is refused with, for a read and for a write.
-Refusal refusalOf(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return {QT_TRANSLATE_NOOP("QSettingsStore", "Cannot read the settings file \"%1\": it is "
-                                                    "a folder, not a file."),
-                QT_TRANSLATE_NOOP("QSettingsStore", "Cannot write the settings file \"%1\": it is "
-                                                    "a folder, not a file.")};
-    if (S_ISFIFO(mode))
-        return {QT_TRANSLATE_NOOP("QSettingsStore", "Cannot read the settings file \"%1\": it is "
-                                                    "not a regular file but a FIFO."),
-                QT_TRANSLATE_NOOP("QSettingsStore", "Cannot write the settings file \"%1\": it is "
-                                                    "not a regular file but a FIFO.")};
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return {QT_TRANSLATE_NOOP("QSettingsStore", "Cannot read the settings file \"%1\": it is "
-                                                    "not a regular file but a device."),
-                QT_TRANSLATE_NOOP("QSettingsStore", "Cannot write the settings file \"%1\": it is "
-                                                    "not a regular file but a device.")};
-    if (S_ISSOCK(mode))
-        return {QT_TRANSLATE_NOOP("QSettingsStore", "Cannot read the settings file \"%1\": it is "
-                                                    "not a regular file but a socket."),
-                QT_TRANSLATE_NOOP("QSettingsStore", "Cannot write the settings file \"%1\": it is "
-                                                    "not a regular file but a socket.")};
-    return {QT_TRANSLATE_NOOP("QSettingsStore",
-                              "Cannot read the settings file \"%1\": it is not a regular file."),
-            QT_TRANSLATE_NOOP("QSettingsStore",
-                              "Cannot write the settings file \"%1\": it is not a regular file.")};
-}
+const Refusal Refusals[] = {
+    {[](mode_t mode) { return S_ISDIR(mode); },
+     QT_TRANSLATE_NOOP("QSettingsStore",
+                       "Cannot read the settings file \"%1\": it is a folder, not a file."),
+     QT_TRANSLATE_NOOP("QSettingsStore",
+                       "Cannot write the settings file \"%1\": it is a folder, not a file.")},
+    {[](mode_t mode) { return S_ISFIFO(mode); },
+     QT_TRANSLATE_NOOP("QSettingsStore", "Cannot read the settings file \"%1\": it is not a "
+                                         "regular file but a FIFO."),
+     QT_TRANSLATE_NOOP("QSettingsStore", "Cannot write the settings file \"%1\": it is not a "
+                                         "regular file but a FIFO.")},
+    {[](mode_t mode) { return S_ISCHR(mode) || S_ISBLK(mode); },
+     QT_TRANSLATE_NOOP("QSettingsStore", "Cannot read the settings file \"%1\": it is not a "
+                                         "regular file but a device."),
+     QT_TRANSLATE_NOOP("QSettingsStore", "Cannot write the settings file \"%1\": it is not a "
+                                         "regular file but a device.")},
+    {[](mode_t mode) { return S_ISSOCK(mode); },
+     QT_TRANSLATE_NOOP("QSettingsStore", "Cannot read the settings file \"%1\": it is not a "
+                                         "regular file but a socket."),
+     QT_TRANSLATE_NOOP("QSettingsStore", "Cannot write the settings file \"%1\": it is not a "
+                                         "regular file but a socket.")},
+    {[](mode_t) { return true; },
+     QT_TRANSLATE_NOOP("QSettingsStore",
+                       "Cannot read the settings file \"%1\": it is not a regular file."),
+     QT_TRANSLATE_NOOP("QSettingsStore",
+                       "Cannot write the settings file \"%1\": it is not a regular file.")},
+};
 
 SettingsError notRegular(Access access, const QString &fileName, mode_t mode)
 {
-    const Refusal refusal = refusalOf(mode);
+    const Refusal &refusal =
+        *std::find_if(std::begin(Refusals), std::end(Refusals),
+                      [mode](const Refusal &row) { return row.matches(mode); });
     const char *text = access == Access::Read ? refusal.read : refusal.write;
     return SettingsError(
         QCoreApplication::translate("QSettingsStore", text).arg(shownName(fileName)));
