@@ -1,6 +1,6 @@
 #include "SafeSave.h"
 
-#include "PaletteFileIo.h"
+#include "SaveError.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,21 +1,14 @@
 #pragma once
 
 #include "Palette.h"
+#include "SaveError.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 
 class QIODevice;
-
-// A palette file that could not be saved; the text names the file and the reason.
-class SaveError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Told between chunks how many bytes were read so far and the device's size when the read
 // began; returns whether to read on.
