@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
-#include <array>
-
 #include <cerrno>
 
 #include <fcntl.h>
@@ -20,24 +18,11 @@ using namespace prismoda;
 std::optional<PaletteColors> readPaletteColors(QIODevice &device, const ReadProgress &progress)
 {
     const qint64 total = device.size();
-    PaletteFileParser parser;
-    std::array<char, 16 * 1024> chunk;
-    qint64 done = 0;
-    while (!parser.isDone()) {
-        if (done > 0 && progress && !progress(done, total))
-            return std::nullopt;
-        const qint64 count = device.read(chunk.data(), qint64(chunk.size()));
-        if (count <= 0)
-            break; // a failed read counts as the end of the file
-        done += count;
-        parser.feed({chunk.data(), std::size_t(count)});
-    }
-    return parser.finish();
-}
-
-PaletteColors readPaletteColors(QIODevice &device)
-{
-    return *readPaletteColors(device, {});
+    const auto read = [&device](char *buffer, std::size_t size) {
+        return std::ptrdiff_t(device.read(buffer, qint64(size)));
+    };
+    return ReadPaletteFile(
+        read, [&](std::uint64_t done) { return !progress || progress(qint64(done), total); });
 }
 
 namespace {

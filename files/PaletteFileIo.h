@@ -14,12 +14,10 @@ class QIODevice;
 // began; returns whether to read on.
 using ReadProgress = std::function<bool(qint64 done, qint64 total)>;
 
-// Reads the 23 colours from an open device in bounded memory, stopping after the 23rd line.
-// A failed read counts as the end of the file.
-prismoda::PaletteColors readPaletteColors(QIODevice &device);
-// The same, calling progress between chunks; nullopt when progress stopped the read.
+// Reads the 23 colours from an open device as prismoda::ReadPaletteFile does, calling progress,
+// when given, between chunks; nullopt when progress stopped the read.
 std::optional<prismoda::PaletteColors> readPaletteColors(QIODevice &device,
-                                                         const ReadProgress &progress);
+                                                         const ReadProgress &progress = {});
 
 // Opens an existing palette file for reading, following links; nullopt when it cannot be opened
 // or is not a regular file (a FIFO, a device, a socket, a folder), with the reason in whyNot when

@@ -224,7 +224,7 @@ private slots:
         QByteArray bytes = "1,2," + QByteArray(size - 4, '7');
         QBuffer plain(&bytes);
         QVERIFY(plain.open(QIODevice::ReadOnly));
-        const PaletteColors whole = readPaletteColors(plain);
+        const PaletteColors whole = *readPaletteColors(plain);
         QVERIFY(whole[0] != Rgb{});
 
         QBuffer buffer(&bytes);
@@ -278,7 +278,7 @@ private slots:
         bytes += QByteArray(100000, '7');
         QBuffer buffer(&bytes);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
-        QCOMPARE(readPaletteColors(buffer), sampleAt().colors());
+        QCOMPARE(readPaletteColors(buffer), std::optional<PaletteColors>(sampleAt().colors()));
         // Reads whole chunks, but never one chunk more than the lines need.
         QVERIFY(buffer.pos() >= end);
         QVERIFY(buffer.pos() <= end + 16 * 1024);
