@@ -45,9 +45,8 @@ QString notRegularReason(mode_t mode)
 
 } // namespace
 
-std::optional<PaletteColors> readPaletteFileAt(const QString &fileName,
-                                               const std::function<void()> &onOpened,
-                                               QString *whyNot, const ReadProgress &progress)
+std::optional<PaletteColors> readPaletteFileAt(const QString &fileName, QString *whyNot,
+                                               const ReadProgress &progress)
 {
     const auto refuse = [whyNot](const QString &reason) {
         if (whyNot)
@@ -79,13 +78,10 @@ std::optional<PaletteColors> readPaletteFileAt(const QString &fileName,
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return refuse(file.errorString());
-    if (onOpened)
-        onOpened();
     return readPaletteColors(file, progress);
 }
 
-void savePaletteFileAt(const QString &fileName, const Palette &palette,
-                       const std::function<void()> &onCreated)
+void savePaletteFileAt(const QString &fileName, const Palette &palette)
 {
-    replaceFileSafely(fileName, formatPaletteFile(palette), onCreated);
+    replaceFileSafely(fileName, formatPaletteFile(palette));
 }

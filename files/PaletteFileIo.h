@@ -21,17 +21,12 @@ std::optional<prismoda::PaletteColors> readPaletteColors(QIODevice &device,
 
 // Opens an existing palette file for reading, following links; nullopt when it cannot be opened
 // or is not a regular file (a FIFO, a device, a socket, a folder), with the reason in whyNot when
-// given. onOpened, when given, runs only once a regular file is open, before it is read.
-// progress, when given, is called between chunks; when it stops the read, the result is nullopt
-// and whyNot is left empty.
+// given. progress, when given, is called between chunks; when it stops the read, the result is
+// nullopt and whyNot is left empty.
 std::optional<prismoda::PaletteColors> readPaletteFileAt(const QString &fileName,
-                                                         const std::function<void()> &onOpened,
                                                          QString *whyNot = nullptr,
                                                          const ReadProgress &progress = {});
 
 // Replaces the file at fileName with the palette as replaceFileSafely does: atomically, keeping
-// the old file's permissions, owner and group, or not at all. onCreated runs once the new file
-// could be created and before anything is written; if it throws, nothing is replaced and the
-// exception passes on. Throws SaveError on any failure.
-void savePaletteFileAt(const QString &fileName, const prismoda::Palette &palette,
-                       const std::function<void()> &onCreated);
+// the old file's permissions, owner and group, or not at all. Throws SaveError on any failure.
+void savePaletteFileAt(const QString &fileName, const prismoda::Palette &palette);

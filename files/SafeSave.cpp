@@ -1,5 +1,6 @@
 #include "SafeSave.h"
 
+#include "SafeSaveSeams.h"
 #include "SaveError.h"
 
 #include <QCoreApplication>
@@ -8,21 +9,18 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+
 #include <dirent.h>
 #include <fcntl.h>
-#include <optional>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#else
-#include <QSaveFile>
-#endif
 
 namespace {
 
@@ -39,8 +37,6 @@ const QString CannotWrite = QStringLiteral("Cannot write the file");
 const QString CannotReplace = QStringLiteral("Cannot save the file");
 
 } // namespace
-
-#ifdef Q_OS_UNIX
 
 // The new file is written beside the old one and renamed over it, so every moment leaves
 // either the old file or the new one complete. Where the file system offers O_TMPFILE, the new
@@ -432,8 +428,12 @@ bool writeAll(int fd, std::string_view bytes)
 
 } // namespace
 
-void replaceFileSafely(const QString &fileName, std::string_view bytes,
-                       const std::function<void()> &onCreated, SaveTemporary temporaryKind)
+void replaceFileSafely(const QString &fileName, std::string_view bytes)
+{
+    replaceFileSafely(fileName, bytes, SaveSeams{});
+}
+
+void replaceFileSafely(const QString &fileName, std::string_view bytes, const SaveSeams &seams)
 {
     const Target target = resolveTarget(fileName);
     const Descriptor folder(::open(target.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -515,9 +515,10 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes,
     };
 
     Temporary temporary(folder.get(), target.name);
-    open(temporary, temporaryKind == SaveTemporary::PreferUnnamed);
+    open(temporary, !seams.namedTemporary);
     takeOver(temporary);
-    onCreated();
+    if (seams.afterCreated)
+        seams.afterCreated();
     fill(temporary);
 
     if (temporary.isUnnamed() && !temporary.link()) {
@@ -532,29 +533,3 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes,
     if (::fsync(folder.get()) != 0 && errno != EINVAL)
         fail(CannotReplace, fileName, errorText(errno));
 }
-
-#else
-
-void replaceFileSafely(const QString &fileName, std::string_view bytes,
-                       const std::function<void()> &onCreated, SaveTemporary)
-{
-    if (QFileInfo(fileName).isDir())
-        fail(CannotSave, fileName, QStringLiteral("A folder of that name is in the way."));
-
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(CannotCreate, fileName, file.errorString());
-    onCreated();
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        const QString reason =
-            file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : QStringLiteral("Not all of it could be written; the disk may be full.");
-        file.cancelWriting();
-        fail(CannotWrite, fileName, reason);
-    }
-    if (!file.commit())
-        fail(CannotReplace, fileName, file.errorString());
-}
-
-#endif

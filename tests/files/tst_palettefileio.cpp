@@ -2,6 +2,7 @@
 #include "PaletteFile.h"
 #include "PaletteFileIo.h"
 #include "PaletteTestSupport.h"
+#include "SafeSaveSeams.h"
 #include "SpecialFiles.h"
 
 #include <QBuffer>
@@ -51,7 +52,7 @@ private slots:
         QVERIFY(m_temporary->isValid());
     }
 
-    void shouldSaveExactlyTheFileTextAndRecordFirst()
+    void shouldSaveExactlyTheFileText()
     {
         const QString fileName = folder().filePath("prismoda.txt");
         QFile old(fileName);
@@ -59,19 +60,14 @@ private slots:
         old.write(QByteArray(5000, 'x')); // longer than the palette: must not leave a tail
         old.close();
 
-        bool recorded = false;
-        savePaletteFileAt(fileName, sampleAt(), [&] {
-            recorded = true;
-            QCOMPARE(QFile(fileName).size(), 5000); // nothing replaced yet
-        });
-        QVERIFY(recorded);
+        savePaletteFileAt(fileName, sampleAt());
         QFile saved(fileName);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray::fromStdString(formatPaletteFile(sampleAt())));
         QCOMPARE(entriesOf(folder().path()), QStringList{"prismoda.txt"});
     }
 
-    void shouldReplaceNothingWhenRecordingTheFolderFails()
+    void shouldReplaceNothingWhenInterruptedBeforeWriting()
     {
         const QString fileName = folder().filePath("prismoda.txt");
         QFile old(fileName);
@@ -79,9 +75,16 @@ private slots:
         old.write("old");
         old.close();
 
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, savePaletteFileAt(fileName, sampleAt(), [] {
-                                     throw std::runtime_error("settings broken");
-                                 }));
+        bool created = false;
+        const SaveSeams interrupted{false, [&] {
+                                        created = true;
+                                        QCOMPARE(QFile(fileName).size(), 3); // nothing replaced yet
+                                        throw std::runtime_error("interrupted");
+                                    }};
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error,
+            replaceFileSafely(fileName, formatPaletteFile(sampleAt()), interrupted));
+        QVERIFY(created);
         QFile kept(fileName);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("old"));
@@ -104,16 +107,14 @@ private slots:
         if (makeFolder)
             QVERIFY(QDir().mkpath(fileName));
 
-        bool recorded = false;
         try {
-            savePaletteFileAt(fileName, sampleAt(), [&] { recorded = true; });
+            savePaletteFileAt(fileName, sampleAt());
             QFAIL("saving succeeded");
         } catch (const SaveError &error) {
             QVERIFY2(
                 QString::fromStdString(error.what()).contains(QDir::toNativeSeparators(fileName)),
                 error.what());
         }
-        QVERIFY(!recorded);
         QCOMPARE(QFileInfo(fileName).isDir(), makeFolder);
     }
 
@@ -127,9 +128,9 @@ private slots:
     void shouldSkipAFileThatCannotBeOpened()
     {
         QFETCH(QString, relative);
-        bool opened = false;
-        QVERIFY(!readPaletteFileAt(folder().filePath(relative), [&] { opened = true; }));
-        QVERIFY(!opened);
+        QString whyNot;
+        QVERIFY(!readPaletteFileAt(folder().filePath(relative), &whyNot));
+        QVERIFY(!whyNot.isEmpty());
     }
 
     // Without the check a FIFO blocks the open until a writer comes: the watch then writes a
@@ -185,20 +186,16 @@ private slots:
         if (linked)
             QVERIFY(QFile::link(target.startsWith('/') ? target : made, fileName));
 
-        int opened = 0;
         QString whyNot;
-        const auto colors = readPaletteFileAt(
-            fileName, [&] { ++opened; }, &whyNot);
+        const auto colors = readPaletteFileAt(fileName, &whyNot);
 
         if (fifo)
             QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
         if (reason.isEmpty()) {
             QCOMPARE(colors, std::optional<PaletteColors>(sampleAt().colors()));
-            QCOMPARE(opened, 1);
             QVERIFY(whyNot.isEmpty());
         } else {
             QVERIFY(!colors);
-            QCOMPARE(opened, 0);
             QCOMPARE(whyNot, reason);
         }
     }
@@ -262,12 +259,13 @@ private slots:
         QVERIFY(file.write(QByteArray(100000, '7')) == 100000);
         file.close();
 
-        int opened = 0;
+        int asked = 0;
         QString whyNot = "unset";
-        QVERIFY(!readPaletteFileAt(
-            fileName, [&] { ++opened; }, &whyNot,
-            [](qint64, qint64 total) { return total != 100000; }));
-        QCOMPARE(opened, 1);
+        QVERIFY(!readPaletteFileAt(fileName, &whyNot, [&](qint64, qint64 total) {
+            ++asked;
+            return total != 100000;
+        }));
+        QCOMPARE(asked, 1);
         QCOMPARE(whyNot, QString("unset"));
     }
 
