@@ -1,10 +1,10 @@
 #include "PaletteFileIo.h"
 
+#include "FileType.h"
 #include "PaletteFile.h"
 #include "SafeSave.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -25,26 +25,6 @@ std::optional<PaletteColors> readPaletteColors(QIODevice &device, const ReadProg
         read, [&](std::uint64_t done) { return !progress || progress(qint64(done), total); });
 }
 
-namespace {
-
-// Why a file of this type is not read; empty for a regular file.
-QString notRegularReason(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return {};
-    if (S_ISDIR(mode))
-        return QStringLiteral("It is a folder, not a file.");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("It is not a regular file but a FIFO.");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("It is not a regular file but a device.");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("It is not a regular file but a socket.");
-    return QStringLiteral("It is not a regular file.");
-}
-
-} // namespace
-
 std::optional<PaletteColors> readPaletteFileAt(const QString &fileName, QString *whyNot,
                                                const ReadProgress &progress)
 {
@@ -59,7 +39,7 @@ std::optional<PaletteColors> readPaletteFileAt(const QString &fileName, QString 
     struct stat status;
     if (::stat(path.constData(), &status) != 0)
         return refuse(qt_error_string(errno));
-    if (const QString reason = notRegularReason(status.st_mode); !reason.isEmpty())
+    if (const QString reason = describeFileType(status.st_mode); !reason.isEmpty())
         return refuse(reason);
 
     // Non-blocking, so that a FIFO put in the file's place meanwhile cannot hang the open.
@@ -69,7 +49,7 @@ std::optional<PaletteColors> readPaletteFileAt(const QString &fileName, QString 
     const auto closeFd = qScopeGuard([fd] { ::close(fd); });
     if (::fstat(fd, &status) != 0)
         return refuse(qt_error_string(errno));
-    if (const QString reason = notRegularReason(status.st_mode); !reason.isEmpty())
+    if (const QString reason = describeFileType(status.st_mode); !reason.isEmpty())
         return refuse(reason);
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)

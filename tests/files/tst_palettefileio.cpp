@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace prismoda;
@@ -198,6 +199,81 @@ private slots:
             QVERIFY(!colors);
             QCOMPARE(whyNot, reason);
         }
+    }
+
+    // Open and Save give the same reason for the same kind of file, met directly or through a
+    // link; saving also names where the link leads.
+    void shouldRefuseEachKindOfFileInTheSameWordsWhenOpeningAndSaving_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<QString>("reason");
+
+        const QString folder = QStringLiteral("It is a folder, not a file.");
+        const QString fifo = QStringLiteral("It is not a regular file but a FIFO.");
+        const QString device = QStringLiteral("It is not a regular file but a device.");
+        const QString socket = QStringLiteral("It is not a regular file but a socket.");
+        QTest::newRow("folder") << "folder" << false << folder;
+        QTest::newRow("link to a folder") << "folder" << true << folder;
+        QTest::newRow("FIFO") << "fifo" << false << fifo;
+        QTest::newRow("link to a FIFO") << "fifo" << true << fifo;
+        QTest::newRow("character device") << "character" << false << device;
+        QTest::newRow("link to a character device") << "character" << true << device;
+        QTest::newRow("block device") << "block" << false << device;
+        QTest::newRow("socket") << "socket" << false << socket;
+        QTest::newRow("link to a socket") << "socket" << true << socket;
+    }
+
+    void shouldRefuseEachKindOfFileInTheSameWordsWhenOpeningAndSaving()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, linked);
+        QFETCH(QString, reason);
+
+        const QString fileName = folder().filePath("prismoda.txt");
+        const QString made = linked ? folder().filePath("node") : fileName;
+        std::optional<FifoWatch> fifo;
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(made));
+        } else if (kind == "fifo") {
+            fifo.emplace(made, QByteArray::fromStdString(formatPaletteFile(sampleAt())));
+            QVERIFY(fifo->isMade());
+        } else if (kind == "socket") {
+            QVERIFY(makeSocketAt(made));
+        } else {
+            // /dev/null and the first loop device, made here so that no real node is at stake.
+            const bool character = kind == "character";
+            if (!makeDeviceAt(made, character ? S_IFCHR : S_IFBLK,
+                              character ? makedev(1, 3) : makedev(7, 0)))
+                QSKIP("cannot make a device node here");
+        }
+        if (linked)
+            QVERIFY(QFile::link(made, fileName));
+        const mode_t type = nodeType(made);
+
+        QString whyNot;
+        QVERIFY(!readPaletteFileAt(fileName, &whyNot));
+        QString message;
+        try {
+            savePaletteFileAt(fileName, sampleAt());
+        } catch (const SaveError &error) {
+            message = QString::fromStdString(error.what());
+        }
+
+        QCOMPARE(whyNot, reason);
+        QVERIFY2(message.startsWith("Cannot save the palette as \"" + fileName + "\".\n"),
+                 qPrintable(message));
+        const QString leadsTo = linked ? "The link leads to \"" + made + "\". " : QString();
+        QVERIFY2(message.endsWith("\n" + leadsTo + reason +
+                                  " Only a regular file can be replaced by a palette."),
+                 qPrintable(message));
+        if (fifo)
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
+        QCOMPARE(nodeType(made), type);
+        QCOMPARE(
+            QDir(folder().path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            linked ? QStringList({"node", "prismoda.txt"}) : QStringList{"prismoda.txt"});
     }
 
     void shouldTellTheProgressBetweenChunksAndStopWhenTold_data()

@@ -447,11 +447,13 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("throughLink");
         QTest::addColumn<QString>("named");
-        QTest::newRow("named pipe") << "fifo" << false << "named pipe";
-        QTest::newRow("named pipe behind a link") << "fifo" << true << "named pipe";
-        QTest::newRow("character device") << "device" << false << "character device";
-        QTest::newRow("character device behind a link") << "device" << true << "character device";
-        QTest::newRow("socket") << "socket" << false << "socket";
+        const QString fifo = "It is not a regular file but a FIFO.";
+        const QString device = "It is not a regular file but a device.";
+        QTest::newRow("named pipe") << "fifo" << false << fifo;
+        QTest::newRow("named pipe behind a link") << "fifo" << true << fifo;
+        QTest::newRow("character device") << "device" << false << device;
+        QTest::newRow("character device behind a link") << "device" << true << device;
+        QTest::newRow("socket") << "socket" << false << "It is not a regular file but a socket.";
     }
 
     void shouldRefuseAnythingButARegularFile()
