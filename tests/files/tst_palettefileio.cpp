@@ -31,6 +31,12 @@ Palette sampleAt()
     return palette;
 }
 
+// What opening and saving say of each kind of file that is not a regular one.
+const QString FolderReason = QStringLiteral("It is a folder, not a file.");
+const QString FifoReason = QStringLiteral("It is not a regular file but a FIFO.");
+const QString DeviceReason = QStringLiteral("It is not a regular file but a device.");
+const QString SocketReason = QStringLiteral("It is not a regular file but a socket.");
+
 QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -143,16 +149,13 @@ private slots:
         QTest::addColumn<bool>("linked");
         QTest::addColumn<QString>("reason"); // empty: read
 
-        const QString fifo = QStringLiteral("It is not a regular file but a FIFO.");
-        const QString device = QStringLiteral("It is not a regular file but a device.");
-        const QString socket = QStringLiteral("It is not a regular file but a socket.");
-        QTest::newRow("FIFO") << "fifo" << false << fifo;
-        QTest::newRow("link to a FIFO") << "fifo" << true << fifo;
-        QTest::newRow("link to /dev/zero") << "/dev/zero" << true << device;
-        QTest::newRow("link to /dev/null") << "/dev/null" << true << device;
-        QTest::newRow("socket") << "socket" << false << socket;
-        QTest::newRow("link to a socket") << "socket" << true << socket;
-        QTest::newRow("link to a folder") << "folder" << true << "It is a folder, not a file.";
+        QTest::newRow("FIFO") << "fifo" << false << FifoReason;
+        QTest::newRow("link to a FIFO") << "fifo" << true << FifoReason;
+        QTest::newRow("link to /dev/zero") << "/dev/zero" << true << DeviceReason;
+        QTest::newRow("link to /dev/null") << "/dev/null" << true << DeviceReason;
+        QTest::newRow("socket") << "socket" << false << SocketReason;
+        QTest::newRow("link to a socket") << "socket" << true << SocketReason;
+        QTest::newRow("link to a folder") << "folder" << true << FolderReason;
         QTest::newRow("regular file") << "file" << false << QString();
         QTest::newRow("link to a regular file") << "file" << true << QString();
         QTest::newRow("link to a link to a regular file") << "link" << true << QString();
@@ -209,19 +212,15 @@ private slots:
         QTest::addColumn<bool>("linked");
         QTest::addColumn<QString>("reason");
 
-        const QString folder = QStringLiteral("It is a folder, not a file.");
-        const QString fifo = QStringLiteral("It is not a regular file but a FIFO.");
-        const QString device = QStringLiteral("It is not a regular file but a device.");
-        const QString socket = QStringLiteral("It is not a regular file but a socket.");
-        QTest::newRow("folder") << "folder" << false << folder;
-        QTest::newRow("link to a folder") << "folder" << true << folder;
-        QTest::newRow("FIFO") << "fifo" << false << fifo;
-        QTest::newRow("link to a FIFO") << "fifo" << true << fifo;
-        QTest::newRow("character device") << "character" << false << device;
-        QTest::newRow("link to a character device") << "character" << true << device;
-        QTest::newRow("block device") << "block" << false << device;
-        QTest::newRow("socket") << "socket" << false << socket;
-        QTest::newRow("link to a socket") << "socket" << true << socket;
+        QTest::newRow("folder") << "folder" << false << FolderReason;
+        QTest::newRow("link to a folder") << "folder" << true << FolderReason;
+        QTest::newRow("FIFO") << "fifo" << false << FifoReason;
+        QTest::newRow("link to a FIFO") << "fifo" << true << FifoReason;
+        QTest::newRow("character device") << "character" << false << DeviceReason;
+        QTest::newRow("link to a character device") << "character" << true << DeviceReason;
+        QTest::newRow("block device") << "block" << false << DeviceReason;
+        QTest::newRow("socket") << "socket" << false << SocketReason;
+        QTest::newRow("link to a socket") << "socket" << true << SocketReason;
     }
 
     void shouldRefuseEachKindOfFileInTheSameWordsWhenOpeningAndSaving()
