@@ -5,6 +5,7 @@
 
 #include "PaletteFile.h"
 #include "PaletteFileIo.h"
+#include "PieceSource.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -28,7 +29,7 @@ namespace {
 
 constexpr std::size_t KiB = 1024;
 constexpr std::size_t MiB = 1024 * KiB;
-constexpr std::size_t ChunkSize = 16 * KiB; // what ReadPaletteColors reads at a time
+constexpr std::size_t ChunkSize = 16 * KiB; // what ReadPaletteFile reads at a time
 
 enum Input
 {
@@ -78,20 +79,15 @@ const std::string &inputOf(Input kind, std::size_t size)
     return text;
 }
 
-// The colours as the parser gives them fed one byte at a time; every benchmark checks against
+// The colours as the reader gives them read one byte at a time; every benchmark checks against
 // these.
 PaletteColors expectedColors(Input kind, std::size_t size)
 {
     static std::map<std::pair<Input, std::size_t>, PaletteColors> known;
     if (const auto found = known.find({kind, size}); found != known.end())
         return found->second;
-    PaletteFileParser parser;
-    for (char c : inputOf(kind, size)) {
-        if (parser.isDone())
-            break;
-        parser.feed({&c, 1});
-    }
-    return known[{kind, size}] = parser.finish();
+    return known[{kind, size}] =
+               *ReadPaletteFile(piecesOf(inputOf(kind, size), [] { return std::size_t(1); }));
 }
 
 // A read-only stream buffer over existing bytes, as std::istringstream has but without a copy.
@@ -200,7 +196,7 @@ void BM_ReadPaletteColorsQBuffer(benchmark::State &state, Input kind)
     device.open(QIODevice::ReadOnly);
     for (auto _ : state) {
         device.seek(0);
-        const PaletteColors colors = readPaletteColors(device);
+        const PaletteColors colors = *readPaletteColors(device);
         benchmark::DoNotOptimize(colors);
         if (colors != expected) {
             state.SkipWithError("wrong colours");
@@ -267,7 +263,7 @@ void BM_ReadPaletteColorsQFile(benchmark::State &state, Input kind)
     file.open(QIODevice::ReadOnly);
     for (auto _ : state) {
         file.seek(0);
-        const PaletteColors colors = readPaletteColors(file);
+        const PaletteColors colors = *readPaletteColors(file);
         benchmark::DoNotOptimize(colors);
         if (colors != expected) {
             state.SkipWithError("wrong colours");

@@ -258,21 +258,50 @@ void PaletteFileParser::startField()
     m_value = 0;
 }
 
-PaletteColors ReadPaletteFile(std::istream &in)
+namespace {
+
+// The one reading loop. unused gets the count of bytes of the last chunk after the 23rd line.
+std::optional<PaletteColors> readChunks(const ByteSource &source, const ChunkProgress &progress,
+                                        std::size_t &unused)
 {
     PaletteFileParser parser;
     std::array<char, 16 * 1024> chunk;
-    std::streambuf *buffer = in.rdbuf();
-    while (buffer && !parser.isDone()) {
-        const std::streamsize count = buffer->sgetn(chunk.data(), std::streamsize(chunk.size()));
+    std::uint64_t done = 0;
+    unused = 0;
+    while (!parser.isDone()) {
+        if (done > 0 && progress && !progress(done))
+            return std::nullopt;
+        const std::ptrdiff_t count = source(chunk.data(), chunk.size());
         if (count <= 0)
-            break;
-        const auto used = std::streamsize(parser.feed({chunk.data(), std::size_t(count)}));
-        // Puts back what follows the 23rd line, where the stream can seek.
-        if (used < count)
-            buffer->pubseekoff(used - count, std::ios::cur, std::ios::in);
+            break; // a failed read counts as the end of the file
+        done += std::uint64_t(count);
+        unused = std::size_t(count) - parser.feed({chunk.data(), std::size_t(count)});
     }
     return parser.finish();
+}
+
+} // namespace
+
+std::optional<PaletteColors> ReadPaletteFile(const ByteSource &source,
+                                             const ChunkProgress &progress)
+{
+    std::size_t unused = 0;
+    return readChunks(source, progress, unused);
+}
+
+PaletteColors ReadPaletteFile(std::istream &in)
+{
+    std::streambuf *buffer = in.rdbuf();
+    std::size_t unused = 0;
+    const std::optional<PaletteColors> colors = readChunks(
+        [buffer](char *into, std::size_t size) {
+            return buffer ? std::ptrdiff_t(buffer->sgetn(into, std::streamsize(size))) : 0;
+        },
+        {}, unused);
+    // Puts back what follows the 23rd line, where the stream can seek.
+    if (unused > 0)
+        buffer->pubseekoff(-std::streamoff(unused), std::ios::cur, std::ios::in);
+    return *colors;
 }
 
 PaletteColors parsePaletteText(std::string_view text)

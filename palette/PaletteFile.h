@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -65,8 +66,20 @@ private:
     std::uint8_t m_value = 0; // modulo 256, without the sign
 };
 
-// Reads from the stream's current position; stops after the 23rd line. It reads in chunks and
-// seeks back to just after that line; a stream that cannot seek is left up to a chunk further.
+// Copies up to size bytes of the file into buffer and returns how many; 0 at the end of the file,
+// and a negative count for a failed read, which counts as the end.
+using ByteSource = std::function<std::ptrdiff_t(char *buffer, std::size_t size)>;
+// Told after each chunk that did not end the 23rd line how many bytes were read so far; returns
+// whether to read on.
+using ChunkProgress = std::function<bool(std::uint64_t done)>;
+
+// Reads the file in chunks of 16 KiB from the source, in constant memory, and stops after the
+// 23rd line: no chunk is asked for after the one that ends it. nullopt when progress stopped the
+// read.
+std::optional<PaletteColors> ReadPaletteFile(const ByteSource &source,
+                                             const ChunkProgress &progress = {});
+// Reads from the stream's current position as above; it then seeks back to just after the 23rd
+// line, and a stream that cannot seek is left up to a chunk further.
 PaletteColors ReadPaletteFile(std::istream &in);
 PaletteColors parsePaletteText(std::string_view text);
 

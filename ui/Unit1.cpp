@@ -217,9 +217,9 @@ void TAnalyzer::SaveButtonClick()
     const QString fileName = choosePaletteFile(*m_saveDialog, initialFolder());
     if (fileName.isEmpty())
         return;
-    savePaletteFileAt(fileName, m_palette, [] {});
+    savePaletteFileAt(fileName, m_palette);
     markUnchanged();
-    m_settingsReport->run([&] { m_folder.StoreFolderOf(fileName); });
+    rememberFolderOf(fileName);
 }
 
 QString TAnalyzer::initialFolder()
@@ -237,16 +237,16 @@ bool TAnalyzer::openFile(const QString &fileName, QString *whyNot)
     const auto colors = readFile(fileName, whyNot);
     if (!colors)
         return false;
-    // Only a file that was read through: a cancelled one was not opened.
-    const std::optional<QString> settingsFailure =
-        SettingsReport::failureOf([&] { m_folder.StoreFolderOf(fileName); });
     loadPalette(*colors);
     record(QStringLiteral("Open %1").arg(QFileInfo(fileName).fileName()), before);
     markUnchanged();
-    // Once the palette is in the window.
-    if (settingsFailure)
-        m_settingsReport->report(*settingsFailure);
+    rememberFolderOf(fileName);
     return true;
+}
+
+void TAnalyzer::rememberFolderOf(const QString &fileName)
+{
+    m_settingsReport->run([&] { m_folder.StoreFolderOf(fileName); });
 }
 
 std::optional<PaletteColors> TAnalyzer::readFile(const QString &fileName, QString *whyNot)
@@ -268,7 +268,7 @@ std::optional<PaletteColors> TAnalyzer::readFile(const QString &fileName, QStrin
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         }
     });
-    return readPaletteFileAt(fileName, {}, whyNot, [&progress](qint64 read, qint64 total) {
+    return readPaletteFileAt(fileName, whyNot, [&progress](qint64 read, qint64 total) {
         return progress.keepGoing(read, total);
     });
 }

@@ -107,6 +107,9 @@ private:
     std::optional<prismoda::PaletteColors> readFile(const QString &fileName, QString *whyNot);
     // Where the Open and Save dialogs start; empty when the settings cannot tell.
     QString initialFolder();
+    // The one place where the dialogs' folder is stored: after a file was read through or saved,
+    // never after a refusal, a failure or a cancel.
+    void rememberFolderOf(const QString &fileName);
     void loadPalette(const prismoda::PaletteColors &colors);
     // Sets the three scroll bars as Get does, each raising ColorChange when it moves.
     void setMixer(const QColor &color);

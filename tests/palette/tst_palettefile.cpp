@@ -1,6 +1,7 @@
 #include "Palette.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
+#include "PieceSource.h"
 #include "ReferenceReader.h"
 
 #include <QTest>
@@ -352,14 +353,9 @@ private slots:
             for (char &c : bytes)
                 c = alphabet[random() % (sizeof alphabet - 1)];
             const PaletteColors expected = reference::readColors(bytes);
-            // The same bytes fed whole and in pieces of random sizes.
-            PaletteFileParser parser;
-            for (std::string_view rest = bytes; !rest.empty();) {
-                const std::size_t piece = std::min<std::size_t>(1 + random() % 12, rest.size());
-                parser.feed(rest.substr(0, piece));
-                rest.remove_prefix(piece);
-            }
-            if (parsePaletteText(bytes) != expected || parser.finish() != expected)
+            // The same bytes taken whole and read in pieces of random sizes.
+            const auto pieces = piecesOf(bytes, [&] { return 1 + random() % 12; });
+            if (parsePaletteText(bytes) != expected || ReadPaletteFile(pieces) != expected)
                 QFAIL(qPrintable("differs on " +
                                  QByteArray::fromStdString(bytes).toPercentEncoding()));
         }
@@ -378,14 +374,9 @@ private slots:
             for (char &c : bytes)
                 c = alphabet[random() % (random() % rare == 0 ? sizeof alphabet - 1 : 19)];
             const PaletteColors expected = reference::readColors(bytes);
-            PaletteFileParser parser;
-            for (std::string_view rest = bytes; !rest.empty();) {
-                const std::size_t piece = std::min<std::size_t>(1 + random() % 700, rest.size());
-                parser.feed(rest.substr(0, piece));
-                rest.remove_prefix(piece);
-            }
+            const auto pieces = piecesOf(bytes, [&] { return 1 + random() % 700; });
             std::istringstream in(bytes);
-            if (parsePaletteText(bytes) != expected || parser.finish() != expected ||
+            if (parsePaletteText(bytes) != expected || ReadPaletteFile(pieces) != expected ||
                 ReadPaletteFile(in) != expected)
                 QFAIL(qPrintable("differs on " +
                                  QByteArray::fromStdString(bytes).toPercentEncoding()));

@@ -75,7 +75,7 @@ PaletteColors colorsOf(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(fileName));
-    return readPaletteColors(file);
+    return *readPaletteColors(file);
 }
 
 QProgressDialog *readProgress(QWidget *window)

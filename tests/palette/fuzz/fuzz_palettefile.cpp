@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the palette file reader and checks it against the literal reading.
 
 #include "PaletteFile.h"
+#include "PieceSource.h"
 #include "ReferenceReader.h"
 
 #include <cstdlib>
@@ -17,12 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (prismoda::reference::readColors(bytes) != streamed)
         std::abort();
 
-    // The same bytes fed in pieces, as long as the first byte says.
-    prismoda::PaletteFileParser parser;
+    // The same bytes read in pieces, as long as the first byte says.
     const std::size_t piece = size == 0 ? 1 : std::size_t(1 + data[0] % 16);
-    for (std::size_t at = 0; at < size; at += piece)
-        parser.feed(bytes.substr(at, piece));
-    if (parser.finish() != streamed)
+    if (prismoda::ReadPaletteFile(piecesOf(bytes, [piece] { return piece; })) != streamed)
         std::abort();
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "SafeSave.h"
 
-#include "PaletteFileIo.h"
+#include "FileType.h"
+#include "SafeSaveSeams.h"
+#include "SaveError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,21 +10,18 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+
 #include <dirent.h>
 #include <fcntl.h>
-#include <optional>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#else
-#include <QSaveFile>
-#endif
 
 namespace {
 
@@ -39,8 +38,6 @@ const QString CannotWrite = QStringLiteral("Cannot write the file");
 const QString CannotReplace = QStringLiteral("Cannot save the file");
 
 } // namespace
-
-#ifdef Q_OS_UNIX
 
 // The new file is written beside the old one and renamed over it, so every moment leaves
 // either the old file or the new one complete. Where the file system offers O_TMPFILE, the new
@@ -103,17 +100,18 @@ QByteArray folderOf(const QByteArray &path)
     return slash <= 0 ? QByteArray("/") : path.left(slash);
 }
 
-QString kindOf(mode_t mode)
+// Why the file cannot be replaced when it is not a regular file: what it is, after where the
+// link led when the name was one.
+QString notReplaceable(mode_t mode, const QString &linkedTo)
 {
-    if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
-    if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe (FIFO)");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+    QString reason = describeFileType(mode) + QLatin1Char(' ') +
+                     QCoreApplication::translate(
+                         "SafeSave", "Only a regular file can be replaced by a palette.");
+    if (!linkedTo.isEmpty())
+        reason.prepend(
+            QCoreApplication::translate("SafeSave", "The link leads to \"%1\".").arg(linkedTo) +
+            QLatin1Char(' '));
+    return reason;
 }
 
 // A link is followed only where nobody but the user and root could have put it: a link of the
@@ -219,7 +217,7 @@ Target resolveTarget(const QString &fileName)
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
     if (name.isEmpty() || name == "." || name == "..")
-        fail(CannotSave, fileName, QStringLiteral("A folder of that name is in the way."));
+        fail(CannotSave, fileName, notReplaceable(S_IFDIR, {}));
     char real[PATH_MAX];
     if (!::realpath(folderOf(path).constData(), real))
         fail(CannotCreate, fileName, errorText(errno));
@@ -432,8 +430,12 @@ bool writeAll(int fd, std::string_view bytes)
 
 } // namespace
 
-void replaceFileSafely(const QString &fileName, std::string_view bytes,
-                       const std::function<void()> &onCreated, SaveTemporary temporaryKind)
+void replaceFileSafely(const QString &fileName, std::string_view bytes)
+{
+    replaceFileSafely(fileName, bytes, SaveSeams{});
+}
+
+void replaceFileSafely(const QString &fileName, std::string_view bytes, const SaveSeams &seams)
 {
     const Target target = resolveTarget(fileName);
     const Descriptor folder(::open(target.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -446,20 +448,16 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes,
         existing = old;
     else if (errno != ENOENT)
         fail(CannotCreate, fileName, errorText(errno));
-    const QString where = QFile::encodeName(QFileInfo(fileName).absoluteFilePath()) == target.path
-                              ? QStringLiteral("It")
-                              : QStringLiteral("\"%1\"").arg(shown(target.path));
+    const bool linked = QFile::encodeName(QFileInfo(fileName).absoluteFilePath()) != target.path;
+    const QString where =
+        linked ? QStringLiteral("\"%1\"").arg(shown(target.path)) : QStringLiteral("It");
     if (existing) {
-        if (S_ISDIR(old.st_mode))
-            fail(CannotSave, fileName, QStringLiteral("A folder of that name is in the way."));
         if (S_ISLNK(old.st_mode))
             fail(CannotSave, fileName,
                  QStringLiteral("The file was changed while it was being saved. Try again."));
         if (!S_ISREG(old.st_mode))
             fail(CannotSave, fileName,
-                 QStringLiteral("%1 is %2, not a regular file, and only a regular file can be "
-                                "replaced by a palette.")
-                     .arg(where, kindOf(old.st_mode)));
+                 notReplaceable(old.st_mode, linked ? shown(target.path) : QString()));
         if (::faccessat(folder.get(), target.name.constData(), W_OK, AT_EACCESS) != 0)
             fail(CannotCreate, fileName,
                  QStringLiteral("The existing file is not writable: %1").arg(errorText(errno)));
@@ -515,9 +513,10 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes,
     };
 
     Temporary temporary(folder.get(), target.name);
-    open(temporary, temporaryKind == SaveTemporary::PreferUnnamed);
+    open(temporary, !seams.namedTemporary);
     takeOver(temporary);
-    onCreated();
+    if (seams.afterCreated)
+        seams.afterCreated();
     fill(temporary);
 
     if (temporary.isUnnamed() && !temporary.link()) {
@@ -532,29 +531,3 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes,
     if (::fsync(folder.get()) != 0 && errno != EINVAL)
         fail(CannotReplace, fileName, errorText(errno));
 }
-
-#else
-
-void replaceFileSafely(const QString &fileName, std::string_view bytes,
-                       const std::function<void()> &onCreated, SaveTemporary)
-{
-    if (QFileInfo(fileName).isDir())
-        fail(CannotSave, fileName, QStringLiteral("A folder of that name is in the way."));
-
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(CannotCreate, fileName, file.errorString());
-    onCreated();
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        const QString reason =
-            file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : QStringLiteral("Not all of it could be written; the disk may be full.");
-        file.cancelWriting();
-        fail(CannotWrite, fileName, reason);
-    }
-    if (!file.commit())
-        fail(CannotReplace, fileName, file.errorString());
-}
-
-#endif

@@ -2,7 +2,7 @@
 // "once". Writes one byte to its output before the first save.
 
 #include "PaletteFileIo.h"
-#include "SafeSave.h"
+#include "SafeSaveSeams.h"
 #include "SaveTestSupport.h"
 
 #include <QFile>
@@ -25,10 +25,9 @@ int main(int argc, char *argv[])
     for (int turn = 1;; ++turn) {
         try {
             if (named)
-                replaceFileSafely(
-                    fileName, texts[turn % 2], [] {}, SaveTemporary::Named);
+                replaceFileSafely(fileName, texts[turn % 2], SaveSeams{true, {}});
             else
-                savePaletteFileAt(fileName, savedPalette(turn % 2), [] {});
+                savePaletteFileAt(fileName, savedPalette(turn % 2));
         } catch (const SaveError &) {
             if (once)
                 return 1;

@@ -2,6 +2,7 @@
 #include "PaletteFile.h"
 #include "PaletteFileIo.h"
 #include "PaletteTestSupport.h"
+#include "SafeSaveSeams.h"
 #include "SpecialFiles.h"
 
 #include <QBuffer>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace prismoda;
@@ -28,6 +30,12 @@ Palette sampleAt()
     palette.LoadAll(colors);
     return palette;
 }
+
+// What opening and saving say of each kind of file that is not a regular one.
+const QString FolderReason = QStringLiteral("It is a folder, not a file.");
+const QString FifoReason = QStringLiteral("It is not a regular file but a FIFO.");
+const QString DeviceReason = QStringLiteral("It is not a regular file but a device.");
+const QString SocketReason = QStringLiteral("It is not a regular file but a socket.");
 
 QStringList entriesOf(const QString &folder)
 {
@@ -51,7 +59,7 @@ private slots:
         QVERIFY(m_temporary->isValid());
     }
 
-    void shouldSaveExactlyTheFileTextAndRecordFirst()
+    void shouldSaveExactlyTheFileText()
     {
         const QString fileName = folder().filePath("prismoda.txt");
         QFile old(fileName);
@@ -59,19 +67,14 @@ private slots:
         old.write(QByteArray(5000, 'x')); // longer than the palette: must not leave a tail
         old.close();
 
-        bool recorded = false;
-        savePaletteFileAt(fileName, sampleAt(), [&] {
-            recorded = true;
-            QCOMPARE(QFile(fileName).size(), 5000); // nothing replaced yet
-        });
-        QVERIFY(recorded);
+        savePaletteFileAt(fileName, sampleAt());
         QFile saved(fileName);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray::fromStdString(formatPaletteFile(sampleAt())));
         QCOMPARE(entriesOf(folder().path()), QStringList{"prismoda.txt"});
     }
 
-    void shouldReplaceNothingWhenRecordingTheFolderFails()
+    void shouldReplaceNothingWhenInterruptedBeforeWriting()
     {
         const QString fileName = folder().filePath("prismoda.txt");
         QFile old(fileName);
@@ -79,9 +82,16 @@ private slots:
         old.write("old");
         old.close();
 
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, savePaletteFileAt(fileName, sampleAt(), [] {
-                                     throw std::runtime_error("settings broken");
-                                 }));
+        bool created = false;
+        const SaveSeams interrupted{false, [&] {
+                                        created = true;
+                                        QCOMPARE(QFile(fileName).size(), 3); // nothing replaced yet
+                                        throw std::runtime_error("interrupted");
+                                    }};
+        QVERIFY_THROWS_EXCEPTION(
+            std::runtime_error,
+            replaceFileSafely(fileName, formatPaletteFile(sampleAt()), interrupted));
+        QVERIFY(created);
         QFile kept(fileName);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("old"));
@@ -104,16 +114,14 @@ private slots:
         if (makeFolder)
             QVERIFY(QDir().mkpath(fileName));
 
-        bool recorded = false;
         try {
-            savePaletteFileAt(fileName, sampleAt(), [&] { recorded = true; });
+            savePaletteFileAt(fileName, sampleAt());
             QFAIL("saving succeeded");
         } catch (const SaveError &error) {
             QVERIFY2(
                 QString::fromStdString(error.what()).contains(QDir::toNativeSeparators(fileName)),
                 error.what());
         }
-        QVERIFY(!recorded);
         QCOMPARE(QFileInfo(fileName).isDir(), makeFolder);
     }
 
@@ -127,9 +135,9 @@ private slots:
     void shouldSkipAFileThatCannotBeOpened()
     {
         QFETCH(QString, relative);
-        bool opened = false;
-        QVERIFY(!readPaletteFileAt(folder().filePath(relative), [&] { opened = true; }));
-        QVERIFY(!opened);
+        QString whyNot;
+        QVERIFY(!readPaletteFileAt(folder().filePath(relative), &whyNot));
+        QVERIFY(!whyNot.isEmpty());
     }
 
     // Without the check a FIFO blocks the open until a writer comes: the watch then writes a
@@ -141,16 +149,13 @@ private slots:
         QTest::addColumn<bool>("linked");
         QTest::addColumn<QString>("reason"); // empty: read
 
-        const QString fifo = QStringLiteral("It is not a regular file but a FIFO.");
-        const QString device = QStringLiteral("It is not a regular file but a device.");
-        const QString socket = QStringLiteral("It is not a regular file but a socket.");
-        QTest::newRow("FIFO") << "fifo" << false << fifo;
-        QTest::newRow("link to a FIFO") << "fifo" << true << fifo;
-        QTest::newRow("link to /dev/zero") << "/dev/zero" << true << device;
-        QTest::newRow("link to /dev/null") << "/dev/null" << true << device;
-        QTest::newRow("socket") << "socket" << false << socket;
-        QTest::newRow("link to a socket") << "socket" << true << socket;
-        QTest::newRow("link to a folder") << "folder" << true << "It is a folder, not a file.";
+        QTest::newRow("FIFO") << "fifo" << false << FifoReason;
+        QTest::newRow("link to a FIFO") << "fifo" << true << FifoReason;
+        QTest::newRow("link to /dev/zero") << "/dev/zero" << true << DeviceReason;
+        QTest::newRow("link to /dev/null") << "/dev/null" << true << DeviceReason;
+        QTest::newRow("socket") << "socket" << false << SocketReason;
+        QTest::newRow("link to a socket") << "socket" << true << SocketReason;
+        QTest::newRow("link to a folder") << "folder" << true << FolderReason;
         QTest::newRow("regular file") << "file" << false << QString();
         QTest::newRow("link to a regular file") << "file" << true << QString();
         QTest::newRow("link to a link to a regular file") << "link" << true << QString();
@@ -185,22 +190,89 @@ private slots:
         if (linked)
             QVERIFY(QFile::link(target.startsWith('/') ? target : made, fileName));
 
-        int opened = 0;
         QString whyNot;
-        const auto colors = readPaletteFileAt(
-            fileName, [&] { ++opened; }, &whyNot);
+        const auto colors = readPaletteFileAt(fileName, &whyNot);
 
         if (fifo)
             QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
         if (reason.isEmpty()) {
             QCOMPARE(colors, std::optional<PaletteColors>(sampleAt().colors()));
-            QCOMPARE(opened, 1);
             QVERIFY(whyNot.isEmpty());
         } else {
             QVERIFY(!colors);
-            QCOMPARE(opened, 0);
             QCOMPARE(whyNot, reason);
         }
+    }
+
+    // Open and Save give the same reason for the same kind of file, met directly or through a
+    // link; saving also names where the link leads.
+    void shouldRefuseEachKindOfFileInTheSameWordsWhenOpeningAndSaving_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("folder") << "folder" << false << FolderReason;
+        QTest::newRow("link to a folder") << "folder" << true << FolderReason;
+        QTest::newRow("FIFO") << "fifo" << false << FifoReason;
+        QTest::newRow("link to a FIFO") << "fifo" << true << FifoReason;
+        QTest::newRow("character device") << "character" << false << DeviceReason;
+        QTest::newRow("link to a character device") << "character" << true << DeviceReason;
+        QTest::newRow("block device") << "block" << false << DeviceReason;
+        QTest::newRow("socket") << "socket" << false << SocketReason;
+        QTest::newRow("link to a socket") << "socket" << true << SocketReason;
+    }
+
+    void shouldRefuseEachKindOfFileInTheSameWordsWhenOpeningAndSaving()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, linked);
+        QFETCH(QString, reason);
+
+        const QString fileName = folder().filePath("prismoda.txt");
+        const QString made = linked ? folder().filePath("node") : fileName;
+        std::optional<FifoWatch> fifo;
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(made));
+        } else if (kind == "fifo") {
+            fifo.emplace(made, QByteArray::fromStdString(formatPaletteFile(sampleAt())));
+            QVERIFY(fifo->isMade());
+        } else if (kind == "socket") {
+            QVERIFY(makeSocketAt(made));
+        } else {
+            // /dev/null and the first loop device, made here so that no real node is at stake.
+            const bool character = kind == "character";
+            if (!makeDeviceAt(made, character ? S_IFCHR : S_IFBLK,
+                              character ? makedev(1, 3) : makedev(7, 0)))
+                QSKIP("cannot make a device node here");
+        }
+        if (linked)
+            QVERIFY(QFile::link(made, fileName));
+        const mode_t type = nodeType(made);
+
+        QString whyNot;
+        QVERIFY(!readPaletteFileAt(fileName, &whyNot));
+        QString message;
+        try {
+            savePaletteFileAt(fileName, sampleAt());
+        } catch (const SaveError &error) {
+            message = QString::fromStdString(error.what());
+        }
+
+        QCOMPARE(whyNot, reason);
+        QVERIFY2(message.startsWith("Cannot save the palette as \"" + fileName + "\".\n"),
+                 qPrintable(message));
+        const QString leadsTo = linked ? "The link leads to \"" + made + "\". " : QString();
+        QVERIFY2(message.endsWith("\n" + leadsTo + reason +
+                                  " Only a regular file can be replaced by a palette."),
+                 qPrintable(message));
+        if (fifo)
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
+        QCOMPARE(nodeType(made), type);
+        QCOMPARE(
+            QDir(folder().path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            linked ? QStringList({"node", "prismoda.txt"}) : QStringList{"prismoda.txt"});
     }
 
     void shouldTellTheProgressBetweenChunksAndStopWhenTold_data()
@@ -224,7 +296,7 @@ private slots:
         QByteArray bytes = "1,2," + QByteArray(size - 4, '7');
         QBuffer plain(&bytes);
         QVERIFY(plain.open(QIODevice::ReadOnly));
-        const PaletteColors whole = readPaletteColors(plain);
+        const PaletteColors whole = *readPaletteColors(plain);
         QVERIFY(whole[0] != Rgb{});
 
         QBuffer buffer(&bytes);
@@ -262,12 +334,13 @@ private slots:
         QVERIFY(file.write(QByteArray(100000, '7')) == 100000);
         file.close();
 
-        int opened = 0;
+        int asked = 0;
         QString whyNot = "unset";
-        QVERIFY(!readPaletteFileAt(
-            fileName, [&] { ++opened; }, &whyNot,
-            [](qint64, qint64 total) { return total != 100000; }));
-        QCOMPARE(opened, 1);
+        QVERIFY(!readPaletteFileAt(fileName, &whyNot, [&](qint64, qint64 total) {
+            ++asked;
+            return total != 100000;
+        }));
+        QCOMPARE(asked, 1);
         QCOMPARE(whyNot, QString("unset"));
     }
 
@@ -278,7 +351,7 @@ private slots:
         bytes += QByteArray(100000, '7');
         QBuffer buffer(&bytes);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
-        QCOMPARE(readPaletteColors(buffer), sampleAt().colors());
+        QCOMPARE(readPaletteColors(buffer), std::optional<PaletteColors>(sampleAt().colors()));
         // Reads whole chunks, but never one chunk more than the lines need.
         QVERIFY(buffer.pos() >= end);
         QVERIFY(buffer.pos() <= end + 16 * 1024);

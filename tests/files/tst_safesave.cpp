@@ -1,6 +1,6 @@
 #include "FileBytes.h"
-#include "PaletteFileIo.h"
-#include "SafeSave.h"
+#include "SafeSaveSeams.h"
+#include "SaveError.h"
 #include "SaveTestSupport.h"
 
 #include <QDir>
@@ -23,8 +23,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-Q_DECLARE_METATYPE(SaveTemporary)
 
 namespace {
 
@@ -50,20 +48,16 @@ constexpr uint Saver = 4321;
 constexpr uint Other = OtherUser;
 constexpr uint Nameless = 12345;
 
-Outcome saveHere(const QString &fileName, bool throwOnCreated,
-                 SaveTemporary temporary = SaveTemporary::PreferUnnamed)
+Outcome saveHere(const QString &fileName, bool throwOnCreated, bool namedTemporary = false)
 {
     Outcome outcome;
     const auto onCreated = [&] {
         outcome.created = true;
         if (throwOnCreated)
-            throw std::runtime_error("settings broken");
+            throw std::runtime_error("interrupted");
     };
     try {
-        if (temporary == SaveTemporary::PreferUnnamed)
-            savePaletteFileAt(fileName, savedPalette(1), onCreated);
-        else
-            replaceFileSafely(fileName, formatPaletteFile(savedPalette(1)), onCreated, temporary);
+        replaceFileSafely(fileName, savedBytes(1).toStdString(), {namedTemporary, onCreated});
         outcome.ending = Ending::Saved;
     } catch (const SaveError &error) {
         outcome.ending = Ending::Refused;
@@ -187,8 +181,8 @@ private slots:
     void shouldRefuseAFolderThatTakesNoNewFile_data()
     {
         QTest::addColumn<bool>("throwOnCreated");
-        QTest::newRow("the folder cannot be recorded") << true;
-        QTest::newRow("the folder can be recorded") << false;
+        QTest::newRow("interrupted once created") << true;
+        QTest::newRow("not interrupted") << false;
     }
 
     void shouldRefuseAFolderThatTakesNoNewFile()
@@ -453,11 +447,13 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("throughLink");
         QTest::addColumn<QString>("named");
-        QTest::newRow("named pipe") << "fifo" << false << "named pipe";
-        QTest::newRow("named pipe behind a link") << "fifo" << true << "named pipe";
-        QTest::newRow("character device") << "device" << false << "character device";
-        QTest::newRow("character device behind a link") << "device" << true << "character device";
-        QTest::newRow("socket") << "socket" << false << "socket";
+        const QString fifo = "It is not a regular file but a FIFO.";
+        const QString device = "It is not a regular file but a device.";
+        QTest::newRow("named pipe") << "fifo" << false << fifo;
+        QTest::newRow("named pipe behind a link") << "fifo" << true << fifo;
+        QTest::newRow("character device") << "device" << false << device;
+        QTest::newRow("character device behind a link") << "device" << true << device;
+        QTest::newRow("socket") << "socket" << false << "It is not a regular file but a socket.";
     }
 
     void shouldRefuseAnythingButARegularFile()
@@ -507,22 +503,22 @@ private slots:
 
     void shouldLeaveNoTemporaryFile_data()
     {
-        QTest::addColumn<SaveTemporary>("temporary");
+        QTest::addColumn<bool>("namedTemporary");
         QTest::addColumn<bool>("throwOnCreated");
-        QTest::newRow("unnamed") << SaveTemporary::PreferUnnamed << false;
-        QTest::newRow("named") << SaveTemporary::Named << false;
-        QTest::newRow("unnamed, recording fails") << SaveTemporary::PreferUnnamed << true;
-        QTest::newRow("named, recording fails") << SaveTemporary::Named << true;
+        QTest::newRow("unnamed") << false << false;
+        QTest::newRow("named") << true << false;
+        QTest::newRow("unnamed, interrupted") << false << true;
+        QTest::newRow("named, interrupted") << true << true;
     }
 
     void shouldLeaveNoTemporaryFile()
     {
-        QFETCH(SaveTemporary, temporary);
+        QFETCH(bool, namedTemporary);
         QFETCH(bool, throwOnCreated);
         const QString fileName = m_temporary->filePath("prismoda.txt");
         QVERIFY(writeFileBytes(fileName, savedBytes(0)));
 
-        const Outcome outcome = saveHere(fileName, throwOnCreated, temporary);
+        const Outcome outcome = saveHere(fileName, throwOnCreated, namedTemporary);
 
         QVERIFY(outcome.created);
         QCOMPARE(outcome.ending, throwOnCreated ? Ending::OtherError : Ending::Saved);
