@@ -1,6 +1,6 @@
 #include "PreviewWindow.h"
 
-#include "SettingsReport.h"
+#include "SettingsFailure.h"
 #include "SettingsStore.h"
 
 #include <QActionGroup>
@@ -143,7 +143,7 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     // The preview works on without the settings; their failure only goes to stderr.
     QString stored;
     if (m_settings)
-        SettingsReport::runQuietly([&] { stored = m_settings->readVision(); });
+        prismoda::runSettingsQuietly([&] { stored = m_settings->readVision(); });
     showScene();
     setVision(prismoda::visionNamed(stored.toStdString()).value_or(prismoda::Vision::Normal));
 }
@@ -181,7 +181,7 @@ void PreviewWindow::chooseVision(prismoda::Vision vision)
 {
     setVision(vision);
     if (m_settings)
-        SettingsReport::runQuietly(
+        prismoda::runSettingsQuietly(
             [&] { m_settings->writeVision(QString::fromLatin1(prismoda::visionName(vision))); });
 }
 

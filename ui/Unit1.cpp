@@ -11,6 +11,7 @@
 #include "PaletteFileIo.h"
 #include "PreviewWindow.h"
 #include "QSettingsStore.h"
+#include "SettingsFailure.h"
 #include "SettingsReport.h"
 #include "SlotButtonView.h"
 #include "SlotKeyboard.h"
@@ -239,7 +240,7 @@ bool TAnalyzer::openFile(const QString &fileName, QString *whyNot)
         return false;
     // Only a file that was read through: a cancelled one was not opened.
     const std::optional<QString> settingsFailure =
-        SettingsReport::failureOf([&] { m_folder.StoreFolderOf(fileName); });
+        prismoda::settingsFailureOf([&] { m_folder.StoreFolderOf(fileName); });
     loadPalette(*colors);
     record(QStringLiteral("Open %1").arg(QFileInfo(fileName).fileName()), before);
     markUnchanged();
