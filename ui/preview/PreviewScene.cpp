@@ -6,9 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
-#include <cstdint>
-#include <numbers>
 
 namespace {
 
@@ -17,73 +14,6 @@ constexpr int Margin = 6;
 constexpr int MarkColumn = PreviewScene::MarkSize + Margin;
 constexpr int ScopeColumns = 8;
 constexpr int ScopeRows = 4;
-
-constexpr double TwoPi = 2 * std::numbers::pi;
-constexpr std::uint64_t NoiseSeed = 0x5052'4953'4d4f'4441;
-constexpr double NoiseAmplitude = 0.04;
-// The largest value the signal can reach: the tone amplitudes plus the noise.
-constexpr double PeakAmplitude = 0.5 + 0.25 + 0.2 + NoiseAmplitude;
-// Bar levels span this range of decibels below a full-scale sine.
-constexpr double FloorDecibels = -48;
-constexpr double FullDecibels = -8;
-
-std::uint64_t splitMix(std::uint64_t value)
-{
-    value += 0x9e37'79b9'7f4a'7c15;
-    value = (value ^ (value >> 30)) * 0xbf58'476d'1ce4'e5b9;
-    value = (value ^ (value >> 27)) * 0x94d0'49bb'1331'11eb;
-    return value ^ (value >> 31);
-}
-
-class XorShift32
-{
-public:
-    explicit XorShift32(std::uint32_t seed) : m_state(seed == 0 ? 1 : seed) {}
-
-    // Uniform in [-1, 1).
-    double next()
-    {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 17;
-        m_state ^= m_state << 5;
-        return double(m_state) / 2147483648.0 - 1.0;
-    }
-
-private:
-    std::uint32_t m_state;
-};
-
-struct Tables
-{
-    std::array<double, PreviewScene::SampleCount> cosine{};
-    std::array<double, PreviewScene::SampleCount> sine{};
-    std::array<double, PreviewScene::SampleCount> window{};
-};
-
-const Tables &spectrumTables()
-{
-    static const Tables tables = [] {
-        Tables built;
-        for (int n = 0; n < PreviewScene::SampleCount; ++n) {
-            const double angle = TwoPi * n / PreviewScene::SampleCount;
-            const auto at = std::size_t(n);
-            built.cosine[at] = std::cos(angle);
-            built.sine[at] = std::sin(angle);
-            built.window[at] = 0.5 - 0.5 * std::cos(angle);
-        }
-        return built;
-    }();
-    return tables;
-}
-
-int barEdge(int bar)
-{
-    // Bars widen towards high frequencies; bar 0 starts at bin 1, the last ends below N/2.
-    constexpr int Spread = 8;
-    constexpr int Bins = PreviewScene::SampleCount / 2 - 1;
-    return 1 + bar * (bar + Spread) * Bins /
-                   (PreviewScene::BarCount * (PreviewScene::BarCount + Spread));
-}
 
 // The rows of the analyser that a bar of this level fills.
 int heightOf(double level, QSize size)
@@ -229,77 +159,6 @@ QColor PreviewScene::slotColor(int slot) const
     return m_qcolors[std::size_t(slot - 1)];
 }
 
-PreviewScene::Signal PreviewScene::signal(qint64 frame)
-{
-    const auto f = double(frame);
-    struct Tone
-    {
-        double bin;
-        double amplitude;
-        double phase;
-    };
-    const std::array<Tone, 3> tones{{
-        {3, 0.5, 0.21 * f},
-        {12 + 2 * std::sin(TwoPi * f / 90), 0.25 * (0.6 + 0.4 * std::sin(TwoPi * f / 47)),
-         0.37 * f},
-        {20 + 80 * (0.5 - 0.5 * std::cos(TwoPi * f / 300)), 0.2, 0.5 * f},
-    }};
-    XorShift32 noise(std::uint32_t(splitMix(NoiseSeed ^ std::uint64_t(frame))));
-    // Each tone is a phasor turned on by one step a sample; its imaginary part is the sine.
-    std::array<std::complex<double>, tones.size()> phasors;
-    std::array<std::complex<double>, tones.size()> steps;
-    for (std::size_t i = 0; i < tones.size(); ++i) {
-        phasors[i] = std::polar(tones[i].amplitude, tones[i].phase);
-        steps[i] = std::polar(1.0, TwoPi * tones[i].bin / SampleCount);
-    }
-    Signal samples{};
-    for (double &sample : samples) {
-        sample = NoiseAmplitude * noise.next();
-        for (std::size_t i = 0; i < tones.size(); ++i) {
-            sample += phasors[i].imag();
-            phasors[i] *= steps[i];
-        }
-    }
-    return samples;
-}
-
-PreviewScene::Levels PreviewScene::levels(qint64 frame)
-{
-    const Tables &tables = spectrumTables();
-    const Signal samples = signal(frame);
-    Signal windowed{};
-    for (std::size_t n = 0; n < windowed.size(); ++n)
-        windowed[n] = samples[n] * tables.window[n];
-
-    Levels result{};
-    for (int bar = 0; bar < BarCount; ++bar) {
-        const auto [first, last] = barBins(bar);
-        double loudest = 0;
-        for (int bin = first; bin <= last; ++bin) {
-            double re = 0;
-            double im = 0;
-            // turn is bin * n modulo the sample count.
-            std::size_t turn = 0;
-            for (std::size_t n = 0; n < windowed.size(); ++n) {
-                re += windowed[n] * tables.cosine[turn];
-                im -= windowed[n] * tables.sine[turn];
-                turn = (turn + std::size_t(bin)) % SampleCount;
-            }
-            // The window halves a sine's peak; 4 / N gives back its amplitude.
-            loudest = std::max(loudest, 4 * std::hypot(re, im) / SampleCount);
-        }
-        const double decibels = 20 * std::log10(std::max(loudest, 1e-9));
-        result[std::size_t(bar)] =
-            std::clamp((decibels - FloorDecibels) / (FullDecibels - FloorDecibels), 0.0, 1.0);
-    }
-    return result;
-}
-
-std::pair<int, int> PreviewScene::barBins(int bar)
-{
-    return {barEdge(bar), barEdge(bar + 1) - 1};
-}
-
 QRect PreviewScene::analyserRect(QSize size)
 {
     const int height = std::max(0, (size.height() - 3 * Margin) * 11 / 20);
@@ -339,7 +198,7 @@ int PreviewScene::bandAt(QSize size, int y)
 
 int PreviewScene::barHeight(QSize size, qint64 frame, int bar)
 {
-    return heightOf(levels(frame)[std::size_t(bar)], size);
+    return heightOf(SyntheticSignal::levels(frame)[std::size_t(bar)], size);
 }
 
 QRect PreviewScene::barRect(QSize size, qint64 frame, int bar)
@@ -364,8 +223,9 @@ QPolygon PreviewScene::trace(QSize size, qint64 frame)
     if (inside.isEmpty())
         return {};
     const int centre = inside.top() + inside.height() / 2;
-    const double scale = std::max(0, (inside.height() - 1) / 2 - TraceThickness) / PeakAmplitude;
-    const Signal samples = signal(frame);
+    const double scale = std::max(0, (inside.height() - 1) / 2 - TraceThickness) /
+                         SyntheticSignal::PeakAmplitude;
+    const SyntheticSignal::Samples samples = SyntheticSignal::samples(frame);
     QPolygon points(SampleCount);
     for (int n = 0; n < SampleCount; ++n) {
         const int x = inside.left() + n * (inside.width() - 1) / (SampleCount - 1);
@@ -404,7 +264,7 @@ void PreviewScene::paintFrame(QPainter &painter, QSize size, qint64 frame) const
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintBackdrop(painter, size);
 
-    const Levels loudness = levels(frame);
+    const SyntheticSignal::Levels loudness = SyntheticSignal::levels(frame);
     for (int bar = 0; bar < BarCount; ++bar) {
         const int height = heightOf(loudness[std::size_t(bar)], size);
         if (height <= 0)
@@ -555,7 +415,7 @@ void PreviewScene::drawBars(qint64 frame) const
     const QSize size = m_image.size();
     auto *pixels = reinterpret_cast<QRgb *>(m_image.bits());
     const qsizetype stride = m_image.bytesPerLine() / 4;
-    const Levels loudness = levels(frame);
+    const SyntheticSignal::Levels loudness = SyntheticSignal::levels(frame);
     for (int bar = 0; bar < BarCount; ++bar) {
         const QRect column = columnRect(size, bar) & m_image.rect();
         if (column.isEmpty())

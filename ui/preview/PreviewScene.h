@@ -2,6 +2,7 @@
 
 #include "Legibility.h"
 #include "Palette.h"
+#include "SyntheticSignal.h"
 
 #include <QColor>
 #include <QImage>
@@ -24,9 +25,10 @@ class QPainter;
 class PreviewScene
 {
 public:
-    static constexpr int BarCount = 24;
+    static constexpr int BarCount = SyntheticSignal::BarCount;
     static constexpr int BandCount = 16;
-    static constexpr int SampleCount = 256;
+    // A trace has a vertex for each sample.
+    static constexpr int SampleCount = SyntheticSignal::SampleCount;
     // The newest trace and the older ones that fade out behind it.
     static constexpr int TraceCount = 5;
     // A trace covers its line and the pixels just right of and below it.
@@ -37,9 +39,6 @@ public:
     static constexpr int TopBandSlot = 3;
     static constexpr int NewestTraceSlot = 19;
     static constexpr int MarkSize = 10;
-
-    using Signal = std::array<double, SampleCount>;
-    using Levels = std::array<double, BarCount>;
 
     PreviewScene();
     explicit PreviewScene(const prismoda::PaletteColors &colors);
@@ -79,13 +78,6 @@ public:
     // oscilloscope. One rectangle: clipped to more than one, a painter copies an image in
     // slices on other threads, which costs more than it saves.
     static QRect animatedRect(QSize size);
-
-    // The test signal of a frame: a few tones and seeded noise; no frame depends on another.
-    static Signal signal(qint64 frame);
-    // Bar loudness from 0 (silent) to 1 (full column) for a frame.
-    static Levels levels(qint64 frame);
-    // The frequency bins [first, last] of the signal's spectrum that bar shows.
-    static std::pair<int, int> barBins(int bar);
 
     static QRect analyserRect(QSize size);
     static QRect scopeRect(QSize size);

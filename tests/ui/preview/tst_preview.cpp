@@ -1,6 +1,7 @@
 #include "PreviewScene.h"
 #include "PreviewTestSupport.h"
 #include "PreviewWindow.h"
+#include "SyntheticSignal.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -420,7 +421,7 @@ void PreviewTest::tallestBarHoldsStrongestTone_data()
 void PreviewTest::tallestBarHoldsStrongestTone()
 {
     QFETCH(qint64, frame);
-    const auto samples = PreviewScene::signal(frame);
+    const auto samples = SyntheticSignal::samples(frame);
     const int count = int(samples.size());
     int strongest = 0;
     double strongestMagnitude = -1;
@@ -436,7 +437,7 @@ void PreviewTest::tallestBarHoldsStrongestTone()
     }
     int holder = -1;
     for (int bar = 0; bar < PreviewScene::BarCount; ++bar) {
-        const auto [first, last] = PreviewScene::barBins(bar);
+        const auto [first, last] = SyntheticSignal::barBins(bar);
         if (first <= strongest && strongest <= last)
             holder = bar;
     }
