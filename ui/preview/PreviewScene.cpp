@@ -111,52 +111,16 @@ int PreviewScene::slotAt(QSize size, QPoint point)
     return 0;
 }
 
-QString PreviewScene::ratioText(int slot, int other) const
-{
-    const double value =
-        prismoda::contrastRatio(m_seen[std::size_t(slot - 1)], m_seen[std::size_t(other - 1)]);
-    return QString::number(value, 'f', 1);
-}
-
-QString PreviewScene::slotName(int slot)
-{
-    return slot < NewestTraceSlot
-               ? QStringLiteral("Spectrum %1 (colour %2)").arg(slot - TopBandSlot + 1).arg(slot)
-               : QStringLiteral("Trace %1 (colour %2)").arg(slot - NewestTraceSlot + 1).arg(slot);
-}
-
-QString PreviewScene::legibilityText(int slot) const
-{
-    QString text =
-        QStringLiteral("%1: %2:1 against the background, %3:1 against the grid")
-            .arg(slotName(slot), ratioText(slot, BackgroundSlot), ratioText(slot, GridSlot));
-    if (isMarked(slot))
-        text += QStringLiteral(" - hard to see");
-    return text;
-}
-
-QString PreviewScene::legibilitySummary() const
-{
-    QStringList hard;
-    for (const int slot : markedSlots())
-        hard.append(
-            QStringLiteral("%1 at %2:1").arg(slotName(slot), ratioText(slot, BackgroundSlot)));
-    if (hard.isEmpty())
-        return QStringLiteral("Every spectrum and trace colour stands out from the background.");
-    return QStringLiteral("Hard to see against the background: %1.")
-        .arg(hard.join(QStringLiteral(", ")));
-}
-
-QString PreviewScene::toolTipAt(QSize size, QPoint point) const
-{
-    const int slot = slotAt(size, point);
-    return slot == 0 ? QString() : legibilityText(slot);
-}
-
 QColor PreviewScene::slotColor(int slot) const
 {
     prismoda::checkSlot(slot);
     return m_qcolors[std::size_t(slot - 1)];
+}
+
+prismoda::Rgb PreviewScene::seenColor(int slot) const
+{
+    prismoda::checkSlot(slot);
+    return m_seen[std::size_t(slot - 1)];
 }
 
 QRect PreviewScene::analyserRect(QSize size)

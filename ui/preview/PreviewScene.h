@@ -10,7 +10,6 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
-#include <QString>
 
 #include <array>
 #include <utility>
@@ -47,7 +46,9 @@ public:
     const prismoda::PaletteColors &colors() const { return m_colors; }
     void setVision(prismoda::Vision vision);
     prismoda::Vision vision() const { return m_vision; }
-    // The colour of a slot as drawn: the palette colour as seen with the vision.
+    // The palette colour of a slot as seen with the vision.
+    prismoda::Rgb seenColor(int slot) const;
+    // The colour of a slot as drawn: its seen colour.
     QColor slotColor(int slot) const;
 
     // The spectrum and trace slots whose contrast with the background, as seen with the vision,
@@ -60,11 +61,6 @@ public:
     static QRect markRect(QSize size, int slot);
     // The slot whose band row or mark lies at point, or 0.
     static int slotAt(QSize size, QPoint point);
-    // The contrast of a spectrum or trace slot with the background and the grid, in words.
-    QString legibilityText(int slot) const;
-    // The marked colours with their ratios against the background, for a screen reader.
-    QString legibilitySummary() const;
-    QString toolTipAt(QSize size, QPoint point) const;
 
     // Paints frame into the rectangle (0, 0, size) of painter; with area, only that part of it.
     // Where the painter maps pixels one to one, the frame is drawn once into an image kept for
@@ -98,8 +94,6 @@ public:
     static QPolygon trace(QSize size, qint64 frame);
 
 private:
-    static QString slotName(int slot);
-    QString ratioText(int slot, int other) const;
     void paintBackdrop(QPainter &painter, QSize size) const;
     void paintMarks(QPainter &painter, QSize size) const;
     void updateShownColors();

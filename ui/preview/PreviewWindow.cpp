@@ -1,5 +1,6 @@
 #include "PreviewWindow.h"
 
+#include "LegibilityText.h"
 #include "SettingsFailure.h"
 #include "SettingsStore.h"
 
@@ -86,7 +87,7 @@ protected:
         if (event->type() != QEvent::ToolTip)
             return QWidget::event(event);
         const auto *help = static_cast<QHelpEvent *>(event);
-        const QString text = m_window.m_scene.toolTipAt(size(), help->pos());
+        const QString text = legibilityToolTip(m_window.scene(), size(), help->pos());
         if (text.isEmpty()) {
             QToolTip::hideText();
             event->ignore();
@@ -162,7 +163,7 @@ void PreviewWindow::setVision(prismoda::Vision vision)
 
 void PreviewWindow::showScene()
 {
-    m_canvas->setAccessibleDescription(m_scene.legibilitySummary());
+    m_canvas->setAccessibleDescription(legibilitySummary(m_scene));
     // The background, the grid and the marks may change as well: the whole frame.
     m_canvas->update();
 }
