@@ -15,12 +15,6 @@ constexpr int MarkColumn = PreviewScene::MarkSize + Margin;
 constexpr int ScopeColumns = 8;
 constexpr int ScopeRows = 4;
 
-// The rows of the analyser that a bar of this level fills.
-int heightOf(double level, QSize size)
-{
-    return int(std::lround(level * PreviewScene::analyserRect(size).height()));
-}
-
 void fillRow(QPainter &painter, int left, int y, int width, const QColor &color)
 {
     painter.fillRect(QRect(left, y, width, 1), color);
@@ -160,15 +154,10 @@ int PreviewScene::bandAt(QSize size, int y)
     return std::min(BandCount - 1, (BandCount * (row + 1) - 1) / area.height());
 }
 
-int PreviewScene::barHeight(QSize size, qint64 frame, int bar)
-{
-    return heightOf(SyntheticSignal::levels(frame)[std::size_t(bar)], size);
-}
-
-QRect PreviewScene::barRect(QSize size, qint64 frame, int bar)
+QRect PreviewScene::barRect(QSize size, int bar, double level)
 {
     const QRect column = columnRect(size, bar);
-    const int height = barHeight(size, frame, bar);
+    const int height = int(std::lround(level * column.height()));
     return QRect(column.left(), column.bottom() + 1 - height, column.width(), height);
 }
 
@@ -187,8 +176,8 @@ QPolygon PreviewScene::trace(QSize size, qint64 frame)
     if (inside.isEmpty())
         return {};
     const int centre = inside.top() + inside.height() / 2;
-    const double scale = std::max(0, (inside.height() - 1) / 2 - TraceThickness) /
-                         SyntheticSignal::PeakAmplitude;
+    const double scale =
+        std::max(0, (inside.height() - 1) / 2 - TraceThickness) / SyntheticSignal::PeakAmplitude;
     const SyntheticSignal::Samples samples = SyntheticSignal::samples(frame);
     QPolygon points(SampleCount);
     for (int n = 0; n < SampleCount; ++n) {
@@ -230,15 +219,13 @@ void PreviewScene::paintFrame(QPainter &painter, QSize size, qint64 frame) const
 
     const SyntheticSignal::Levels loudness = SyntheticSignal::levels(frame);
     for (int bar = 0; bar < BarCount; ++bar) {
-        const int height = heightOf(loudness[std::size_t(bar)], size);
-        if (height <= 0)
+        const QRect filled = barRect(size, bar, loudness[std::size_t(bar)]);
+        if (filled.isEmpty())
             continue;
-        const QRect column = columnRect(size, bar);
-        const int top = column.bottom() + 1 - height;
-        for (int band = bandAt(size, top); band < BandCount; ++band) {
-            const int from = std::max(top, bandTop(size, band));
+        for (int band = bandAt(size, filled.top()); band < BandCount; ++band) {
+            const int from = std::max(filled.top(), bandTop(size, band));
             const int to = bandTop(size, band + 1);
-            painter.fillRect(QRect(column.left(), from, column.width(), to - from),
+            painter.fillRect(QRect(filled.left(), from, filled.width(), to - from),
                              m_qcolors[std::size_t(slotOfBand(band) - 1)]);
         }
     }
@@ -384,8 +371,7 @@ void PreviewScene::drawBars(qint64 frame) const
         const QRect column = columnRect(size, bar) & m_image.rect();
         if (column.isEmpty())
             continue;
-        const int top =
-            column.bottom() + 1 - std::max(0, heightOf(loudness[std::size_t(bar)], size));
+        const int top = barRect(size, bar, loudness[std::size_t(bar)]).top();
         int &drawnTop = m_barTops[std::size_t(bar)];
         for (int y = drawnTop; y < top; ++y)
             std::copy_n(stillRow(y) + column.left(), column.width(),

@@ -86,8 +86,8 @@ public:
     static int slotOfBand(int band) { return TopBandSlot + band; }
     static int traceSlot(int age) { return NewestTraceSlot + age; }
 
-    static int barHeight(QSize size, qint64 frame, int bar);
-    static QRect barRect(QSize size, qint64 frame, int bar);
+    // The rows of column bar that a bar of this level, from 0 (silent) to 1 (full), fills.
+    static QRect barRect(QSize size, int bar, double level);
     // The columns of the vertical grid lines inside the oscilloscope.
     static QList<int> scopeGridColumns(QSize size);
     // The vertices of the trace of frame; older traces are those of earlier frames.

@@ -69,7 +69,7 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
-        m_window.m_scene.render(painter, size(), m_window.m_frame, event->region());
+        m_window.scene().render(painter, size(), m_window.frame(), event->region());
     }
 
     void mousePressEvent(QMouseEvent *event) override
