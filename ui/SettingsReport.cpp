@@ -1,44 +1,19 @@
 #include "SettingsReport.h"
 
 #include "ErrorReport.h"
-#include "SettingsStore.h"
-
-#include <cstdio>
+#include "SettingsFailure.h"
 
 bool SettingsReport::run(const std::function<void()> &call)
 {
-    const std::optional<QString> error = failureOf(call);
+    const std::optional<QString> error = prismoda::settingsFailureOf(call);
     if (error)
         report(*error);
     return !error;
 }
 
-std::optional<QString> SettingsReport::failureOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const prismoda::SettingsError &error) {
-        return QString::fromLocal8Bit(error.what());
-    }
-    return std::nullopt;
-}
-
-bool SettingsReport::runQuietly(const std::function<void()> &call)
-{
-    const std::optional<QString> error = failureOf(call);
-    if (error)
-        print(*error);
-    return !error;
-}
-
-void SettingsReport::print(const QString &error)
-{
-    std::fprintf(stderr, "prismoda: %s\n", qPrintable(error));
-}
-
 void SettingsReport::report(const QString &error)
 {
-    print(error);
+    prismoda::printSettingsFailure(error);
     if (m_shown)
         return;
     m_shown = true;

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -17,14 +16,9 @@ public:
 
     // Runs the call and reports its SettingsError. Returns whether it ran through.
     bool run(const std::function<void()> &call);
-    // Runs the call; its SettingsError goes to stderr only. Returns whether it ran through.
-    static bool runQuietly(const std::function<void()> &call);
 
 private:
-    // Runs the call; the text of its SettingsError.
-    static std::optional<QString> failureOf(const std::function<void()> &call);
     void report(const QString &error);
-    static void print(const QString &error);
 
     QWidget *m_parent;
     bool m_shown = false;

@@ -11,6 +11,7 @@
 #include "PaletteFileIo.h"
 #include "PreviewWindow.h"
 #include "QSettingsStore.h"
+#include "SettingsFailure.h"
 #include "SettingsReport.h"
 #include "SlotButtonView.h"
 #include "SlotKeyboard.h"

@@ -1,6 +1,7 @@
 #include "PreviewWindow.h"
 
-#include "SettingsReport.h"
+#include "LegibilityText.h"
+#include "SettingsFailure.h"
 #include "SettingsStore.h"
 
 #include <QActionGroup>
@@ -68,7 +69,7 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
-        m_window.m_scene.render(painter, size(), m_window.m_frame, event->region());
+        m_window.scene().render(painter, size(), m_window.frame(), event->region());
     }
 
     void mousePressEvent(QMouseEvent *event) override
@@ -86,7 +87,7 @@ protected:
         if (event->type() != QEvent::ToolTip)
             return QWidget::event(event);
         const auto *help = static_cast<QHelpEvent *>(event);
-        const QString text = m_window.m_scene.toolTipAt(size(), help->pos());
+        const QString text = legibilityToolTip(m_window.scene(), size(), help->pos());
         if (text.isEmpty()) {
             QToolTip::hideText();
             event->ignore();
@@ -143,7 +144,7 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     // The preview works on without the settings; their failure only goes to stderr.
     QString stored;
     if (m_settings)
-        SettingsReport::runQuietly([&] { stored = m_settings->readVision(); });
+        prismoda::runSettingsQuietly([&] { stored = m_settings->readVision(); });
     showScene();
     setVision(prismoda::visionNamed(stored.toStdString()).value_or(prismoda::Vision::Normal));
 }
@@ -162,7 +163,7 @@ void PreviewWindow::setVision(prismoda::Vision vision)
 
 void PreviewWindow::showScene()
 {
-    m_canvas->setAccessibleDescription(m_scene.legibilitySummary());
+    m_canvas->setAccessibleDescription(legibilitySummary(m_scene));
     // The background, the grid and the marks may change as well: the whole frame.
     m_canvas->update();
 }
@@ -181,7 +182,7 @@ void PreviewWindow::chooseVision(prismoda::Vision vision)
 {
     setVision(vision);
     if (m_settings)
-        SettingsReport::runQuietly(
+        prismoda::runSettingsQuietly(
             [&] { m_settings->writeVision(QString::fromLatin1(prismoda::visionName(vision))); });
 }
 

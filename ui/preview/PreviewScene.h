@@ -2,6 +2,7 @@
 
 #include "Legibility.h"
 #include "Palette.h"
+#include "SyntheticSignal.h"
 
 #include <QColor>
 #include <QImage>
@@ -9,7 +10,6 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
-#include <QString>
 
 #include <array>
 #include <utility>
@@ -24,9 +24,10 @@ class QPainter;
 class PreviewScene
 {
 public:
-    static constexpr int BarCount = 24;
+    static constexpr int BarCount = SyntheticSignal::BarCount;
     static constexpr int BandCount = 16;
-    static constexpr int SampleCount = 256;
+    // A trace has a vertex for each sample.
+    static constexpr int SampleCount = SyntheticSignal::SampleCount;
     // The newest trace and the older ones that fade out behind it.
     static constexpr int TraceCount = 5;
     // A trace covers its line and the pixels just right of and below it.
@@ -38,9 +39,6 @@ public:
     static constexpr int NewestTraceSlot = 19;
     static constexpr int MarkSize = 10;
 
-    using Signal = std::array<double, SampleCount>;
-    using Levels = std::array<double, BarCount>;
-
     PreviewScene();
     explicit PreviewScene(const prismoda::PaletteColors &colors);
 
@@ -48,7 +46,9 @@ public:
     const prismoda::PaletteColors &colors() const { return m_colors; }
     void setVision(prismoda::Vision vision);
     prismoda::Vision vision() const { return m_vision; }
-    // The colour of a slot as drawn: the palette colour as seen with the vision.
+    // The palette colour of a slot as seen with the vision.
+    prismoda::Rgb seenColor(int slot) const;
+    // The colour of a slot as drawn: its seen colour.
     QColor slotColor(int slot) const;
 
     // The spectrum and trace slots whose contrast with the background, as seen with the vision,
@@ -61,11 +61,6 @@ public:
     static QRect markRect(QSize size, int slot);
     // The slot whose band row or mark lies at point, or 0.
     static int slotAt(QSize size, QPoint point);
-    // The contrast of a spectrum or trace slot with the background and the grid, in words.
-    QString legibilityText(int slot) const;
-    // The marked colours with their ratios against the background, for a screen reader.
-    QString legibilitySummary() const;
-    QString toolTipAt(QSize size, QPoint point) const;
 
     // Paints frame into the rectangle (0, 0, size) of painter; with area, only that part of it.
     // Where the painter maps pixels one to one, the frame is drawn once into an image kept for
@@ -80,13 +75,6 @@ public:
     // slices on other threads, which costs more than it saves.
     static QRect animatedRect(QSize size);
 
-    // The test signal of a frame: a few tones and seeded noise; no frame depends on another.
-    static Signal signal(qint64 frame);
-    // Bar loudness from 0 (silent) to 1 (full column) for a frame.
-    static Levels levels(qint64 frame);
-    // The frequency bins [first, last] of the signal's spectrum that bar shows.
-    static std::pair<int, int> barBins(int bar);
-
     static QRect analyserRect(QSize size);
     static QRect scopeRect(QSize size);
     // The full-height column bar stands in; its rows hold the bands.
@@ -98,16 +86,14 @@ public:
     static int slotOfBand(int band) { return TopBandSlot + band; }
     static int traceSlot(int age) { return NewestTraceSlot + age; }
 
-    static int barHeight(QSize size, qint64 frame, int bar);
-    static QRect barRect(QSize size, qint64 frame, int bar);
+    // The rows of column bar that a bar of this level, from 0 (silent) to 1 (full), fills.
+    static QRect barRect(QSize size, int bar, double level);
     // The columns of the vertical grid lines inside the oscilloscope.
     static QList<int> scopeGridColumns(QSize size);
     // The vertices of the trace of frame; older traces are those of earlier frames.
     static QPolygon trace(QSize size, qint64 frame);
 
 private:
-    static QString slotName(int slot);
-    QString ratioText(int slot, int other) const;
     void paintBackdrop(QPainter &painter, QSize size) const;
     void paintMarks(QPainter &painter, QSize size) const;
     void updateShownColors();

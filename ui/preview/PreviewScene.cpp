@@ -6,9 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
-#include <cstdint>
-#include <numbers>
 
 namespace {
 
@@ -17,79 +14,6 @@ constexpr int Margin = 6;
 constexpr int MarkColumn = PreviewScene::MarkSize + Margin;
 constexpr int ScopeColumns = 8;
 constexpr int ScopeRows = 4;
-
-constexpr double TwoPi = 2 * std::numbers::pi;
-constexpr std::uint64_t NoiseSeed = 0x5052'4953'4d4f'4441;
-constexpr double NoiseAmplitude = 0.04;
-// The largest value the signal can reach: the tone amplitudes plus the noise.
-constexpr double PeakAmplitude = 0.5 + 0.25 + 0.2 + NoiseAmplitude;
-// Bar levels span this range of decibels below a full-scale sine.
-constexpr double FloorDecibels = -48;
-constexpr double FullDecibels = -8;
-
-std::uint64_t splitMix(std::uint64_t value)
-{
-    value += 0x9e37'79b9'7f4a'7c15;
-    value = (value ^ (value >> 30)) * 0xbf58'476d'1ce4'e5b9;
-    value = (value ^ (value >> 27)) * 0x94d0'49bb'1331'11eb;
-    return value ^ (value >> 31);
-}
-
-class XorShift32
-{
-public:
-    explicit XorShift32(std::uint32_t seed) : m_state(seed == 0 ? 1 : seed) {}
-
-    // Uniform in [-1, 1).
-    double next()
-    {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 17;
-        m_state ^= m_state << 5;
-        return double(m_state) / 2147483648.0 - 1.0;
-    }
-
-private:
-    std::uint32_t m_state;
-};
-
-struct Tables
-{
-    std::array<double, PreviewScene::SampleCount> cosine{};
-    std::array<double, PreviewScene::SampleCount> sine{};
-    std::array<double, PreviewScene::SampleCount> window{};
-};
-
-const Tables &spectrumTables()
-{
-    static const Tables tables = [] {
-        Tables built;
-        for (int n = 0; n < PreviewScene::SampleCount; ++n) {
-            const double angle = TwoPi * n / PreviewScene::SampleCount;
-            const auto at = std::size_t(n);
-            built.cosine[at] = std::cos(angle);
-            built.sine[at] = std::sin(angle);
-            built.window[at] = 0.5 - 0.5 * std::cos(angle);
-        }
-        return built;
-    }();
-    return tables;
-}
-
-int barEdge(int bar)
-{
-    // Bars widen towards high frequencies; bar 0 starts at bin 1, the last ends below N/2.
-    constexpr int Spread = 8;
-    constexpr int Bins = PreviewScene::SampleCount / 2 - 1;
-    return 1 + bar * (bar + Spread) * Bins /
-                   (PreviewScene::BarCount * (PreviewScene::BarCount + Spread));
-}
-
-// The rows of the analyser that a bar of this level fills.
-int heightOf(double level, QSize size)
-{
-    return int(std::lround(level * PreviewScene::analyserRect(size).height()));
-}
 
 void fillRow(QPainter &painter, int left, int y, int width, const QColor &color)
 {
@@ -181,123 +105,16 @@ int PreviewScene::slotAt(QSize size, QPoint point)
     return 0;
 }
 
-QString PreviewScene::ratioText(int slot, int other) const
-{
-    const double value =
-        prismoda::contrastRatio(m_seen[std::size_t(slot - 1)], m_seen[std::size_t(other - 1)]);
-    return QString::number(value, 'f', 1);
-}
-
-QString PreviewScene::slotName(int slot)
-{
-    return slot < NewestTraceSlot
-               ? QStringLiteral("Spectrum %1 (colour %2)").arg(slot - TopBandSlot + 1).arg(slot)
-               : QStringLiteral("Trace %1 (colour %2)").arg(slot - NewestTraceSlot + 1).arg(slot);
-}
-
-QString PreviewScene::legibilityText(int slot) const
-{
-    QString text =
-        QStringLiteral("%1: %2:1 against the background, %3:1 against the grid")
-            .arg(slotName(slot), ratioText(slot, BackgroundSlot), ratioText(slot, GridSlot));
-    if (isMarked(slot))
-        text += QStringLiteral(" - hard to see");
-    return text;
-}
-
-QString PreviewScene::legibilitySummary() const
-{
-    QStringList hard;
-    for (const int slot : markedSlots())
-        hard.append(
-            QStringLiteral("%1 at %2:1").arg(slotName(slot), ratioText(slot, BackgroundSlot)));
-    if (hard.isEmpty())
-        return QStringLiteral("Every spectrum and trace colour stands out from the background.");
-    return QStringLiteral("Hard to see against the background: %1.")
-        .arg(hard.join(QStringLiteral(", ")));
-}
-
-QString PreviewScene::toolTipAt(QSize size, QPoint point) const
-{
-    const int slot = slotAt(size, point);
-    return slot == 0 ? QString() : legibilityText(slot);
-}
-
 QColor PreviewScene::slotColor(int slot) const
 {
     prismoda::checkSlot(slot);
     return m_qcolors[std::size_t(slot - 1)];
 }
 
-PreviewScene::Signal PreviewScene::signal(qint64 frame)
+prismoda::Rgb PreviewScene::seenColor(int slot) const
 {
-    const auto f = double(frame);
-    struct Tone
-    {
-        double bin;
-        double amplitude;
-        double phase;
-    };
-    const std::array<Tone, 3> tones{{
-        {3, 0.5, 0.21 * f},
-        {12 + 2 * std::sin(TwoPi * f / 90), 0.25 * (0.6 + 0.4 * std::sin(TwoPi * f / 47)),
-         0.37 * f},
-        {20 + 80 * (0.5 - 0.5 * std::cos(TwoPi * f / 300)), 0.2, 0.5 * f},
-    }};
-    XorShift32 noise(std::uint32_t(splitMix(NoiseSeed ^ std::uint64_t(frame))));
-    // Each tone is a phasor turned on by one step a sample; its imaginary part is the sine.
-    std::array<std::complex<double>, tones.size()> phasors;
-    std::array<std::complex<double>, tones.size()> steps;
-    for (std::size_t i = 0; i < tones.size(); ++i) {
-        phasors[i] = std::polar(tones[i].amplitude, tones[i].phase);
-        steps[i] = std::polar(1.0, TwoPi * tones[i].bin / SampleCount);
-    }
-    Signal samples{};
-    for (double &sample : samples) {
-        sample = NoiseAmplitude * noise.next();
-        for (std::size_t i = 0; i < tones.size(); ++i) {
-            sample += phasors[i].imag();
-            phasors[i] *= steps[i];
-        }
-    }
-    return samples;
-}
-
-PreviewScene::Levels PreviewScene::levels(qint64 frame)
-{
-    const Tables &tables = spectrumTables();
-    const Signal samples = signal(frame);
-    Signal windowed{};
-    for (std::size_t n = 0; n < windowed.size(); ++n)
-        windowed[n] = samples[n] * tables.window[n];
-
-    Levels result{};
-    for (int bar = 0; bar < BarCount; ++bar) {
-        const auto [first, last] = barBins(bar);
-        double loudest = 0;
-        for (int bin = first; bin <= last; ++bin) {
-            double re = 0;
-            double im = 0;
-            // turn is bin * n modulo the sample count.
-            std::size_t turn = 0;
-            for (std::size_t n = 0; n < windowed.size(); ++n) {
-                re += windowed[n] * tables.cosine[turn];
-                im -= windowed[n] * tables.sine[turn];
-                turn = (turn + std::size_t(bin)) % SampleCount;
-            }
-            // The window halves a sine's peak; 4 / N gives back its amplitude.
-            loudest = std::max(loudest, 4 * std::hypot(re, im) / SampleCount);
-        }
-        const double decibels = 20 * std::log10(std::max(loudest, 1e-9));
-        result[std::size_t(bar)] =
-            std::clamp((decibels - FloorDecibels) / (FullDecibels - FloorDecibels), 0.0, 1.0);
-    }
-    return result;
-}
-
-std::pair<int, int> PreviewScene::barBins(int bar)
-{
-    return {barEdge(bar), barEdge(bar + 1) - 1};
+    prismoda::checkSlot(slot);
+    return m_seen[std::size_t(slot - 1)];
 }
 
 QRect PreviewScene::analyserRect(QSize size)
@@ -337,15 +154,10 @@ int PreviewScene::bandAt(QSize size, int y)
     return std::min(BandCount - 1, (BandCount * (row + 1) - 1) / area.height());
 }
 
-int PreviewScene::barHeight(QSize size, qint64 frame, int bar)
-{
-    return heightOf(levels(frame)[std::size_t(bar)], size);
-}
-
-QRect PreviewScene::barRect(QSize size, qint64 frame, int bar)
+QRect PreviewScene::barRect(QSize size, int bar, double level)
 {
     const QRect column = columnRect(size, bar);
-    const int height = barHeight(size, frame, bar);
+    const int height = int(std::lround(level * column.height()));
     return QRect(column.left(), column.bottom() + 1 - height, column.width(), height);
 }
 
@@ -364,8 +176,9 @@ QPolygon PreviewScene::trace(QSize size, qint64 frame)
     if (inside.isEmpty())
         return {};
     const int centre = inside.top() + inside.height() / 2;
-    const double scale = std::max(0, (inside.height() - 1) / 2 - TraceThickness) / PeakAmplitude;
-    const Signal samples = signal(frame);
+    const double scale =
+        std::max(0, (inside.height() - 1) / 2 - TraceThickness) / SyntheticSignal::PeakAmplitude;
+    const SyntheticSignal::Samples samples = SyntheticSignal::samples(frame);
     QPolygon points(SampleCount);
     for (int n = 0; n < SampleCount; ++n) {
         const int x = inside.left() + n * (inside.width() - 1) / (SampleCount - 1);
@@ -404,17 +217,15 @@ void PreviewScene::paintFrame(QPainter &painter, QSize size, qint64 frame) const
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintBackdrop(painter, size);
 
-    const Levels loudness = levels(frame);
+    const SyntheticSignal::Levels loudness = SyntheticSignal::levels(frame);
     for (int bar = 0; bar < BarCount; ++bar) {
-        const int height = heightOf(loudness[std::size_t(bar)], size);
-        if (height <= 0)
+        const QRect filled = barRect(size, bar, loudness[std::size_t(bar)]);
+        if (filled.isEmpty())
             continue;
-        const QRect column = columnRect(size, bar);
-        const int top = column.bottom() + 1 - height;
-        for (int band = bandAt(size, top); band < BandCount; ++band) {
-            const int from = std::max(top, bandTop(size, band));
+        for (int band = bandAt(size, filled.top()); band < BandCount; ++band) {
+            const int from = std::max(filled.top(), bandTop(size, band));
             const int to = bandTop(size, band + 1);
-            painter.fillRect(QRect(column.left(), from, column.width(), to - from),
+            painter.fillRect(QRect(filled.left(), from, filled.width(), to - from),
                              m_qcolors[std::size_t(slotOfBand(band) - 1)]);
         }
     }
@@ -555,13 +366,12 @@ void PreviewScene::drawBars(qint64 frame) const
     const QSize size = m_image.size();
     auto *pixels = reinterpret_cast<QRgb *>(m_image.bits());
     const qsizetype stride = m_image.bytesPerLine() / 4;
-    const Levels loudness = levels(frame);
+    const SyntheticSignal::Levels loudness = SyntheticSignal::levels(frame);
     for (int bar = 0; bar < BarCount; ++bar) {
         const QRect column = columnRect(size, bar) & m_image.rect();
         if (column.isEmpty())
             continue;
-        const int top =
-            column.bottom() + 1 - std::max(0, heightOf(loudness[std::size_t(bar)], size));
+        const int top = barRect(size, bar, loudness[std::size_t(bar)]).top();
         int &drawnTop = m_barTops[std::size_t(bar)];
         for (int y = drawnTop; y < top; ++y)
             std::copy_n(stillRow(y) + column.left(), column.width(),

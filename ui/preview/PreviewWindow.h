@@ -51,8 +51,6 @@ public:
     bool isPaused() const { return m_paused; }
     void setPaused(bool paused);
     qint64 frame() const { return m_frame; }
-    // Whether the frame timer runs.
-    bool isAnimating() const { return m_timer.isActive(); }
 
 signals:
     void pausedChanged(bool paused);
@@ -65,8 +63,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    friend class PreviewCanvas;
-
     void updateTimer();
     void scheduleTick();
     void chooseVision(prismoda::Vision vision);

@@ -55,8 +55,7 @@ int tallestBar(QSize size, qint64 frame)
 {
     int tallest = 0;
     for (int bar = 1; bar < PreviewScene::BarCount; ++bar) {
-        if (PreviewScene::barHeight(size, frame, bar) >
-            PreviewScene::barHeight(size, frame, tallest))
+        if (barHeight(size, frame, bar) > barHeight(size, frame, tallest))
             tallest = bar;
     }
     return tallest;
@@ -152,7 +151,7 @@ private slots:
         QCOMPARE(QColor(shot.pixel(0, 0)), seen(PreviewScene::BackgroundSlot));
         const QRect area = PreviewScene::analyserRect(size);
         QCOMPARE(QColor(shot.pixel(area.center().x(), area.top())), seen(PreviewScene::GridSlot));
-        const QRect bar = PreviewScene::barRect(size, frame, tallestBar(size, frame));
+        const QRect bar = barRect(size, frame, tallestBar(size, frame));
         QVERIFY(!bar.isEmpty());
         QCOMPARE(QColor(shot.pixel(bar.center().x(), bar.bottom())), seen(18));
         const QPoint vertex = PreviewScene::trace(size, frame).at(PreviewScene::SampleCount / 2);
@@ -188,8 +187,8 @@ private slots:
         const auto window = pausedPreview(colors, vision);
         QVERIFY(window);
         const QImage shot = grabFrame(*window);
-        const QRect tallest = PreviewScene::barRect(shot.size(), window->frame(),
-                                                    tallestBar(shot.size(), window->frame()));
+        const QRect tallest =
+            barRect(shot.size(), window->frame(), tallestBar(shot.size(), window->frame()));
         for (const QPoint point : {QPoint(0, 0), QPoint(tallest.center().x(), tallest.bottom())}) {
             const QColor shown(shot.pixel(point));
             QVERIFY2(std::abs(shown.red() - published.red()) <= 1 &&

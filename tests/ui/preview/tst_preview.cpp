@@ -1,6 +1,7 @@
 #include "PreviewScene.h"
 #include "PreviewTestSupport.h"
 #include "PreviewWindow.h"
+#include "SyntheticSignal.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -120,7 +121,7 @@ void checkBars(const QImage &image, const PaletteColors &colors, qint64 frame)
     QVERIFY(area.height() >= BandCount);
     for (int bar = 0; bar < PreviewScene::BarCount; ++bar) {
         const QRect column = PreviewScene::columnRect(size, bar);
-        const QRect filled = PreviewScene::barRect(size, frame, bar);
+        const QRect filled = barRect(size, frame, bar);
         QCOMPARE(filled.bottom(), area.bottom());
         QCOMPARE(filled.left(), column.left());
         QCOMPARE(filled.right(), column.right());
@@ -386,7 +387,7 @@ void PreviewTest::tallBarShowsEveryBand()
     int bar = -1;
     for (qint64 f = 0; f < 300 && bar < 0; ++f) {
         for (int b = 0; b < PreviewScene::BarCount && bar < 0; ++b) {
-            if (PreviewScene::barHeight(size, f, b) == full) {
+            if (barHeight(size, f, b) == full) {
                 frame = f;
                 bar = b;
             }
@@ -420,7 +421,7 @@ void PreviewTest::tallestBarHoldsStrongestTone_data()
 void PreviewTest::tallestBarHoldsStrongestTone()
 {
     QFETCH(qint64, frame);
-    const auto samples = PreviewScene::signal(frame);
+    const auto samples = SyntheticSignal::samples(frame);
     const int count = int(samples.size());
     int strongest = 0;
     double strongestMagnitude = -1;
@@ -436,18 +437,18 @@ void PreviewTest::tallestBarHoldsStrongestTone()
     }
     int holder = -1;
     for (int bar = 0; bar < PreviewScene::BarCount; ++bar) {
-        const auto [first, last] = PreviewScene::barBins(bar);
+        const auto [first, last] = SyntheticSignal::barBins(bar);
         if (first <= strongest && strongest <= last)
             holder = bar;
     }
     QVERIFY(holder >= 0);
 
     const QSize size(480, 320);
-    const int holderHeight = PreviewScene::barHeight(size, frame, holder);
+    const int holderHeight = barHeight(size, frame, holder);
     for (int bar = 0; bar < PreviewScene::BarCount; ++bar) {
         if (bar != holder)
             QVERIFY2(
-                PreviewScene::barHeight(size, frame, bar) < holderHeight,
+                barHeight(size, frame, bar) < holderHeight,
                 qPrintable(QStringLiteral("bar %1 is as tall as bar %2").arg(bar).arg(holder)));
     }
 }
@@ -461,7 +462,7 @@ void PreviewTest::barsMoveWithTheSignal()
     for (qint64 frame = 0; frame < 60; ++frame) {
         QList<int> heights;
         for (int bar = 0; bar < PreviewScene::BarCount; ++bar)
-            heights.append(PreviewScene::barHeight(size, frame, bar));
+            heights.append(barHeight(size, frame, bar));
         QVERIFY(*std::min_element(heights.begin(), heights.end()) >= 0);
         QVERIFY(*std::max_element(heights.begin(), heights.end()) <= full);
         // Tones stand out over the noise floor.
@@ -725,7 +726,6 @@ void PreviewTest::windowIsSeparateAndResizable()
     QCOMPARE(window->objectName(), QStringLiteral("PreviewWindow"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Prismoda Preview"));
     QCOMPARE(window->frame(), qint64(0));
-    QVERIFY(!window->isAnimating());
     QVERIFY(!window->isPaused());
 
     window->show();
@@ -824,21 +824,24 @@ void PreviewTest::timerFollowsVisibilityAndPause()
         }
     }
 
-    QCOMPARE(window.isAnimating(), animating);
     QCOMPARE(window.isPaused(), paused);
     QCOMPARE(window.pauseAction()->isChecked(), paused);
     QCOMPARE(pausedSpy.size(), pauseSignals);
     for (qsizetype i = 0; i < pausedSpy.size(); ++i)
         QCOMPARE(pausedSpy.at(i).at(0).toBool(), i % 2 == 0);
 
+    // Animating, the frames advance and reach the screen; otherwise the frame stays.
+    PaintCounter counter;
+    window.canvas()->installEventFilter(&counter);
     const qint64 start = window.frame();
     if (animating) {
         QTRY_VERIFY(window.frame() > start + 2);
+        QTRY_VERIFY(counter.paints > 2);
     } else {
         QTest::qWait(300);
         QCOMPARE(window.frame(), start);
-        QVERIFY(!window.isAnimating());
     }
+    window.canvas()->removeEventFilter(&counter);
 }
 
 QTEST_MAIN(PreviewTest)

@@ -3,7 +3,9 @@
 // Colours and frame grabs for the preview tests.
 
 #include "Palette.h"
+#include "PreviewScene.h"
 #include "PreviewWindow.h"
+#include "SyntheticSignal.h"
 
 #include <QImage>
 #include <QScreen>
@@ -17,6 +19,17 @@ inline prismoda::PaletteColors distinctColors()
         colors[i] = prismoda::Rgb{std::uint8_t(7 + 11 * i), std::uint8_t(250 - 10 * i),
                                   std::uint8_t((13 + 61 * i) % 256)};
     return colors;
+}
+
+// The rows a bar fills in a frame of that size, as they are painted.
+inline QRect barRect(QSize size, qint64 frame, int bar)
+{
+    return PreviewScene::barRect(size, bar, SyntheticSignal::levels(frame)[std::size_t(bar)]);
+}
+
+inline int barHeight(QSize size, qint64 frame, int bar)
+{
+    return barRect(size, frame, bar).height();
 }
 
 // The frame the window shows, without its menu bar.

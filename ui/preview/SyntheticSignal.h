@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+// The test signal the preview shows: a steady tone, one that wavers in pitch and loudness, one
+// that sweeps up the spectrum and back every 300 frames, and seeded noise; and its spectrum as
+// the loudness of a row of bars. A frame depends on its number alone, never on another frame.
+class SyntheticSignal
+{
+public:
+    static constexpr int SampleCount = 256;
+    static constexpr int BarCount = 24;
+    // The largest value a sample can reach: the tone amplitudes plus the noise.
+    static constexpr double PeakAmplitude = 0.5 + 0.25 + 0.2 + 0.04;
+
+    using Samples = std::array<double, SampleCount>;
+    using Levels = std::array<double, BarCount>;
+
+    static Samples samples(std::int64_t frame);
+    // Bar loudness from 0 (silent) to 1 (full column) for a frame.
+    static Levels levels(std::int64_t frame);
+    // The frequency bins [first, last] of the signal's spectrum that bar shows.
+    static std::pair<int, int> barBins(int bar);
+};
