@@ -1,7 +1,6 @@
 #include "GradientFill.h"
 
-#include "Palette.h"
-
+#include <cstddef>
 #include <cstdint>
 
 namespace prismoda {
@@ -12,34 +11,38 @@ std::uint8_t advance(std::uint8_t value, int step)
     return static_cast<std::uint8_t>((value + step) & 0xFF);
 }
 
-void FillRun(Palette &palette, int a, int b)
+ColorSlot &at(PaletteSlots &slots, int slot)
 {
-    const Rgb from = palette.SlotColor(a);
-    const Rgb to = palette.SlotColor(b);
+    return slots[static_cast<std::size_t>(slot - 1)];
+}
+
+void FillRun(PaletteSlots &slots, int a, int b)
+{
+    const Rgb from = at(slots, a).color;
+    const Rgb to = at(slots, b).color;
     const int span = b - a;
     const int redStep = (int(to.red) - int(from.red)) / span;
     const int greenStep = (int(to.green) - int(from.green)) / span;
     const int blueStep = (int(to.blue) - int(from.blue)) / span;
 
     for (int k = a + 1; k < b; ++k) {
-        const Rgb previous = palette.SlotColor(k - 1);
-        palette.setDerivedColor(k,
-                                {advance(previous.red, redStep), advance(previous.green, greenStep),
-                                 advance(previous.blue, blueStep)});
+        const Rgb previous = at(slots, k - 1).color;
+        at(slots, k).color = {advance(previous.red, redStep), advance(previous.green, greenStep),
+                              advance(previous.blue, blueStep)};
     }
 }
 
 } // namespace
 
-void GradientFill(Palette &palette)
+void GradientFill(PaletteSlots &slots)
 {
     for (const GradientRange &range : GradientRanges) {
         int a = range.first;
         while (a != range.last) {
             int b = a + 1;
-            while (b < range.last && palette.MarkerOf(b) != KeyMarker)
+            while (b < range.last && at(slots, b).marker != KeyMarker)
                 ++b;
-            FillRun(palette, a, b);
+            FillRun(slots, a, b);
             a = b;
         }
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ColorSlot.h"
+
 #include <array>
 
 namespace prismoda {
-
-class Palette;
 
 struct GradientRange
 {
@@ -17,6 +17,6 @@ constexpr std::array<GradientRange, 2> GradientRanges{{{3, 18}, {19, 23}}};
 
 // Gives every derived slot of each range the colour on the integer line between the key slots
 // on either side of it. Steps are truncated toward zero, so a run never reaches its far end.
-void GradientFill(Palette &palette);
+void GradientFill(PaletteSlots &slots);
 
 } // namespace prismoda

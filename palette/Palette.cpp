@@ -8,12 +8,6 @@
 
 namespace prismoda {
 
-std::ostream &operator<<(std::ostream &out, const Rgb &color)
-{
-    return out << '(' << int(color.red) << ", " << int(color.green) << ", " << int(color.blue)
-               << ')';
-}
-
 std::ostream &operator<<(std::ostream &out, const Palette &palette)
 {
     out << "current " << palette.CurrentSlot() << ':';
@@ -84,7 +78,7 @@ bool Palette::SelectSlot(int slot)
 void Palette::PutColor(Rgb color)
 {
     at(m_currentSlot).color = color;
-    GradientFill(*this);
+    GradientFill(m_slots);
 }
 
 void Palette::LoadAll(const PaletteColors &colors)
@@ -99,14 +93,6 @@ PaletteColors Palette::colors() const
     for (int slot = 1; slot <= SlotCount; ++slot)
         colors[static_cast<std::size_t>(slot - 1)] = SlotColor(slot);
     return colors;
-}
-
-void Palette::setDerivedColor(int slot, Rgb color)
-{
-    ColorSlot &target = at(slot);
-    if (target.marker == KeyMarker)
-        throw std::logic_error("slot " + std::to_string(slot) + " is a key slot");
-    target.color = color;
 }
 
 } // namespace prismoda

@@ -1,40 +1,11 @@
 #pragma once
 
+#include "ColorSlot.h"
+
 #include <array>
-#include <cstdint>
 #include <ostream>
 
 namespace prismoda {
-
-constexpr int SlotCount = 23;
-
-// A slot's marker is the very character its button shows: "l" draws a dot, "n" a square.
-using SlotMarker = char;
-constexpr SlotMarker KeyMarker = 'l';
-constexpr SlotMarker DerivedMarker = 'n';
-
-struct Rgb
-{
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-
-    friend bool operator==(const Rgb &, const Rgb &) = default;
-};
-
-std::ostream &operator<<(std::ostream &out, const Rgb &color);
-
-constexpr Rgb White{255, 255, 255};
-
-struct ColorSlot
-{
-    Rgb color = White;
-    SlotMarker marker = DerivedMarker;
-
-    friend bool operator==(const ColorSlot &, const ColorSlot &) = default;
-};
-
-using PaletteColors = std::array<Rgb, SlotCount>;
 
 enum class SlotGroup
 {
@@ -74,16 +45,13 @@ public:
     SlotMarker MarkerOf(int slot) const { return at(slot).marker; }
     PaletteColors colors() const;
 
-    // For the gradient fill, which may change only derived colours.
-    void setDerivedColor(int slot, Rgb color);
-
     friend bool operator==(const Palette &, const Palette &) = default;
 
 private:
     ColorSlot &at(int slot);
     const ColorSlot &at(int slot) const;
 
-    std::array<ColorSlot, SlotCount> m_slots{};
+    PaletteSlots m_slots{};
     int m_currentSlot = 3;
 };
 

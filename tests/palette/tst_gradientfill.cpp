@@ -108,19 +108,22 @@ private slots:
         PaletteColors colors;
         for (Rgb &color : colors)
             color = Rgb{std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random())};
-        Palette palette;
-        palette.LoadAll(colors);
-        const Palette before = palette;
-        GradientFill(palette);
-        QCOMPARE(palette, before);
+        PaletteSlots filled;
+        for (std::size_t index = 0; index < filled.size(); ++index)
+            filled[index] = ColorSlot{colors[index], KeyMarker};
+        const PaletteSlots before = filled;
+        GradientFill(filled);
+        QVERIFY(filled == before);
     }
 
     void shouldChangeNothingOnTheInitialPalette()
     {
-        Palette palette;
-        const Palette before = palette;
-        GradientFill(palette);
-        QCOMPARE(palette, before);
+        PaletteSlots filled;
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            filled[std::size_t(slot - 1)].marker = isFixedKeySlot(slot) ? KeyMarker : DerivedMarker;
+        const PaletteSlots before = filled;
+        GradientFill(filled);
+        QVERIFY(filled == before);
     }
 
     void shouldOverwriteAColourPutIntoADerivedSlot()

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+
+namespace prismoda {
+
+constexpr int SlotCount = 23;
+
+// A slot's marker is the very character its button shows: "l" draws a dot, "n" a square.
+using SlotMarker = char;
+constexpr SlotMarker KeyMarker = 'l';
+constexpr SlotMarker DerivedMarker = 'n';
+
+struct Rgb
+{
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    friend bool operator==(const Rgb &, const Rgb &) = default;
+};
+
+inline std::ostream &operator<<(std::ostream &out, const Rgb &color)
+{
+    return out << '(' << int(color.red) << ", " << int(color.green) << ", " << int(color.blue)
+               << ')';
+}
+
+constexpr Rgb White{255, 255, 255};
+
+struct ColorSlot
+{
+    Rgb color = White;
+    SlotMarker marker = DerivedMarker;
+
+    friend bool operator==(const ColorSlot &, const ColorSlot &) = default;
+};
+
+using PaletteColors = std::array<Rgb, SlotCount>;
+
+// Slot n is element n - 1.
+using PaletteSlots = std::array<ColorSlot, SlotCount>;
+
+} // namespace prismoda
