@@ -13,7 +13,7 @@ repetitions=${REPETITIONS:-5}
 runs=${RUNS:-30}
 
 "$root/scripts/ensure-packages.sh" cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6svg6 \
-    fonts-dejavu-core libbenchmark-dev hyperfine xvfb xauth jq
+    fonts-dejavu-core libbenchmark-dev valgrind xvfb xauth jq
 
 (cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench)
 
@@ -53,21 +53,17 @@ QT_QPA_PLATFORM=offscreen "$build/benchmarks/bench_put" "${benchmark_flags[@]}" 
     --benchmark_out="$results/put.json" --benchmark_out_format=json
 
 echo
-echo "== Start-up to first paint under Xvfb"
-# The program's own start-up code in a twin that quits after its first paint.
-prismoda=$build/benchmarks/prismoda_startup
-bare=$build/benchmarks/bare_window
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-    hyperfine --warmup 3 -N --runs "$runs" --export-json "$results/startup.json" \
-    -n prismoda "$prismoda" -n bare_window "$bare"
-jq -r '.results as $r
-    | "median prismoda \($r[0].median * 1000 | . * 10 | round / 10) ms, bare_window \($r[1].median * 1000 | . * 10 | round / 10) ms, ratio \($r[0].median / $r[1].median | . * 100 | round / 100) (target <= 1.05)"' \
-    "$results/startup.json"
+echo "== Start-up to the first frame painted, against a bare Qt window of as many widgets"
+# The program's own start-up code in a twin that quits after its first frame. Instructions
+# counted by callgrind do not depend on the load of the machine; times and CPU do.
+"$root/benchmarks/count_startup.sh" "$build"
+QT_QPA_PLATFORM=offscreen "$root/benchmarks/count_startup.sh" "$build"
 echo
-echo "== Start-up time, peak memory (wait4 rusage) and shared objects at first paint, $runs rounds"
+echo "-- time and CPU to the first paint, peak memory (wait4 rusage) and shared objects, $runs rounds"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/benchmarks/bench_startup" "$runs"
+echo "-- the same, offscreen"
+QT_QPA_PLATFORM=offscreen "$build/benchmarks/bench_startup" "$runs"
 
-echo
 echo "== Preview window: CPU while animating at 30 frames a second, and while hidden"
 echo "-- offscreen"
 QT_QPA_PLATFORM=offscreen "$build/benchmarks/bench_preview" 10

@@ -3,6 +3,7 @@
 #include "DisplayColor.h"
 #include "Legibility.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
@@ -23,6 +24,14 @@ void drawEdge(QPainter &painter, const QRect &rect, const QColor &topLeft,
 double contrast(const QColor &first, const QColor &second)
 {
     return prismoda::contrastRatio(paletteColor(first), paletteColor(second));
+}
+
+// Asked once and without loading a font: matching a family that is not installed goes through
+// fontconfig's fallbacks and loads a font of their first, which no slot then uses.
+bool symbolFontInstalled()
+{
+    static const bool installed = QFontDatabase::families().contains(SymbolFontFamily);
+    return installed;
 }
 
 } // namespace
@@ -50,7 +59,7 @@ void FlatButton::setMargin(int margin)
 
 bool FlatButton::drawsSymbol() const
 {
-    return font().family() == SymbolFontFamily && QFontInfo(font()).family() != SymbolFontFamily;
+    return font().family() == SymbolFontFamily && !symbolFontInstalled();
 }
 
 QSize FlatButton::sizeHint() const

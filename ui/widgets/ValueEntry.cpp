@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 
 // A frameless line edit that frames itself in red while its text is refused.
@@ -61,17 +62,8 @@ std::optional<int> channelValue(const QString &text)
 }
 
 ValueEntry::ValueEntry(QLabel *label, QWidget *frame, QScrollBar *bar)
-    : QObject(label), m_label(label), m_frame(frame), m_bar(bar),
-      m_editor(new Editor(label->parentWidget()))
+    : QObject(label), m_label(label), m_frame(frame), m_bar(bar)
 {
-    m_editor->setObjectName(label->objectName() + QStringLiteral("Editor"));
-    m_editor->setAccessibleName(label->accessibleName());
-    m_editor->setFrame(false);
-    m_editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_editor->hide();
-    m_editor->installEventFilter(this);
-    connect(m_editor, &QLineEdit::textEdited, this, [this] { showRefused(false); });
-
     m_label->setCursor(Qt::PointingHandCursor);
     m_label->setToolTip(QStringLiteral("Click to type a value"));
     m_label->installEventFilter(this);
@@ -79,10 +71,29 @@ ValueEntry::ValueEntry(QLabel *label, QWidget *frame, QScrollBar *bar)
     m_bar->installEventFilter(this);
 }
 
+// A line edit lays out its empty text in the application's font before it takes the window's,
+// and the window uses that font nowhere else: built with the window, the editor loaded it for
+// the first frame. So it is built once that frame is on the screen, or before when the window
+// is activated and so can take the keys that open it, or when it is opened.
+void ValueEntry::ensureEditor()
+{
+    if (m_editor)
+        return;
+    m_editor = new Editor(m_label->parentWidget());
+    m_editor->setObjectName(m_label->objectName() + QStringLiteral("Editor"));
+    m_editor->setAccessibleName(m_label->accessibleName());
+    m_editor->setFrame(false);
+    m_editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_editor->hide();
+    m_editor->installEventFilter(this);
+    connect(m_editor, &QLineEdit::textEdited, this, [this] { showRefused(false); });
+}
+
 void ValueEntry::open()
 {
     if (m_open || !m_bar->isEnabled())
         return;
+    ensureEditor();
     m_open = true;
     showRefused(false);
     m_editor->setText(QString::number(m_bar->value()));
@@ -142,6 +153,14 @@ void ValueEntry::close()
 bool ValueEntry::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Paint:
+        // Runs once the frame being painted has been flushed to the screen.
+        if (watched == m_label && !m_editor)
+            QTimer::singleShot(0, this, &ValueEntry::ensureEditor);
+        break;
+    case QEvent::WindowActivate:
+        ensureEditor();
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (watched == m_label && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {

@@ -28,6 +28,7 @@ protected:
 private:
     class Editor;
 
+    void ensureEditor();
     void open();
     void accept();
     void showRefused(bool refused);
@@ -37,6 +38,6 @@ private:
     QLabel *m_label;
     QWidget *m_frame;
     QScrollBar *m_bar;
-    Editor *m_editor;
+    Editor *m_editor = nullptr;
     bool m_open = false;
 };

@@ -405,6 +405,40 @@ private slots:
         QCOMPARE(editor->text(QAccessible::Name), channel + " value");
         QCOMPARE(editor->text(QAccessible::Name), accessibleText(typed.label, QAccessible::Name));
     }
+
+    // Built at its first opening in a window never shown, and once the window is on the screen,
+    // one editor for each channel, however they came to be built.
+    void shouldBuildTheEditorsWhenFirstNeeded()
+    {
+        TAnalyzer window;
+        for (const QString &name : {"Red", "Green", "Blue"})
+            QCOMPARE(window.findChild<QLineEdit *>(name + "ValueEditor"), nullptr);
+
+        QScrollBar *green = findScrollBar(&window, "Green");
+        green->setValue(42);
+        QTest::keyClick(green, Qt::Key_F2);
+        auto *editor = window.findChild<QLineEdit *>("GreenValueEditor");
+        QVERIFY(editor);
+        QVERIFY(editor->isVisibleTo(&window));
+        QCOMPARE(editor->text(), QString("42"));
+        QCOMPARE(editor->selectedText(), QString("42"));
+        QCOMPARE(accessibleText(editor, QAccessible::Name), QString("Green value"));
+        QCOMPARE(window.findChild<QLineEdit *>("RedValueEditor"), nullptr);
+
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(!editor->isVisibleTo(&window));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(window.findChildren<QLineEdit *>().size(), 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.findChildren<QLineEdit *>().size(), 3);
+        for (const QString &name : {"Red", "Green", "Blue"}) {
+            auto *built = findControl<QLineEdit>(&window, name + "ValueEditor");
+            QVERIFY(!built->isVisible());
+            QCOMPARE(accessibleText(built, QAccessible::Name), name + " value");
+        }
+        QCOMPARE(window.findChild<QLineEdit *>("GreenValueEditor"), editor);
+    }
 };
 
 int main(int argc, char *argv[])
