@@ -411,7 +411,7 @@ private slots:
     void shouldBuildTheEditorsWhenFirstNeeded()
     {
         TAnalyzer window;
-        for (const QString &name : {"Red", "Green", "Blue"})
+        for (const QString &name : QStringList{"Red", "Green", "Blue"})
             QCOMPARE(window.findChild<QLineEdit *>(name + "ValueEditor"), nullptr);
 
         QScrollBar *green = findScrollBar(&window, "Green");
@@ -432,7 +432,7 @@ private slots:
         QTRY_COMPARE(window.findChildren<QLineEdit *>().size(), 3);
         QCoreApplication::processEvents();
         QCOMPARE(window.findChildren<QLineEdit *>().size(), 3);
-        for (const QString &name : {"Red", "Green", "Blue"}) {
+        for (const QString &name : QStringList{"Red", "Green", "Blue"}) {
             auto *built = findControl<QLineEdit>(&window, name + "ValueEditor");
             QVERIFY(!built->isVisible());
             QCOMPARE(accessibleText(built, QAccessible::Name), name + " value");
