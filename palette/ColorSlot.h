@@ -29,6 +29,7 @@ inline std::ostream &operator<<(std::ostream &out, const Rgb &color)
 }
 
 constexpr Rgb White{255, 255, 255};
+constexpr Rgb Black{0, 0, 0};
 
 struct ColorSlot
 {

@@ -59,8 +59,8 @@ void PreviewScene::updateShownColors()
         m_marked[at] = slot >= TopBandSlot &&
                        contrastRatio(m_seen[at], background) < prismoda::LegibleContrast;
     }
-    constexpr prismoda::Rgb Black{0, 0, 0};
-    constexpr prismoda::Rgb White{255, 255, 255};
+    using prismoda::Black;
+    using prismoda::White;
     m_markColor = contrastRatio(Black, background) >= contrastRatio(White, background)
                       ? displayColor(Black)
                       : displayColor(White);
