@@ -21,6 +21,7 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -428,6 +429,111 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// The kernel's limit on a list of extended attribute names and on one value (XATTR_LIST_MAX,
+// XATTR_SIZE_MAX).
+constexpr ssize_t AttributeBytesMax = 64 * 1024;
+
+// Reads what query gives (a list of names or one value) into bytes; false with errno. What it
+// gives may grow between asking for its size and reading it.
+template <typename Query> bool readAttributeBytes(QByteArray &bytes, Query query)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const ssize_t size = query(nullptr, 0);
+        if (size < 0)
+            return false;
+        if (size > AttributeBytesMax) {
+            errno = E2BIG;
+            return false;
+        }
+        bytes.resize(size);
+        if (size == 0)
+            return true;
+        const ssize_t read = query(bytes.data(), std::size_t(size));
+        if (read >= 0) {
+            bytes.truncate(read);
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+    return false;
+}
+
+struct LostAttribute
+{
+    QByteArray name; // empty when the names could not be read
+    int error;
+};
+
+// Gives file every extended attribute of original, access list included, and takes off an access
+// list that the folder's default gave the new file and the original does not have.
+std::optional<LostAttribute> copyAttributes(int original, int file)
+{
+    static const QByteArray AccessList = "system.posix_acl_access";
+    QByteArray names;
+    if (!readAttributeBytes(names, [&](char *into, std::size_t size) {
+            return ::flistxattr(original, into, size);
+        }))
+        return errno == ENOTSUP ? std::nullopt : std::optional(LostAttribute{{}, errno});
+    bool hasAccessList = false;
+    for (const QByteArray &name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        hasAccessList = hasAccessList || name == AccessList;
+        const auto valueOf = [&](int fd, QByteArray &value) {
+            return readAttributeBytes(value, [&](char *into, std::size_t size) {
+                return ::fgetxattr(fd, name.constData(), into, size);
+            });
+        };
+        QByteArray value, present;
+        if (!valueOf(original, value)) {
+            if (errno == ENODATA)
+                continue; // removed meanwhile
+            return LostAttribute{name, errno};
+        }
+        if (valueOf(file, present) && present == value)
+            continue;
+        if (::fsetxattr(file, name.constData(), value.constData(), std::size_t(value.size()), 0) !=
+            0)
+            return LostAttribute{name, errno};
+    }
+    if (!hasAccessList && ::fgetxattr(file, AccessList.constData(), nullptr, 0) >= 0 &&
+        ::fremovexattr(file, AccessList.constData()) != 0 && errno != ENODATA)
+        return LostAttribute{AccessList, errno};
+    return std::nullopt;
+}
+
+// Gives the new file the extended attributes of the old one, which is name in folder and was
+// found as old; refuses, naming the attribute, where one cannot be kept.
+void keepAttributes(const QString &fileName, int folder, const QByteArray &name,
+                    const struct stat &old, int file)
+{
+    Descriptor original(::openat(folder, name.constData(),
+                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!original.isValid() && errno == EACCES)
+        original = Descriptor(::openat(folder, name.constData(),
+                                       O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened;
+    if (!original.isValid() || ::fstat(original.get(), &opened) != 0 || !sameFile(opened, old))
+        fail(CannotSave, fileName,
+             QStringLiteral("The file was changed while it was being saved. Try again."));
+
+    if (const std::optional<LostAttribute> lost = copyAttributes(original.get(), file)) {
+        const QString shownName = QDir::toNativeSeparators(fileName);
+        const QString reason = QString::fromLocal8Bit(std::strerror(lost->error));
+        throw SaveError((lost->name.isEmpty()
+                             ? QCoreApplication::translate(
+                                   "SafeSave", "Cannot save \"%1\": its extended attributes cannot "
+                                               "be read (%2). The file is unchanged.")
+                                   .arg(shownName, reason)
+                             : QCoreApplication::translate(
+                                   "SafeSave", "Cannot save \"%1\": its extended attribute \"%2\" "
+                                               "cannot be kept (%3). The file is unchanged.")
+                                   .arg(shownName, QString::fromLocal8Bit(lost->name), reason))
+                            .toStdString());
+    }
+}
+
 } // namespace
 
 void replaceFileSafely(const QString &fileName, std::string_view bytes)
@@ -501,6 +607,7 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes, const Sa
         }
         if (::fchmod(temporary.fd(), old.st_mode & 07777) != 0)
             fail(CannotCreate, fileName, errorText(errno));
+        keepAttributes(fileName, folder.get(), target.name, old, temporary.fd());
     };
     const auto fill = [&](Temporary &temporary) {
         if (!writeAll(temporary.fd(), bytes))

@@ -9,8 +9,12 @@
 
 #include <grp.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 // Two palettes whose files differ in every line and in length, so a file that is a mix of both,
@@ -51,4 +55,33 @@ inline bool becomeUser(const UserIdentity &user)
     return ::setgroups(user.groups.size(), user.groups.data()) == 0 &&
            ::setresgid(user.gid, user.gid, user.gid) == 0 &&
            ::setresuid(user.uid, user.uid, user.uid) == 0;
+}
+
+// Runs work in a forked child, as the user when one is given, and returns what it reported:
+// nothing when the child could not become the user.
+inline QByteArray reportFromChild(const std::optional<UserIdentity> &user,
+                                  const std::function<std::string()> &work)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (!user || becomeUser(*user)) {
+            const std::string report = work();
+            [[maybe_unused]] const ssize_t written =
+                ::write(channel[1], report.data(), report.size());
+        }
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t count; (count = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, count);
+    ::close(channel[0]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    return report;
 }

@@ -72,28 +72,11 @@ Outcome saveHere(const QString &fileName, bool throwOnCreated, bool namedTempora
 // Saves in a forked child that has become the user; the outcome comes back through a pipe.
 Outcome saveAs(const UserIdentity &user, const QString &fileName, bool throwOnCreated)
 {
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        Outcome outcome;
-        if (becomeUser(user))
-            outcome = saveHere(fileName, throwOnCreated);
-        const std::string report = std::to_string(int(outcome.ending)) +
-                                   (outcome.created ? "1" : "0") + outcome.message.toStdString();
-        [[maybe_unused]] const ssize_t written = ::write(channel[1], report.data(), report.size());
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    QByteArray report;
-    char buffer[4096];
-    for (ssize_t count; (count = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, count);
-    ::close(channel[0]);
-    if (child > 0)
-        ::waitpid(child, nullptr, 0);
+    const QByteArray report = reportFromChild(user, [&] {
+        const Outcome outcome = saveHere(fileName, throwOnCreated);
+        return std::to_string(int(outcome.ending)) + (outcome.created ? "1" : "0") +
+               outcome.message.toStdString();
+    });
     if (report.size() < 2)
         return {};
     return {Ending(report.at(0) - '0'), QString::fromUtf8(report.mid(2)), report.at(1) == '1'};
