@@ -432,6 +432,17 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+void writeAndSync(int fd, std::string_view bytes, const QString &fileName)
+{
+    if (!writeAll(fd, bytes))
+        fail(CannotWrite, fileName,
+             errno == ENOSPC || errno == EDQUOT
+                 ? QStringLiteral("Not all of it could be written; the disk may be full.")
+                 : errorText(errno));
+    if (::fsync(fd) != 0)
+        fail(CannotWrite, fileName, errorText(errno));
+}
+
 } // namespace
 
 // A file with other names is written in place, through its own inode, so that every name shows
@@ -604,9 +615,9 @@ private:
     bool m_kept = false;
 };
 
-bool writeFrom(int fd, std::string_view bytes)
+bool emptyFile(int fd)
 {
-    return ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, bytes);
+    return ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0;
 }
 
 void rewriteInPlace(int folder, const Target &target, const QString &fileName,
@@ -658,20 +669,14 @@ void rewriteInPlace(int folder, const Target &target, const QString &fileName,
         seams.afterCreated();
 
     try {
-        if (::ftruncate(file.get(), 0) != 0)
+        if (!emptyFile(file.get()))
             fail(CannotWrite, fileName, errorText(errno));
         if (seams.afterTruncated)
             seams.afterTruncated();
-        if (!writeFrom(file.get(), bytes))
-            fail(CannotWrite, fileName,
-                 errno == ENOSPC || errno == EDQUOT
-                     ? QStringLiteral("Not all of it could be written; the disk may be full.")
-                     : errorText(errno));
-        if (::fsync(file.get()) != 0)
-            fail(CannotWrite, fileName, errorText(errno));
+        writeAndSync(file.get(), bytes, fileName);
     } catch (...) {
         // Puts the old bytes back; where that fails too, the copy stays and is named.
-        if (writeFrom(file.get(), {}) && copyAll(copy.fd(), file.get()))
+        if (emptyFile(file.get()) && copyAll(copy.fd(), file.get()))
             throw;
         copy.keep();
         QString reason;
@@ -772,15 +777,7 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes, const Sa
         if (::fchmod(temporary.fd(), old.st_mode & 07777) != 0)
             fail(CannotCreate, fileName, errorText(errno));
     };
-    const auto fill = [&](Temporary &temporary) {
-        if (!writeAll(temporary.fd(), bytes))
-            fail(CannotWrite, fileName,
-                 errno == ENOSPC || errno == EDQUOT
-                     ? QStringLiteral("Not all of it could be written; the disk may be full.")
-                     : errorText(errno));
-        if (::fsync(temporary.fd()) != 0)
-            fail(CannotWrite, fileName, errorText(errno));
-    };
+    const auto fill = [&](Temporary &temporary) { writeAndSync(temporary.fd(), bytes, fileName); };
 
     Temporary temporary(folder.get(), target.name);
     open(temporary, !seams.namedTemporary);

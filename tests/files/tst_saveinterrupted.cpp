@@ -63,6 +63,14 @@ pid_t startVictim(const QString &fileName, bool named, bool once,
     return child;
 }
 
+// Runs one save to its end; the wait status, or -1 when the victim did not start.
+int saveOnce(const QString &fileName, bool named, const std::optional<UserIdentity> &user)
+{
+    const pid_t victim = startVictim(fileName, named, true, user);
+    int status = 0;
+    return victim > 0 && ::waitpid(victim, &status, 0) == victim ? status : -1;
+}
+
 QByteArray bytesOf(const QString &fileName)
 {
     QFile file(fileName);
@@ -219,19 +227,16 @@ private slots:
             if (QFileInfo::exists(copy) && bytesOf(copy) != bytesOf(fileName)) {
                 const QByteArray before = bytesOf(fileName);
                 const QByteArray kept = bytesOf(copy);
-                const pid_t refused = startVictim(fileName, named, true, user);
-                QVERIFY2(refused > 0, "the victim did not start");
-                QCOMPARE(::waitpid(refused, &refusal, 0), refused);
+                refusal = saveOnce(fileName, named, user);
+                QVERIFY2(refusal != -1, "the victim did not start");
                 QVERIFY(WIFEXITED(refusal));
                 QCOMPARE(WEXITSTATUS(refusal), 1);
                 QCOMPARE(bytesOf(fileName), before);
                 QCOMPARE(bytesOf(copy), kept);
                 QVERIFY(settleCopy(fileName, copy, {old, saved}));
             }
-            const pid_t last = startVictim(fileName, named, true, user);
-            QVERIFY2(last > 0, "the victim did not start");
-            int status = 0;
-            QCOMPARE(::waitpid(last, &status, 0), last);
+            const int status = saveOnce(fileName, named, user);
+            QVERIFY2(status != -1, "the victim did not start");
             const QStringList strays = straysIn(folder);
 
             qInfo("%s: %d kills (seed %u): %d old, %d new, %d recovered from the copy, %d lost; "
@@ -259,10 +264,8 @@ private slots:
         }
 
         // One save that runs to its end clears what the killed ones left.
-        const pid_t last = startVictim(fileName, named, true, user);
-        QVERIFY2(last > 0, "the victim did not start");
-        int status = 0;
-        QCOMPARE(::waitpid(last, &status, 0), last);
+        const int status = saveOnce(fileName, named, user);
+        QVERIFY2(status != -1, "the victim did not start");
         const QStringList strays = straysIn(folder);
 
         qInfo("%s: %d kills (seed %u): %d old, %d new, %d empty, %d partial, %d missing; "
