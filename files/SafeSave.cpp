@@ -1,6 +1,7 @@
 #include "SafeSave.h"
 
 #include "FileType.h"
+#include "InterruptedSaveCopy.h"
 #include "SafeSaveSeams.h"
 #include "SaveError.h"
 
@@ -10,11 +11,14 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -534,6 +538,271 @@ void keepAttributes(const QString &fileName, int folder, const QByteArray &name,
     }
 }
 
+void writeAndSync(int fd, std::string_view bytes, const QString &fileName)
+{
+    if (!writeAll(fd, bytes))
+        fail(CannotWrite, fileName,
+             errno == ENOSPC || errno == EDQUOT
+                 ? QStringLiteral("Not all of it could be written; the disk may be full.")
+                 : errorText(errno));
+    if (::fsync(fd) != 0)
+        fail(CannotWrite, fileName, errorText(errno));
+}
+
+} // namespace
+
+// A file with other names is written in place, through its own inode, so that every name shows
+// the new content. A complete copy of the old file goes beside it first and stays until the new
+// content is on the disk, so every moment leaves the old file, the new one, or the old one's
+// copy beside it. A save holds an flock on its copy; a copy nobody holds was left by a save that
+// did not end, and a later save neither overwrites nor deletes it unless it holds the file's
+// very bytes.
+
+namespace {
+
+constexpr std::size_t Chunk = 64 * 1024;
+
+// Reads up to size bytes at offset; fewer only at the end of the file, -1 on an error.
+ssize_t readAt(int fd, char *into, std::size_t size, off_t offset)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t count = ::pread(fd, into + done, size - done, offset + off_t(done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return -1;
+        if (count == 0)
+            break;
+        done += std::size_t(count);
+    }
+    return ssize_t(done);
+}
+
+bool sameBytes(int one, int other)
+{
+    struct stat a, b;
+    if (::fstat(one, &a) != 0 || ::fstat(other, &b) != 0 || !S_ISREG(a.st_mode) ||
+        !S_ISREG(b.st_mode) || a.st_size != b.st_size)
+        return false;
+    std::vector<char> left(Chunk), right(Chunk);
+    for (off_t offset = 0;; offset += off_t(Chunk)) {
+        const ssize_t count = readAt(one, left.data(), Chunk, offset);
+        if (count < 0 || readAt(other, right.data(), Chunk, offset) != count)
+            return false;
+        if (count == 0)
+            return true;
+        if (std::memcmp(left.data(), right.data(), std::size_t(count)) != 0)
+            return false;
+    }
+}
+
+// Writes every byte of from into to, which is empty, and syncs it; false with errno on failure.
+bool copyAll(int from, int to)
+{
+    std::vector<char> buffer(Chunk);
+    for (off_t offset = 0;; offset += off_t(Chunk)) {
+        const ssize_t count = readAt(from, buffer.data(), Chunk, offset);
+        if (count < 0)
+            return false;
+        if (count == 0)
+            return ::fsync(to) == 0;
+        if (!writeAll(to, std::string_view(buffer.data(), std::size_t(count))))
+            return false;
+    }
+}
+
+[[noreturn]] void refuseOverCopy(const QString &fileName, const QByteArray &copy)
+{
+    throw SaveError(QCoreApplication::translate(
+                        "SafeSave",
+                        "Cannot save \"%1\": a copy of it from an interrupted save is at \"%2\". "
+                        "Compare the two, keep the one you want and delete the copy, then save "
+                        "again.")
+                        .arg(QDir::toNativeSeparators(fileName), shown(copy))
+                        .toStdString());
+}
+
+void syncFolder(int folder)
+{
+    ::fsync(folder);
+}
+
+// A copy that holds the file's very bytes goes silently, since nothing is lost with it; any other
+// stops the save and is named.
+void settleLeftCopy(int folder, const Target &target, const QString &fileName)
+{
+    const QByteArray name = interruptedSaveCopyName(target.name);
+    const QByteArray path = target.folder + '/' + name;
+    struct stat found;
+    if (::fstatat(folder, name.constData(), &found, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(found.st_mode))
+        return;
+    const Descriptor copy(::openat(folder, name.constData(),
+                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened;
+    if (!copy.isValid() || ::fstat(copy.get(), &opened) != 0 || !sameFile(found, opened))
+        refuseOverCopy(fileName, path);
+    if (::flock(copy.get(), LOCK_EX | LOCK_NB) != 0)
+        fail(CannotSave, fileName,
+             QCoreApplication::translate("SafeSave", "Another save of this file is running. Try "
+                                                     "again once it has ended."));
+    const Descriptor file(::openat(folder, target.name.constData(),
+                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat now;
+    if (!file.isValid() || !sameBytes(file.get(), copy.get()) ||
+        ::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !sameFile(now, opened) || ::unlinkat(folder, name.constData(), 0) != 0)
+        refuseOverCopy(fileName, path);
+    syncFolder(folder);
+}
+
+// Whether the user could give a new file the old one's owner and group, as a replacing save
+// must: a save in place refuses where that one would.
+bool mayKeepOwner(const struct stat &old, int folder)
+{
+    const uid_t user = ::geteuid();
+    if (user == 0)
+        return true;
+    struct stat status;
+    if (old.st_uid != user || ::fstat(folder, &status) != 0)
+        return false;
+    const gid_t group = (status.st_mode & S_ISGID) ? status.st_gid : ::getegid();
+    if (old.st_gid == group)
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0)
+        return false;
+    std::vector<gid_t> groups(std::size_t(count), 0);
+    const int listed = ::getgroups(count, groups.data());
+    return listed > 0 && std::find(groups.begin(), groups.begin() + listed, old.st_gid) !=
+                             groups.begin() + listed;
+}
+
+// The complete copy of the old file beside it, removed when it goes unless kept.
+class BesideCopy
+{
+public:
+    BesideCopy(int folder, const QByteArray &name) : m_folder(folder), m_name(name) {}
+    ~BesideCopy()
+    {
+        if (m_file.isValid() && !m_kept && ::unlinkat(m_folder, m_name.constData(), 0) == 0)
+            syncFolder(m_folder);
+    }
+    BesideCopy(const BesideCopy &) = delete;
+    BesideCopy &operator=(const BesideCopy &) = delete;
+
+    // False with errno when it cannot be made; EEXIST when something has its name.
+    bool create(mode_t mode)
+    {
+        Descriptor file(::openat(m_folder, m_name.constData(),
+                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        struct stat opened, named;
+        if (!file.isValid() || ::flock(file.get(), LOCK_EX) != 0 ||
+            ::fstat(file.get(), &opened) != 0)
+            return false;
+        // A save that took it for a left-over one before the lock was ours has removed it.
+        if (::fstatat(m_folder, m_name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !sameFile(opened, named)) {
+            errno = EEXIST;
+            return false;
+        }
+        m_file = std::move(file);
+        return true;
+    }
+
+    int fd() const { return m_file.get(); }
+    void keep() { m_kept = true; }
+
+private:
+    int m_folder;
+    QByteArray m_name;
+    Descriptor m_file;
+    bool m_kept = false;
+};
+
+bool emptyFile(int fd)
+{
+    return ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0;
+}
+
+void rewriteInPlace(int folder, const Target &target, const QString &fileName,
+                    const struct stat &old, const QString &where, std::string_view bytes,
+                    const SaveSeams &seams, const std::function<void(int)> &failToCreate)
+{
+    if (!mayKeepOwner(old, folder))
+        fail(CannotSave, fileName,
+             QCoreApplication::translate(
+                 "SafeSave", "%1 belongs to another user or group. Save it in another folder.")
+                 .arg(where));
+    const Descriptor file(::openat(folder, target.name.constData(),
+                                   O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.isValid())
+        fail(CannotWrite, fileName, errorText(errno));
+    struct stat opened;
+    if (::fstat(file.get(), &opened) != 0)
+        fail(CannotWrite, fileName, errorText(errno));
+    if (!S_ISREG(opened.st_mode) || !sameFile(opened, old))
+        fail(CannotSave, fileName,
+             QCoreApplication::translate("SafeSave",
+                                         "The file was changed while it was being saved. Try "
+                                         "again."));
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        fail(CannotWrite, fileName, errorText(errno));
+
+    const QByteArray copyName = interruptedSaveCopyName(target.name);
+    BesideCopy copy(folder, copyName);
+    if (!copy.create(old.st_mode & 0777)) {
+        if (errno == EEXIST)
+            fail(CannotSave, fileName,
+                 QCoreApplication::translate("SafeSave",
+                                             "\"%1\" is in the way of the copy of the old file "
+                                             "that the save makes first. Move it away, then save "
+                                             "again.")
+                     .arg(shown(target.folder + '/' + copyName)));
+        failToCreate(errno);
+    }
+    struct stat made;
+    if (::fstat(copy.fd(), &made) != 0 ||
+        ((made.st_uid != opened.st_uid || made.st_gid != opened.st_gid) &&
+         ::fchown(copy.fd(), opened.st_uid, opened.st_gid) != 0))
+        fail(CannotCreate, fileName, errorText(errno));
+    if (::fchmod(copy.fd(), opened.st_mode & 0777) != 0 || !copyAll(file.get(), copy.fd()) ||
+        (::fsync(folder) != 0 && errno != EINVAL))
+        fail(CannotCreate, fileName, errorText(errno));
+    if (seams.afterCreated)
+        seams.afterCreated();
+
+    try {
+        if (!emptyFile(file.get()))
+            fail(CannotWrite, fileName, errorText(errno));
+        if (seams.afterTruncated)
+            seams.afterTruncated();
+        writeAndSync(file.get(), bytes, fileName);
+    } catch (...) {
+        // Puts the old bytes back; where that fails too, the copy stays and is named.
+        if (emptyFile(file.get()) && copyAll(copy.fd(), file.get()))
+            throw;
+        copy.keep();
+        QString reason;
+        try {
+            throw;
+        } catch (const std::exception &error) {
+            reason = QString::fromLocal8Bit(error.what());
+        } catch (...) {
+        }
+        throw SaveError(QCoreApplication::translate(
+                            "SafeSave",
+                            "Cannot save \"%1\", and its old content could not be put back: it is "
+                            "in the copy at \"%2\". Put the copy in the file's place or delete it, "
+                            "then save again.\n%3")
+                            .arg(QDir::toNativeSeparators(fileName),
+                                 shown(target.folder + '/' + copyName), reason)
+                            .toStdString());
+    }
+}
+
 } // namespace
 
 void replaceFileSafely(const QString &fileName, std::string_view bytes)
@@ -578,6 +847,12 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes, const Sa
                                 "file cannot be replaced safely. Save it in another folder."));
         fail(CannotCreate, fileName, errorText(error));
     };
+    if (existing) {
+        settleLeftCopy(folder.get(), target, fileName);
+        if (old.st_nlink > 1)
+            return rewriteInPlace(folder.get(), target, fileName, old, where, bytes, seams,
+                                  failToCreate);
+    }
     const auto open = [&](Temporary &temporary, bool unnamed) {
         if (unnamed && temporary.openUnnamed())
             return;
@@ -609,15 +884,7 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes, const Sa
             fail(CannotCreate, fileName, errorText(errno));
         keepAttributes(fileName, folder.get(), target.name, old, temporary.fd());
     };
-    const auto fill = [&](Temporary &temporary) {
-        if (!writeAll(temporary.fd(), bytes))
-            fail(CannotWrite, fileName,
-                 errno == ENOSPC || errno == EDQUOT
-                     ? QStringLiteral("Not all of it could be written; the disk may be full.")
-                     : errorText(errno));
-        if (::fsync(temporary.fd()) != 0)
-            fail(CannotWrite, fileName, errorText(errno));
-    };
+    const auto fill = [&](Temporary &temporary) { writeAndSync(temporary.fd(), bytes, fileName); };
 
     Temporary temporary(folder.get(), target.name);
     open(temporary, !seams.namedTemporary);

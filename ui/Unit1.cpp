@@ -4,6 +4,7 @@
 #include "DisplayColor.h"
 #include "ErrorReport.h"
 #include "FileDropTarget.h"
+#include "InterruptedSaveCopy.h"
 #include "LargeReadProgress.h"
 #include "LatchGroup.h"
 #include "PaletteClipboard.h"
@@ -242,6 +243,11 @@ bool TAnalyzer::openFile(const QString &fileName, QString *whyNot)
     record(QStringLiteral("Open %1").arg(QFileInfo(fileName).fileName()), before);
     markUnchanged();
     rememberFolderOf(fileName);
+    if (const std::optional<QString> copy = interruptedSaveCopyOf(fileName))
+        showNotice(this, QStringLiteral("InterruptedSaveCopy"), tr("Open"),
+                   tr("A copy of \"%1\" from an interrupted save is at \"%2\". Compare the two "
+                      "and delete the one you do not want.")
+                       .arg(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(*copy)));
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -118,6 +119,13 @@ QString nameOf(uid_t uid)
     return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(uid);
 }
 
+// Where a save in place keeps the old file's copy until the new content is on the disk.
+QString copyBeside(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    return file.absolutePath() + "/." + file.fileName() + ".prismoda-backup";
+}
+
 QString describe(const Outcome &outcome)
 {
     return QStringLiteral("ending %1, onCreated %2: %3")
@@ -151,6 +159,20 @@ private:
         if (::chmod(encoded(folder).constData(), mode) != 0)
             return {};
         return folder;
+    }
+
+    // Gives the file more names: in its own folder, or the first other one in another folder.
+    QStringList addNames(const QString &fileName, int names, bool otherFolder)
+    {
+        QStringList all = {fileName};
+        const QString folder = otherFolder ? makeFolder("display", 0755) : m_temporary->path();
+        for (int name = 2; name <= names; ++name) {
+            const QString added = folder + QStringLiteral("/prismoda-%1.txt").arg(name);
+            if (::link(encoded(fileName).constData(), encoded(added).constData()) != 0)
+                return {};
+            all << added;
+        }
+        return all;
     }
 
 private slots:
@@ -507,6 +529,233 @@ private slots:
         QCOMPARE(outcome.ending, throwOnCreated ? Ending::OtherError : Ending::Saved);
         QCOMPARE(fileBytes(fileName), savedBytes(throwOnCreated ? 0 : 1));
         QCOMPARE(entriesOf(m_temporary->path()), QStringList{"prismoda.txt"});
+    }
+
+    void shouldSaveAFileUnderAllItsNames_data()
+    {
+        QTest::addColumn<int>("names");
+        QTest::addColumn<bool>("otherFolder");
+        QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("two names in one folder") << 2 << false << false << 0640;
+        QTest::newRow("three names in one folder") << 3 << false << false << 0604;
+        QTest::newRow("two names in two folders") << 2 << true << false << 0600;
+        QTest::newRow("three names in two folders") << 3 << true << false << 0664;
+        QTest::newRow("another user's file with two names") << 2 << true << true << 0644;
+    }
+
+    void shouldSaveAFileUnderAllItsNames()
+    {
+        QFETCH(int, names);
+        QFETCH(bool, otherFolder);
+        QFETCH(bool, otherOwner);
+        QFETCH(int, mode);
+        if (otherOwner)
+            NEEDS_ROOT();
+        const QString fileName = m_temporary->filePath("prismoda.txt");
+        QVERIFY(writeFileBytes(fileName, savedBytes(0)));
+        const uid_t owner = otherOwner ? OtherUser : ::geteuid();
+        const gid_t group = otherOwner ? OtherGroup : ::getegid();
+        QCOMPARE(::chown(encoded(fileName).constData(), owner, group), 0);
+        QCOMPARE(::chmod(encoded(fileName).constData(), mode_t(mode)), 0);
+        const QStringList all = addNames(fileName, names, otherFolder);
+        QCOMPARE(all.size(), names);
+        const QStringList entriesBefore = entriesOf(m_temporary->path());
+        const struct stat before = statusOf(fileName);
+
+        const Outcome outcome = saveHere(fileName, false);
+
+        QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
+        QVERIFY(outcome.created);
+        for (const QString &name : all) {
+            QCOMPARE(fileBytes(name), savedBytes(1));
+            const struct stat after = statusOf(name);
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_dev, before.st_dev);
+            QCOMPARE(after.st_nlink, nlink_t(names));
+            QCOMPARE(int(after.st_mode & 07777), mode);
+            QCOMPARE(after.st_uid, owner);
+            QCOMPARE(after.st_gid, group);
+        }
+        QCOMPARE(entriesOf(m_temporary->path()), entriesBefore);
+        if (otherFolder)
+            QCOMPARE(entriesOf(m_temporary->filePath("display")).size(), qsizetype(names - 1));
+    }
+
+    void shouldRefuseAFileWithOtherNamesWhereAFileWithOneIsRefused_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("refusal"); // empty where it is saved
+        QTest::newRow("another user's file of one's group") << "shared"
+                                                            << "belongs to another user or group";
+        QTest::newRow("a folder that takes no new file")
+            << "locked"
+            << "does not allow a new file beside the old one";
+        QTest::newRow("one's own file of one's other group") << "own"
+                                                             << "";
+    }
+
+    void shouldRefuseAFileWithOtherNamesWhereAFileWithOneIsRefused()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, refusal);
+        NEEDS_ROOT();
+        // As in the tests of a file with one name: the saver's own group is not the file's.
+        const gid_t fileGroup = 4242;
+        UserIdentity saver{OtherUser, 4243, {fileGroup}};
+        uid_t owner = place == "shared" ? 12345 : OtherUser;
+        gid_t group = fileGroup;
+        mode_t mode = 0664;
+        const QString folder = makeFolder(place, place == "locked" ? 0755 : 0777);
+        QVERIFY(!folder.isEmpty());
+        if (place == "locked") {
+            saver = {OtherUser, OtherGroup, {}};
+            group = OtherGroup;
+            mode = 0644;
+        }
+        const QString fileName = folder + "/prismoda.txt";
+        QVERIFY(writeFileBytes(fileName, savedBytes(0)));
+        QCOMPARE(::chown(encoded(fileName).constData(), owner, group), 0);
+        QCOMPARE(::chmod(encoded(fileName).constData(), mode), 0);
+        const QString other = makeFolder("display", 0755) + "/prismoda.txt";
+        QCOMPARE(::link(encoded(fileName).constData(), encoded(other).constData()), 0);
+
+        const Outcome outcome = saveAs(saver, fileName, false);
+
+        for (const QString &name : {fileName, other}) {
+            const struct stat after = statusOf(name);
+            QCOMPARE(after.st_uid, owner);
+            QCOMPARE(after.st_gid, group);
+            QCOMPARE(after.st_mode & 07777, mode);
+            QCOMPARE(after.st_nlink, nlink_t(2));
+            QCOMPARE(fileBytes(name), savedBytes(refusal.isEmpty() ? 1 : 0));
+        }
+        QCOMPARE(entriesOf(folder), QStringList{"prismoda.txt"});
+        if (refusal.isEmpty()) {
+            QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
+        } else {
+            QVERIFY2(outcome.ending == Ending::Refused, qPrintable(describe(outcome)));
+            QVERIFY2(outcome.message.contains(refusal), qPrintable(outcome.message));
+            QVERIFY2(outcome.message.contains(fileName), qPrintable(outcome.message));
+            QVERIFY(!outcome.created);
+        }
+    }
+
+    void shouldNameACopyThatAnInterruptedSaveLeft_data()
+    {
+        QTest::addColumn<int>("names");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("another palette, one name") << 1 << "other";
+        QTest::newRow("another palette, two names") << 2 << "other";
+        QTest::newRow("part of the file, two names") << 2 << "part";
+        QTest::newRow("the same bytes, one name") << 1 << "same";
+        QTest::newRow("the same bytes, two names") << 2 << "same";
+        QTest::newRow("a link to another file, one name") << 1 << "link";
+        QTest::newRow("a link to another file, two names") << 2 << "link";
+    }
+
+    void shouldNameACopyThatAnInterruptedSaveLeft()
+    {
+        QFETCH(int, names);
+        QFETCH(QString, copy);
+        const QString fileName = m_temporary->filePath("prismoda.txt");
+        QVERIFY(writeFileBytes(fileName, savedBytes(0)));
+        const QStringList all = addNames(fileName, names, true);
+        QCOMPARE(all.size(), names);
+        const QString copyName = copyBeside(fileName);
+        const QString elsewhere = m_temporary->filePath("elsewhere.txt");
+        QByteArray copyBytes = copy == "same" ? savedBytes(0) : savedBytes(1);
+        if (copy == "part")
+            copyBytes = savedBytes(0).left(40);
+        if (copy == "link") {
+            QVERIFY(writeFileBytes(elsewhere, "another file"));
+            QCOMPARE(::symlink("elsewhere.txt", encoded(copyName).constData()), 0);
+        } else {
+            QVERIFY(writeFileBytes(copyName, copyBytes));
+        }
+        QStringList entriesBefore = entriesOf(m_temporary->path());
+
+        const Outcome outcome = saveHere(fileName, false);
+
+        if (copy == "same") {
+            // Nothing is lost with a copy of the file's very bytes: it goes without a word.
+            QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
+            entriesBefore.removeOne(QFileInfo(copyName).fileName());
+            QCOMPARE(entriesOf(m_temporary->path()), entriesBefore);
+            for (const QString &name : all)
+                QCOMPARE(fileBytes(name), savedBytes(1));
+        } else if (copy == "link") {
+            // Only a regular file is a copy; a link is never followed, and where the save would
+            // make its copy, it is in the way.
+            QCOMPARE(fileBytes(elsewhere), QByteArray("another file"));
+            QVERIFY(S_ISLNK(statusOf(copyName).st_mode));
+            QCOMPARE(entriesOf(m_temporary->path()), entriesBefore);
+            if (names == 1) {
+                QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
+                QCOMPARE(fileBytes(fileName), savedBytes(1));
+            } else {
+                QVERIFY2(outcome.ending == Ending::Refused, qPrintable(describe(outcome)));
+                QVERIFY2(outcome.message.contains("\"" + copyName + "\" is in the way"),
+                         qPrintable(outcome.message));
+                for (const QString &name : all)
+                    QCOMPARE(fileBytes(name), savedBytes(0));
+            }
+        } else {
+            QVERIFY2(outcome.ending == Ending::Refused, qPrintable(describe(outcome)));
+            QCOMPARE(outcome.message,
+                     "Cannot save \"" + fileName +
+                         "\": a copy of it from an interrupted save is at \"" + copyName +
+                         "\". Compare the two, keep the one you want and delete the copy, then "
+                         "save again.");
+            QVERIFY(!outcome.created);
+            QCOMPARE(fileBytes(copyName), copyBytes);
+            for (const QString &name : all)
+                QCOMPARE(fileBytes(name), savedBytes(0));
+            QCOMPARE(entriesOf(m_temporary->path()), entriesBefore);
+        }
+    }
+
+    void shouldKeepTheOldContentWhenASaveInPlaceFails_data()
+    {
+        QTest::addColumn<bool>("onceEmptied");
+        QTest::newRow("interrupted once the copy is made") << false;
+        QTest::newRow("interrupted once the file is emptied") << true;
+    }
+
+    void shouldKeepTheOldContentWhenASaveInPlaceFails()
+    {
+        QFETCH(bool, onceEmptied);
+        const QString fileName = m_temporary->filePath("prismoda.txt");
+        QVERIFY(writeFileBytes(fileName, savedBytes(0)));
+        const QStringList all = addNames(fileName, 2, true);
+        QCOMPARE(all.size(), 2);
+        const QString copyName = copyBeside(fileName);
+        const QStringList entriesBefore = entriesOf(m_temporary->path());
+        const struct stat before = statusOf(fileName);
+        // What every name and the copy held when the save stopped.
+        QList<QByteArray> seen;
+        const std::function<void()> look = [&] {
+            for (const QString &name : all + QStringList{copyName})
+                seen << fileBytes(name);
+            throw std::runtime_error("interrupted");
+        };
+
+        QString error;
+        try {
+            replaceFileSafely(fileName, savedBytes(1).toStdString(),
+                              {false, onceEmptied ? nullptr : look, onceEmptied ? look : nullptr});
+        } catch (const std::runtime_error &interrupted) {
+            error = QString::fromStdString(interrupted.what());
+        }
+
+        QCOMPARE(error, QString("interrupted"));
+        for (const QString &name : all) {
+            QCOMPARE(fileBytes(name), savedBytes(0));
+            QCOMPARE(statusOf(name).st_ino, before.st_ino);
+        }
+        QCOMPARE(entriesOf(m_temporary->path()), entriesBefore);
+        const QByteArray emptied = onceEmptied ? QByteArray() : savedBytes(0);
+        QCOMPARE(seen, (QList<QByteArray>{emptied, emptied, savedBytes(0)}));
     }
 
     void shouldRemoveOnlyItsOwnLeftovers()

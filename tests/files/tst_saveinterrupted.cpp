@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr int Runs = 300;
+// A save in place of a file with two names syncs more often, so fewer runs take as long.
+constexpr int LinkedRuns = 150;
 constexpr quint32 Seed = 20261215;
 
 QByteArray encoded(const QString &fileName)
@@ -60,6 +63,34 @@ pid_t startVictim(const QString &fileName, bool named, bool once,
     return child;
 }
 
+// Runs one save to its end; the wait status, or -1 when the victim did not start.
+int saveOnce(const QString &fileName, bool named, const std::optional<UserIdentity> &user)
+{
+    const pid_t victim = startVictim(fileName, named, true, user);
+    int status = 0;
+    return victim > 0 && ::waitpid(victim, &status, 0) == victim ? status : -1;
+}
+
+QByteArray bytesOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Settles a copy left beside the file as a user would: the copy goes back into the file, through
+// its inode so that every name sees it, when the file is not a whole palette; then it goes.
+bool settleCopy(const QString &fileName, const QString &copy, const QByteArrayList &palettes)
+{
+    const QByteArray kept = bytesOf(copy);
+    if (!palettes.contains(bytesOf(fileName))) {
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(kept) != kept.size() || !file.flush())
+            return false;
+    }
+    return QFile::remove(copy);
+}
+
 QStringList straysIn(const QString &folder)
 {
     QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
@@ -90,16 +121,19 @@ private slots:
     {
         QTest::addColumn<QString>("place");
         QTest::addColumn<bool>("named");
-        QTest::newRow("folder") << "folder" << false;
-        QTest::newRow("folder, named temporary files") << "folder" << true;
-        QTest::newRow("read-only folder, writable file") << "read-only folder" << false;
-        QTest::newRow("tmpfs") << "tmpfs" << false;
+        QTest::addColumn<bool>("secondName"); // in another folder
+        QTest::newRow("folder") << "folder" << false << false;
+        QTest::newRow("folder, named temporary files") << "folder" << true << false;
+        QTest::newRow("read-only folder, writable file") << "read-only folder" << false << false;
+        QTest::newRow("tmpfs") << "tmpfs" << false << false;
+        QTest::newRow("folder, a second name") << "folder" << false << true;
     }
 
     void shouldLeaveTheOldOrTheNewFileWhenKilled()
     {
         QFETCH(QString, place);
         QFETCH(bool, named);
+        QFETCH(bool, secondName);
         if (::geteuid() != 0)
             QSKIP("needs root to mount a tmpfs and to save as another user");
         const QString folder = m_temporary->filePath("saves");
@@ -120,6 +154,13 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(old), old.size());
         }
+        const QString secondFile = m_temporary->filePath("display/prismoda.txt");
+        const QString copy = folder + "/.prismoda.txt.prismoda-backup";
+        if (secondName) {
+            QVERIFY(QDir().mkpath(m_temporary->filePath("display")));
+            QCOMPARE(::link(encoded(fileName).constData(), encoded(secondFile).constData()), 0);
+        }
+        const int runs = secondName ? LinkedRuns : Runs;
         std::optional<UserIdentity> user;
         const bool writable = place != "read-only folder";
         if (!writable) {
@@ -132,12 +173,35 @@ private slots:
         QRandomGenerator random(Seed);
         int olds = 0, news = 0, empties = 0, partials = 0, missing = 0;
         int runsWithStrays = 0;
-        for (int run = 0; run < Runs; ++run) {
+        int recovered = 0, lost = 0, copiesLeft = 0;
+        for (int run = 0; run < runs; ++run) {
             const pid_t victim = startVictim(fileName, named, false, user);
             QVERIFY2(victim > 0, "the victim did not start");
             ::usleep(useconds_t(random.bounded(1000, 30000)));
             ::kill(victim, SIGKILL);
             ::waitpid(victim, nullptr, 0);
+
+            if (secondName) {
+                // Both names are one inode; where it holds no whole palette, the copy must.
+                const QByteArray bytes = bytesOf(fileName);
+                QCOMPARE(bytesOf(secondFile), bytes);
+                const bool copyLeft = QFileInfo::exists(copy);
+                if (bytes == old)
+                    ++olds;
+                else if (bytes == saved)
+                    ++news;
+                else if (copyLeft && QByteArrayList{old, saved}.contains(bytesOf(copy)))
+                    ++recovered;
+                else
+                    ++lost;
+                if (copyLeft) {
+                    ++copiesLeft;
+                    // The last one stays for the save that runs through.
+                    if (run < runs - 1)
+                        QVERIFY(settleCopy(fileName, copy, {old, saved}));
+                }
+                continue;
+            }
 
             QFile file(fileName);
             if (!file.open(QIODevice::ReadOnly)) {
@@ -157,11 +221,51 @@ private slots:
                 ++runsWithStrays;
         }
 
+        if (secondName) {
+            // A copy the file's bytes do not match stops the next save until the user settled it.
+            int refusal = 0;
+            if (QFileInfo::exists(copy) && bytesOf(copy) != bytesOf(fileName)) {
+                const QByteArray before = bytesOf(fileName);
+                const QByteArray kept = bytesOf(copy);
+                refusal = saveOnce(fileName, named, user);
+                QVERIFY2(refusal != -1, "the victim did not start");
+                QVERIFY(WIFEXITED(refusal));
+                QCOMPARE(WEXITSTATUS(refusal), 1);
+                QCOMPARE(bytesOf(fileName), before);
+                QCOMPARE(bytesOf(copy), kept);
+                QVERIFY(settleCopy(fileName, copy, {old, saved}));
+            }
+            const int status = saveOnce(fileName, named, user);
+            QVERIFY2(status != -1, "the victim did not start");
+            const QStringList strays = straysIn(folder);
+
+            qInfo("%s: %d kills (seed %u): %d old, %d new, %d recovered from the copy, %d lost; "
+                  "%d left the copy, %s; %lld left temporary files after the last save",
+                  qPrintable(place + ", a second name"), runs, Seed, olds, news, recovered, lost,
+                  copiesLeft,
+                  WIFEXITED(refusal) && WEXITSTATUS(refusal) == 1 ? "the last one stopped a save"
+                                                                  : "none was left at the end",
+                  qlonglong(strays.size()));
+
+            QCOMPARE(lost, 0);
+            QVERIFY(olds > 0);
+            QVERIFY(news > 0);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+            QCOMPARE(strays, QStringList());
+            QCOMPARE(bytesOf(fileName), saved);
+            QCOMPARE(bytesOf(secondFile), saved);
+            struct stat first, second;
+            QCOMPARE(::stat(encoded(fileName).constData(), &first), 0);
+            QCOMPARE(::stat(encoded(secondFile).constData(), &second), 0);
+            QCOMPARE(first.st_ino, second.st_ino);
+            QCOMPARE(first.st_nlink, nlink_t(2));
+            return;
+        }
+
         // One save that runs to its end clears what the killed ones left.
-        const pid_t last = startVictim(fileName, named, true, user);
-        QVERIFY2(last > 0, "the victim did not start");
-        int status = 0;
-        QCOMPARE(::waitpid(last, &status, 0), last);
+        const int status = saveOnce(fileName, named, user);
+        QVERIFY2(status != -1, "the victim did not start");
         const QStringList strays = straysIn(folder);
 
         qInfo("%s: %d kills (seed %u): %d old, %d new, %d empty, %d partial, %d missing; "

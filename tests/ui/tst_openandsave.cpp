@@ -12,6 +12,7 @@
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -586,6 +587,59 @@ private slots:
         QCOMPARE(QDir(configHome() + "/Kelvado")
                      .entryList(QDir::AllEntries | QDir::System | QDir::Hidden),
                  entries);
+    }
+
+    void shouldOpenAndNameACopyThatAnInterruptedSaveLeft_data()
+    {
+        QTest::addColumn<QString>("beside");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("a copy") << "copy" << true;
+        QTest::newRow("a link of the copy's name") << "link" << false;
+        QTest::newRow("a folder of the copy's name") << "folder" << false;
+    }
+
+    void shouldOpenAndNameACopyThatAnInterruptedSaveLeft()
+    {
+        QFETCH(QString, beside);
+        QFETCH(bool, named);
+        const QString fileName = pathOf(QStringLiteral("left-%1/prismoda.txt").arg(beside));
+        const QString copy =
+            pathOf(QStringLiteral("left-%1/.prismoda.txt.prismoda-backup").arg(beside));
+        const Palette opened = distinctPalette();
+        QVERIFY(writeFileBytes(fileName, QByteArray::fromStdString(formatPaletteFile(opened))));
+        const QByteArray copyBytes = QByteArray::fromStdString(formatPaletteFile(Palette{}));
+        if (beside == "copy") {
+            QVERIFY(writeFileBytes(copy, copyBytes));
+        } else if (beside == "link") {
+            QVERIFY(writeFileBytes(pathOf("elsewhere.txt"), copyBytes));
+            QVERIFY(QFile::link(pathOf("elsewhere.txt"), copy));
+        } else {
+            QVERIFY(QDir().mkpath(copy));
+        }
+
+        QString text;
+        QAccessible::Role role = QAccessible::NoRole;
+        std::vector<DialogScript::Step> plan = {chooseFile(fileName)};
+        if (named)
+            plan.push_back([&](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                QVERIFY2(box && box->objectName() == "InterruptedSaveCopy",
+                         qPrintable(modal->objectName()));
+                text = box->text();
+                if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box))
+                    role = face->role();
+                DialogScript::accept(box);
+            });
+        runExactly("OpenButton", plan);
+
+        QCOMPARE(w()->editedPalette(), opened);
+        QVERIFY(!w()->isWindowModified());
+        if (named) {
+            QCOMPARE(text, "A copy of \"" + fileName + "\" from an interrupted save is at \"" +
+                               copy + "\". Compare the two and delete the one you do not want.");
+            QVERIFY(role == QAccessible::Dialog || role == QAccessible::AlertMessage);
+            QCOMPARE(fileBytes(copy), copyBytes);
+        }
     }
 
     void shouldKeepTheOldFileWhenSavingFails_data()
