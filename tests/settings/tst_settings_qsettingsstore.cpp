@@ -446,6 +446,67 @@ private slots:
         QCOMPARE(settingsText(), QByteArray("[General]\nPath=/new\n"));
     }
 
+    void shouldWaitForABusyLockOnlyAMoment_data()
+    {
+        QTest::addColumn<bool>("writing");
+        QTest::addColumn<bool>("stale");
+
+        QTest::newRow("read, lock of a live process") << false << false;
+        QTest::newRow("write, lock of a live process") << true << false;
+        QTest::newRow("read, lock of an ended process") << false << true;
+        QTest::newRow("write, lock of an ended process") << true << true;
+    }
+
+    // A lock held by a live process is refused within the bound; one left by a process that
+    // ended is taken over.
+    void shouldWaitForABusyLockOnlyAMoment()
+    {
+        QFETCH(bool, writing);
+        QFETCH(bool, stale);
+        const char *access = writing ? "write" : "read";
+        QSettingsStore().writePath(QStringLiteral("/old"));
+        const auto run = [writing] {
+            return writing ? errorOf([] { QSettingsStore().writePath(QStringLiteral("/new")); })
+                           : currentReadOutcome();
+        };
+        const auto timed = [&](const char *when) {
+            QElapsedTimer timer;
+            timer.start();
+            const QString outcome = run();
+            const auto took = std::chrono::nanoseconds(timer.nsecsElapsed());
+            qInfo("The %s %s took %.3f ms.", access, when, double(took.count()) / 1e6);
+            return std::make_pair(outcome, took);
+        };
+        const QString done = writing ? QStringLiteral("no error") : readOf(QStringLiteral("/old"));
+
+        std::unique_ptr<LockHolder> holder;
+        if (stale) {
+            QVERIFY(leaveStaleLock(lockName()));
+            QVERIFY(QFileInfo(lockName()).isFile());
+        } else {
+            holder = std::make_unique<LockHolder>(lockName());
+            QVERIFY(holder->isHolding());
+        }
+        const QByteArray before = settingsText();
+
+        const auto [held, whileHeld] = timed(stale ? "with the stale lock" : "while locked");
+        QVERIFY2(whileHeld < PromptAnswer, "the access waited for the lock");
+        if (stale) {
+            QCOMPARE(held, done);
+            QVERIFY(!QFileInfo::exists(lockName()));
+            return;
+        }
+        QCOMPARE(held, locked(access));
+        QCOMPARE(settingsText(), before);
+
+        holder.reset();
+        const auto [freed, afterRelease] = timed("after the release");
+        QVERIFY2(afterRelease < PromptAnswer, "the access waited for the lock");
+        QCOMPARE(freed, done);
+        QCOMPARE(settingsText(),
+                 QByteArray(writing ? "[General]\nPath=/new\n" : "[General]\nPath=/old\n"));
+    }
+
     void shouldRefuseWhatFileModesForbid_data()
     {
         QTest::addColumn<bool>("lockFolder");
