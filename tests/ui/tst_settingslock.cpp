@@ -174,27 +174,46 @@ private slots:
                 QCOMPARE(preview->vision(), visionNamed(vision).value());
         };
 
+        // The longest time the window did not answer while the command ran.
+        const auto stallOf = [&](const QString &fileName, bool reported, const char *vision,
+                                 const char *when) {
+            QElapsedTimer timer;
+            timer.start();
+            StallWatch stall;
+            run(fileName, reported, vision);
+            const std::chrono::nanoseconds longest = stall.longest();
+            qInfo("%s %s took %.1f ms; the window answered within %.1f ms.", qPrintable(command),
+                  when, milliseconds(std::chrono::nanoseconds(timer.nsecsElapsed())),
+                  milliseconds(longest));
+            return longest;
+        };
+
         auto holder = std::make_unique<LockHolder>(lockName());
         QVERIFY(holder->isHolding());
-        const QString whileLocked = target();
-        QElapsedTimer timer;
-        timer.start();
-        StallWatch stall;
-        run(whileLocked, true, "deuteranopia");
-        const std::chrono::nanoseconds longest = stall.longest();
-        qInfo("%s while locked took %.1f ms; the window answered within %.1f ms.",
-              qPrintable(command), milliseconds(std::chrono::nanoseconds(timer.nsecsElapsed())),
-              milliseconds(longest));
+        const QString first = target();
+        const std::chrono::nanoseconds reported =
+            stallOf(first, true, "deuteranopia", "while locked, the first time");
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(longest < AnswerBound, "the window did not answer");
-        checkDone(whileLocked, "deuteranopia");
+        // Only a bound for a hang: this stall also builds the notice, which the sanitizers slow.
+        QVERIFY2(reported < 2 * AnswerBound, "the window did not answer");
+        checkDone(first, "deuteranopia");
+        QCOMPARE(fileBytes(settingsFile()), sound);
+
+        // The notice is not shown again, so this stall is the lock's and the command's alone.
+        const QString whileLocked = target();
+        const std::chrono::nanoseconds locked =
+            stallOf(whileLocked, false, "protanopia", "while locked");
+        if (QTest::currentTestFailed())
+            return;
+        checkDone(whileLocked, "protanopia");
         QCOMPARE(fileBytes(settingsFile()), sound);
 
         // Once the lock is free the command stores its choice again.
         holder.reset();
         const QString afterRelease = target();
-        run(afterRelease, false, "tritanopia");
+        const std::chrono::nanoseconds free =
+            stallOf(afterRelease, false, "tritanopia", "with the lock free");
         if (QTest::currentTestFailed())
             return;
         checkDone(afterRelease, "tritanopia");
@@ -203,6 +222,12 @@ private slots:
                 ? QByteArray("Vision=tritanopia\n")
                 : "Path=" + QFile::encodeName(QFileInfo(afterRelease).path()) + "\n";
         QVERIFY2(fileBytes(settingsFile()).contains(stores), fileBytes(settingsFile()).constData());
+
+        // What the command itself costs, which the sanitizers stretch, is the same locked or
+        // not: the difference is the wait for the lock.
+        const std::chrono::nanoseconds waited = locked - free;
+        qInfo("The lock kept the window from answering for %.1f ms more.", milliseconds(waited));
+        QVERIFY2(waited < AnswerBound, "the window waited for the lock");
     }
 };
 
