@@ -12,9 +12,11 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -81,8 +83,11 @@ private:
     std::optional<FileStamp> m_damaged;
 };
 
-// How long an access waits for a lock that another process holds.
-constexpr int LockWaitMilliseconds = 2000;
+// The pauses between the tries of a lock that another process holds: an instance that writes
+// its few bytes frees it within them, and a window waits no longer than their sum.
+constexpr std::chrono::milliseconds LockRetryPauses[] = {
+    std::chrono::milliseconds(10), std::chrono::milliseconds(20), std::chrono::milliseconds(30),
+    std::chrono::milliseconds(40)};
 
 QString shownName(const QString &fileName)
 {
@@ -205,10 +210,17 @@ void throwUnlessLockable(Access access, const QString &fileName)
     if (lockInfo.exists() && !lockInfo.isFile())
         throw locked();
     QLockFile lock(lockName);
-    if (lock.tryLock(LockWaitMilliseconds))
-        return;
-    // Where no lock can be made, Qt gives up at once too.
-    if (lock.error() == QLockFile::LockFailedError)
+    // Each try takes over a lock whose process is gone; where no lock can be made, Qt gives up
+    // at once too.
+    const auto noLongerBusy = [&lock] {
+        return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
+    };
+    for (const std::chrono::milliseconds pause : LockRetryPauses) {
+        if (noLongerBusy())
+            return;
+        std::this_thread::sleep_for(pause);
+    }
+    if (!noLongerBusy())
         throw locked();
 }
 

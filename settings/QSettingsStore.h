@@ -6,7 +6,9 @@ namespace prismoda {
 
 // The values "Path" and "Vision" of the user's native settings of organisation "Kelvado",
 // application "Prismoda"; on Linux the file Kelvado/Prismoda.conf in the user's configuration
-// folder. Every read or write uses the settings for that one access only.
+// folder. Every read or write uses the settings for that one access only. A lock on the file
+// that another process holds is tried again for a tenth of a second at most, then the access
+// fails as locked.
 class QSettingsStore : public SettingsStore
 {
 public:

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -16,11 +15,11 @@
 #include <optional>
 
 #include "FifoWatch.h"
+#include "LockHolder.h"
 #include "SpecialFiles.h"
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace prismoda;
@@ -83,55 +82,6 @@ QString readOf(const QString &value)
 Q_DECLARE_METATYPE(Breakage)
 
 namespace {
-
-// Holds the lock of a file from a child process until destroyed.
-class LockHolder
-{
-public:
-    explicit LockHolder(const QString &lockName)
-    {
-        int ready[2];
-        int release[2];
-        if (::pipe(ready) != 0 || ::pipe(release) != 0)
-            return;
-        m_child = ::fork();
-        if (m_child == 0) {
-            ::close(ready[0]);
-            ::close(release[1]);
-            QLockFile lock(lockName);
-            const char held = lock.tryLock(0) ? '1' : '0';
-            if (::write(ready[1], &held, 1) != 1)
-                ::_exit(1);
-            char any;
-            while (::read(release[0], &any, 1) > 0) {
-            }
-            lock.unlock();
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(release[0]);
-        m_release = release[1];
-        char held = '0';
-        m_holding = m_child > 0 && ::read(ready[0], &held, 1) == 1 && held == '1';
-        ::close(ready[0]);
-    }
-    ~LockHolder()
-    {
-        if (m_release >= 0)
-            ::close(m_release);
-        if (m_child > 0)
-            ::waitpid(m_child, nullptr, 0);
-    }
-    LockHolder(const LockHolder &) = delete;
-    LockHolder &operator=(const LockHolder &) = delete;
-
-    bool isHolding() const { return m_holding; }
-
-private:
-    pid_t m_child = -1;
-    int m_release = -1;
-    bool m_holding = false;
-};
 
 // What can stand where a settings file belongs without being a regular file.
 enum class Node
@@ -494,6 +444,67 @@ private slots:
         QCOMPARE(currentReadOutcome(), readOf(QStringLiteral("/old")));
         QSettingsStore().writePath(QStringLiteral("/new"));
         QCOMPARE(settingsText(), QByteArray("[General]\nPath=/new\n"));
+    }
+
+    void shouldWaitForABusyLockOnlyAMoment_data()
+    {
+        QTest::addColumn<bool>("writing");
+        QTest::addColumn<bool>("stale");
+
+        QTest::newRow("read, lock of a live process") << false << false;
+        QTest::newRow("write, lock of a live process") << true << false;
+        QTest::newRow("read, lock of an ended process") << false << true;
+        QTest::newRow("write, lock of an ended process") << true << true;
+    }
+
+    // A lock held by a live process is refused within the bound; one left by a process that
+    // ended is taken over.
+    void shouldWaitForABusyLockOnlyAMoment()
+    {
+        QFETCH(bool, writing);
+        QFETCH(bool, stale);
+        const char *access = writing ? "write" : "read";
+        QSettingsStore().writePath(QStringLiteral("/old"));
+        const auto run = [writing] {
+            return writing ? errorOf([] { QSettingsStore().writePath(QStringLiteral("/new")); })
+                           : currentReadOutcome();
+        };
+        const auto timed = [&](const char *when) {
+            QElapsedTimer timer;
+            timer.start();
+            const QString outcome = run();
+            const auto took = std::chrono::nanoseconds(timer.nsecsElapsed());
+            qInfo("The %s %s took %.3f ms.", access, when, double(took.count()) / 1e6);
+            return std::make_pair(outcome, took);
+        };
+        const QString done = writing ? QStringLiteral("no error") : readOf(QStringLiteral("/old"));
+
+        std::unique_ptr<LockHolder> holder;
+        if (stale) {
+            QVERIFY(leaveStaleLock(lockName()));
+            QVERIFY(QFileInfo(lockName()).isFile());
+        } else {
+            holder = std::make_unique<LockHolder>(lockName());
+            QVERIFY(holder->isHolding());
+        }
+        const QByteArray before = settingsText();
+
+        const auto [held, whileHeld] = timed(stale ? "with the stale lock" : "while locked");
+        QVERIFY2(whileHeld < PromptAnswer, "the access waited for the lock");
+        if (stale) {
+            QCOMPARE(held, done);
+            QVERIFY(!QFileInfo::exists(lockName()));
+            return;
+        }
+        QCOMPARE(held, locked(access));
+        QCOMPARE(settingsText(), before);
+
+        holder.reset();
+        const auto [freed, afterRelease] = timed("after the release");
+        QVERIFY2(afterRelease < PromptAnswer, "the access waited for the lock");
+        QCOMPARE(freed, done);
+        QCOMPARE(settingsText(),
+                 QByteArray(writing ? "[General]\nPath=/new\n" : "[General]\nPath=/old\n"));
     }
 
     void shouldRefuseWhatFileModesForbid_data()
