@@ -42,6 +42,12 @@ const QString CannotCreate = QStringLiteral("Cannot create the file");
 const QString CannotWrite = QStringLiteral("Cannot write the file");
 const QString CannotReplace = QStringLiteral("Cannot save the file");
 
+QString changedWhileSaving()
+{
+    return QCoreApplication::translate("SafeSave",
+                                       "The file was changed while it was being saved. Try again.");
+}
+
 } // namespace
 
 // The new file is written beside the old one and renamed over it, so every moment leaves
@@ -519,8 +525,7 @@ void keepAttributes(const QString &fileName, int folder, const QByteArray &name,
                                        O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat opened;
     if (!original.isValid() || ::fstat(original.get(), &opened) != 0 || !sameFile(opened, old))
-        fail(CannotSave, fileName,
-             QStringLiteral("The file was changed while it was being saved. Try again."));
+        fail(CannotSave, fileName, changedWhileSaving());
 
     if (const std::optional<LostAttribute> lost = copyAttributes(original.get(), file)) {
         const QString shownName = QDir::toNativeSeparators(fileName);
@@ -543,7 +548,8 @@ void writeAndSync(int fd, std::string_view bytes, const QString &fileName)
     if (!writeAll(fd, bytes))
         fail(CannotWrite, fileName,
              errno == ENOSPC || errno == EDQUOT
-                 ? QStringLiteral("Not all of it could be written; the disk may be full.")
+                 ? QCoreApplication::translate(
+                       "SafeSave", "Not all of it could be written; the disk may be full.")
                  : errorText(errno));
     if (::fsync(fd) != 0)
         fail(CannotWrite, fileName, errorText(errno));
@@ -743,10 +749,7 @@ void rewriteInPlace(int folder, const Target &target, const QString &fileName,
     if (::fstat(file.get(), &opened) != 0)
         fail(CannotWrite, fileName, errorText(errno));
     if (!S_ISREG(opened.st_mode) || !sameFile(opened, old))
-        fail(CannotSave, fileName,
-             QCoreApplication::translate("SafeSave",
-                                         "The file was changed while it was being saved. Try "
-                                         "again."));
+        fail(CannotSave, fileName, changedWhileSaving());
     const int flags = ::fcntl(file.get(), F_GETFL);
     if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         fail(CannotWrite, fileName, errorText(errno));
@@ -828,8 +831,7 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes, const Sa
         linked ? QStringLiteral("\"%1\"").arg(shown(target.path)) : QStringLiteral("It");
     if (existing) {
         if (S_ISLNK(old.st_mode))
-            fail(CannotSave, fileName,
-                 QStringLiteral("The file was changed while it was being saved. Try again."));
+            fail(CannotSave, fileName, changedWhileSaving());
         if (!S_ISREG(old.st_mode))
             fail(CannotSave, fileName,
                  notReplaceable(old.st_mode, linked ? shown(target.path) : QString()));
