@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 // Answers the modal dialogs that commands show, one step for each dialog that comes up, in
 // order. Steps must act through queued calls (accept, reject, press) so no dialog's nested
@@ -52,6 +53,37 @@ public:
             focused->clearFocus();
         dialog->selectFile(fileName);
         accept(dialog);
+    }
+    // Runs command, answering exactly the planned dialogs; any further dialog is rejected and
+    // fails the check.
+    static void runExactly(const std::function<void()> &command, const std::vector<Step> &plan)
+    {
+        DialogScript script;
+        for (const Step &step : plan)
+            script.then(step);
+        QStringList unexpected;
+        for (int extra = 0; extra < 2; ++extra)
+            script.then([&unexpected](QWidget *modal) {
+                unexpected << modal->objectName() + ": " + modal->windowTitle();
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    reject(dialog);
+            });
+        command();
+        QCOMPARE(unexpected, QStringList());
+        QCOMPARE(script.answered(), int(plan.size()));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+    // Chooses fileName in the file dialog, or cancels it for an empty name.
+    static Step chooseFile(const QString &fileName)
+    {
+        return [fileName](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY2(dialog, "expected a file dialog");
+            if (fileName.isEmpty())
+                reject(dialog);
+            else
+                choose(dialog, fileName);
+        };
     }
     static void press(QMessageBox *box, QMessageBox::StandardButton which)
     {

@@ -91,15 +91,6 @@ private:
         };
     }
 
-    static DialogScript::Step chooseFile(const QString &fileName)
-    {
-        return [fileName](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            QVERIFY2(dialog, "expected a file dialog");
-            DialogScript::choose(dialog, fileName);
-        };
-    }
-
     static DialogScript::Step catchError(ErrorShown &shown)
     {
         return [&shown](QWidget *modal) {
@@ -122,27 +113,14 @@ private:
     void saveAs(const QString &fileName)
     {
         DialogScript script;
-        script.then(chooseFile(fileName));
+        script.then(DialogScript::chooseFile(fileName));
         runWith("SaveButton", script);
     }
 
     // Runs one command whose dialogs must be exactly the planned ones.
     void runExactly(const char *button, const std::vector<DialogScript::Step> &plan)
     {
-        DialogScript script;
-        for (const DialogScript::Step &step : plan)
-            script.then(step);
-        QStringList unexpected;
-        for (int extra = 0; extra < 2; ++extra)
-            script.then([&unexpected](QWidget *modal) {
-                unexpected << modal->objectName() + ": " + modal->windowTitle();
-                if (auto *dialog = qobject_cast<QDialog *>(modal))
-                    DialogScript::reject(dialog);
-            });
-        clickOn(findButton(w(), button));
-        QCOMPARE(unexpected, QStringList());
-        QCOMPARE(script.answered(), int(plan.size()));
-        QVERIFY(!QApplication::activeModalWidget());
+        DialogScript::runExactly([&] { clickOn(findButton(w(), button)); }, plan);
     }
 
     DialogScript::Step expectSettingsReport(const QString &reason)
@@ -293,7 +271,7 @@ private slots:
         QVERIFY(writeFileBytes(fileName, "10,20,30\t// 0\r\n40,50,60\t// 1\r\n"));
 
         DialogScript script;
-        script.then(chooseFile(fileName));
+        script.then(DialogScript::chooseFile(fileName));
         runWith("OpenButton", script);
 
         QCOMPARE(w()->editedPalette().SlotColor(1), (Rgb{10, 20, 30}));
@@ -310,7 +288,7 @@ private slots:
         const QString first = pathOf("first/prismoda.txt");
         QVERIFY(writeFileBytes(first, "1,2,3,\r\n"));
         DialogScript open;
-        open.then(chooseFile(first));
+        open.then(DialogScript::chooseFile(first));
         runWith("OpenButton", open);
         QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Path").toString(),
                  pathOf("first"));
@@ -345,7 +323,7 @@ private slots:
 
         QString question;
         DialogScript declined;
-        declined.then(chooseFile(fileName))
+        declined.then(DialogScript::chooseFile(fileName))
             .then([&](QWidget *modal) {
                 auto *box = qobject_cast<QMessageBox *>(modal);
                 QVERIFY2(box, "expected the question before replacing");
@@ -363,7 +341,7 @@ private slots:
         QCOMPARE(fileBytes(fileName), QByteArray("old bytes"));
 
         DialogScript accepted;
-        accepted.then(chooseFile(fileName)).then([](QWidget *modal) {
+        accepted.then(DialogScript::chooseFile(fileName)).then([](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY2(box, "expected the question before replacing");
             DialogScript::press(box, QMessageBox::Yes);
@@ -475,7 +453,7 @@ private slots:
         clickOn(findButton(w(), "PutButton"));
         QVERIFY(w()->editedPalette().colors() != palette.colors());
         const QString second = target();
-        runExactly(button, {chooseFile(second)});
+        runExactly(button, {DialogScript::chooseFile(second)});
         if (QTest::currentTestFailed())
             return;
         checkDone(second);
@@ -559,7 +537,7 @@ private slots:
         // of the file is not stored either, which is not reported again.
         for (const bool first : {true, false}) {
             const QString fileName = target();
-            std::vector<DialogScript::Step> plan{chooseFile(fileName)};
+            std::vector<DialogScript::Step> plan{DialogScript::chooseFile(fileName)};
             if (first)
                 plan.insert(plan.begin(), expectSettingsReport(reason));
             QElapsedTimer timer;
@@ -619,7 +597,7 @@ private slots:
 
         QString text;
         QAccessible::Role role = QAccessible::NoRole;
-        std::vector<DialogScript::Step> plan = {chooseFile(fileName)};
+        std::vector<DialogScript::Step> plan = {DialogScript::chooseFile(fileName)};
         if (named)
             plan.push_back([&](QWidget *modal) {
                 auto *box = qobject_cast<QMessageBox *>(modal);
@@ -677,7 +655,7 @@ private slots:
         clickOn(findButton(w(), "PutButton"));
         ErrorShown shown;
         DialogScript script;
-        script.then(chooseFile(fileName))
+        script.then(DialogScript::chooseFile(fileName))
             .then([](QWidget *modal) {
                 auto *box = qobject_cast<QMessageBox *>(modal);
                 QVERIFY2(box && box->objectName() != "ErrorReport", "expected the question");

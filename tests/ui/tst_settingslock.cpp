@@ -56,32 +56,7 @@ private:
     // Runs the command of the button, answering exactly the planned dialogs.
     void runExactly(const char *button, const std::vector<DialogScript::Step> &plan)
     {
-        DialogScript script;
-        for (const DialogScript::Step &step : plan)
-            script.then(step);
-        QStringList unexpected;
-        for (int extra = 0; extra < 2; ++extra)
-            script.then([&unexpected](QWidget *modal) {
-                unexpected << modal->objectName() + ": " + modal->windowTitle();
-                if (auto *dialog = qobject_cast<QDialog *>(modal))
-                    DialogScript::reject(dialog);
-            });
-        clickOn(findButton(w(), button));
-        QCOMPARE(unexpected, QStringList());
-        QCOMPARE(script.answered(), int(plan.size()));
-        QVERIFY(!QApplication::activeModalWidget());
-    }
-
-    static DialogScript::Step chooseFile(const QString &fileName)
-    {
-        return [fileName](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            QVERIFY2(dialog, "expected a file dialog");
-            if (fileName.isEmpty())
-                DialogScript::reject(dialog);
-            else
-                DialogScript::choose(dialog, fileName);
-        };
+        DialogScript::runExactly([&] { clickOn(findButton(w(), button)); }, plan);
     }
 
     static DialogScript::Step expectLockedReport()
@@ -134,7 +109,7 @@ private slots:
             preview = openPreview();
             QVERIFY(preview);
         } else {
-            runExactly(button, {chooseFile(QString())});
+            runExactly(button, {DialogScript::chooseFile(QString())});
         }
 
         const QString stored = pathOf("stored");
@@ -160,9 +135,9 @@ private slots:
             if (command == "Vision")
                 visionAction(*preview, vision)->trigger();
             else if (reported)
-                runExactly(button, {expectLockedReport(), chooseFile(fileName)});
+                runExactly(button, {expectLockedReport(), DialogScript::chooseFile(fileName)});
             else
-                runExactly(button, {chooseFile(fileName)});
+                runExactly(button, {DialogScript::chooseFile(fileName)});
         };
         const auto checkDone = [&](const QString &fileName, const char *vision) {
             if (command == "Open")
