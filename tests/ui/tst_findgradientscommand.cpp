@@ -199,9 +199,11 @@ private slots:
 
         openDesigned();
         pressKey(w(), Qt::Key_G, Qt::ControlModifier);
-        const int steps = w()->undoStack()->count();
+        QCOMPARE(w()->undoStack()->count(), 2);
+        const QString found = captionsOf(w());
         pressKey(w(), Qt::Key_G, Qt::ControlModifier);
-        QCOMPARE(w()->undoStack()->count(), steps);
+        QCOMPARE(captionsOf(w()), found);
+        QCOMPARE(w()->undoStack()->count(), 2);
     }
 
     void shouldDisablePutWhenTheCurrentSlotBecomesDerived()
@@ -312,6 +314,7 @@ private slots:
 
     void shouldKeepTheSettingChosenInTheMenu()
     {
+        QVERIFY(actionNamed(w(), "FindGradientsAfterOpenAction"));
         bool shownChecked = true;
         withContextMenu(w(), [&](QMenu *menu) {
             shownChecked = actionNamed(w(), "FindGradientsAfterOpenAction")->isChecked();
