@@ -1,5 +1,6 @@
 #include "Palette.h"
 
+#include "FindGradients.h"
 #include "GradientFill.h"
 
 #include <algorithm>
@@ -85,6 +86,11 @@ void Palette::LoadAll(const PaletteColors &colors)
 {
     for (int slot = 1; slot <= SlotCount; ++slot)
         at(slot) = ColorSlot{colors[static_cast<std::size_t>(slot - 1)], KeyMarker};
+}
+
+void Palette::FindGradients()
+{
+    m_slots = prismoda::FindGradients(m_slots);
 }
 
 PaletteColors Palette::colors() const

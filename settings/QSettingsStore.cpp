@@ -324,4 +324,15 @@ void QSettingsStore::writeVision(const QString &name)
     writeValue(QStringLiteral("Vision"), name);
 }
 
+bool QSettingsStore::readFindGradientsAfterOpen()
+{
+    return readValue(QStringLiteral("FindGradientsAfterOpen")) == QLatin1String("true");
+}
+
+void QSettingsStore::writeFindGradientsAfterOpen(bool on)
+{
+    writeValue(QStringLiteral("FindGradientsAfterOpen"),
+               on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
 } // namespace prismoda

@@ -4,11 +4,11 @@
 
 namespace prismoda {
 
-// The values "Path" and "Vision" of the user's native settings of organisation "Kelvado",
-// application "Prismoda"; on Linux the file Kelvado/Prismoda.conf in the user's configuration
-// folder. Every read or write uses the settings for that one access only. A lock on the file
-// that another process holds is tried again for a tenth of a second at most, then the access
-// fails as locked.
+// The values "Path", "Vision" and "FindGradientsAfterOpen" of the user's native settings of
+// organisation "Kelvado", application "Prismoda"; on Linux the file Kelvado/Prismoda.conf in the
+// user's configuration folder. Every read or write uses the settings for that one access only. A
+// lock on the file that another process holds is tried again for a tenth of a second at most, then
+// the access fails as locked.
 class QSettingsStore : public SettingsStore
 {
 public:
@@ -21,6 +21,9 @@ public:
     // As readPath and writePath, for the value "Vision".
     QString readVision() override;
     void writeVision(const QString &name) override;
+    // As readPath and writePath, for the value "FindGradientsAfterOpen": "true" or "false".
+    bool readFindGradientsAfterOpen() override;
+    void writeFindGradientsAfterOpen(bool on) override;
 };
 
 } // namespace prismoda

@@ -15,7 +15,8 @@ public:
     {}
 };
 
-// Keeps one folder text and the preview's colour-vision choice per user between runs.
+// Keeps one folder text, the preview's colour-vision choice and whether Open finds the
+// gradients per user between runs.
 class SettingsStore
 {
 public:
@@ -30,6 +31,11 @@ public:
     virtual QString readVision() = 0;
     // Throws SettingsError.
     virtual void writeVision(const QString &name) = 0;
+    // Whether an opened palette gets its gradients found; false when nothing or anything but
+    // "true" is stored. Throws SettingsError.
+    virtual bool readFindGradientsAfterOpen() = 0;
+    // Throws SettingsError.
+    virtual void writeFindGradientsAfterOpen(bool on) = 0;
 };
 
 } // namespace prismoda

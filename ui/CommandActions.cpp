@@ -3,6 +3,7 @@
 #include "PaletteClipboard.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QUndoStack>
 #include <QWidget>
@@ -49,6 +50,13 @@ CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack)
                                      {ctrlShift(Qt::Key_V)});
     actions.chooseColor = addAction(window, QStringLiteral("Choose colour..."), "ChooseColorAction",
                                     {ctrl(Qt::Key_K)});
+    actions.findGradients =
+        addAction(window, QCoreApplication::translate("CommandActions", "Find gradients"),
+                  "FindGradientsAction", {ctrl(Qt::Key_G)});
+    actions.findGradientsAfterOpen = addAction(
+        window, QCoreApplication::translate("CommandActions", "Find gradients after Open"),
+        "FindGradientsAfterOpenAction", {});
+    actions.findGradientsAfterOpen->setCheckable(true);
     actions.open = addAction(window, QStringLiteral("Open..."), "OpenAction", {ctrl(Qt::Key_O)});
     actions.save = addAction(window, QStringLiteral("Save..."), "SaveAction", {ctrl(Qt::Key_S)});
     actions.preview =
@@ -71,6 +79,8 @@ void execCommandMenu(const CommandActions &actions, QWidget *parent, QPoint glob
     menu.addActions({actions.copyColor, actions.pasteColor, actions.chooseColor});
     menu.addSeparator();
     menu.addActions({actions.copyPalette, actions.pastePalette});
+    menu.addSeparator();
+    menu.addActions({actions.findGradients, actions.findGradientsAfterOpen});
     menu.addSeparator();
     menu.addActions({actions.open, actions.save});
     menu.addSeparator();

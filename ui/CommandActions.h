@@ -17,6 +17,9 @@ struct CommandActions
     QAction *chooseColor = nullptr;
     QAction *copyPalette = nullptr;
     QAction *pastePalette = nullptr;
+    QAction *findGradients = nullptr;
+    // Checkable: whether Open, a drop and the command line find the gradients of what they load.
+    QAction *findGradientsAfterOpen = nullptr;
     QAction *open = nullptr;
     QAction *save = nullptr;
     QAction *preview = nullptr;

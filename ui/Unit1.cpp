@@ -102,6 +102,9 @@ void TAnalyzer::connectCommands()
     runOn(m_actions.pastePalette, &QAction::triggered, [this] { pastePalette(); });
     runOn(m_actions.chooseColor, &QAction::triggered, [this] { chooseColor(); });
     runOn(m_actions.preview, &QAction::triggered, [this] { showPreview(); });
+    runOn(m_actions.findGradients, &QAction::triggered, [this] { findGradients(); });
+    connect(m_actions.findGradientsAfterOpen, &QAction::triggered, this,
+            [this](bool on) { runCommand(this, [this, on] { setFindGradientsAfterOpen(on); }); });
     // The same as a click on the button, latching included.
     connect(m_actions.open, &QAction::triggered, this, [this] {
         if (!m_reading)
@@ -240,9 +243,14 @@ bool TAnalyzer::openFile(const QString &fileName, QString *whyNot)
     if (!colors)
         return false;
     loadPalette(*colors);
+    const bool remembered = rememberFolderOf(fileName);
+    if (findsGradientsAfterOpen(remembered)) {
+        m_palette.FindGradients();
+        showSlots();
+        ui->PutButton->setEnabled(m_palette.CanPut());
+    }
     record(QStringLiteral("Open %1").arg(QFileInfo(fileName).fileName()), before);
     markUnchanged();
-    rememberFolderOf(fileName);
     if (const std::optional<QString> copy = interruptedSaveCopyOf(fileName))
         showNotice(this, QStringLiteral("InterruptedSaveCopy"), tr("Open"),
                    tr("A copy of \"%1\" from an interrupted save is at \"%2\". Compare the two "
@@ -251,9 +259,25 @@ bool TAnalyzer::openFile(const QString &fileName, QString *whyNot)
     return true;
 }
 
-void TAnalyzer::rememberFolderOf(const QString &fileName)
+bool TAnalyzer::rememberFolderOf(const QString &fileName)
 {
-    m_settingsReport->run([&] { m_folder.StoreFolderOf(fileName); });
+    return m_settingsReport->run([&] { m_folder.StoreFolderOf(fileName); });
+}
+
+bool TAnalyzer::findsGradientsAfterOpen(bool settingsAnswered)
+{
+    if (!m_findGradientsAfterOpen && settingsAnswered) {
+        runSettingsQuietly(
+            [this] { m_findGradientsAfterOpen = m_settings->readFindGradientsAfterOpen(); });
+    }
+    return m_findGradientsAfterOpen.value_or(false);
+}
+
+void TAnalyzer::setFindGradientsAfterOpen(bool on)
+{
+    m_findGradientsAfterOpen = on;
+    m_actions.findGradientsAfterOpen->setChecked(on);
+    m_settingsReport->run([this, on] { m_settings->writeFindGradientsAfterOpen(on); });
 }
 
 std::optional<PaletteColors> TAnalyzer::readFile(const QString &fileName, QString *whyNot)
@@ -387,6 +411,17 @@ void TAnalyzer::chooseColor()
         setMixer(dialog.selectedColor());
 }
 
+void TAnalyzer::findGradients()
+{
+    const PaletteState before = currentState();
+    m_palette.FindGradients();
+    if (m_palette == before.palette)
+        return;
+    showSlots();
+    ui->PutButton->setEnabled(m_palette.CanPut());
+    record(tr("Find gradients"), before);
+}
+
 void TAnalyzer::showPreview()
 {
     if (!m_preview) {
@@ -456,6 +491,7 @@ void TAnalyzer::closeEvent(QCloseEvent *event)
 void TAnalyzer::contextMenuEvent(QContextMenuEvent *event)
 {
     updatePasteActions(m_actions, QGuiApplication::clipboard()->mimeData());
+    m_actions.findGradientsAfterOpen->setChecked(findsGradientsAfterOpen());
     execCommandMenu(m_actions, this, event->globalPos());
 }
 

@@ -91,6 +91,12 @@ private:
     void pastePalette();
     void chooseColor();
     void showPreview();
+    void findGradients();
+    // Whether an opened palette gets its gradients found, read from the settings at first need.
+    // Read only when the settings answered just now, so that a locked settings file is not
+    // waited for twice in one command; a setting that cannot be read counts as off.
+    bool findsGradientsAfterOpen(bool settingsAnswered = true);
+    void setFindGradientsAfterOpen(bool on);
 
     // The colours last opened or saved, or those of the start: the file holds nothing else.
     void markUnchanged();
@@ -109,7 +115,8 @@ private:
     QString initialFolder();
     // The one place where the dialogs' folder is stored: after a file was read through or saved,
     // never after a refusal, a failure or a cancel.
-    void rememberFolderOf(const QString &fileName);
+    // Returns whether the settings took it.
+    bool rememberFolderOf(const QString &fileName);
     void loadPalette(const prismoda::PaletteColors &colors);
     // Sets the three scroll bars as Get does, each raising ColorChange when it moves.
     void setMixer(const QColor &color);
@@ -140,4 +147,6 @@ private:
     // Closed during a read: closes once the read has ended.
     bool m_closeAfterRead = false;
     bool m_placed = false;
+    // Whether Open finds the gradients, once read from the settings or chosen.
+    std::optional<bool> m_findGradientsAfterOpen;
 };

@@ -318,6 +318,55 @@ private slots:
         QCOMPARE(diskState(), broken);
     }
 
+    void shouldKeepFindGradientsAfterOpenBesideTheOthers()
+    {
+        QCOMPARE(QSettingsStore().readFindGradientsAfterOpen(), false);
+        QSettingsStore().writePath(QStringLiteral("/kept/folder"));
+        QSettingsStore().writeVision(QStringLiteral("deuteranopia"));
+        QSettingsStore().writeFindGradientsAfterOpen(true);
+        QCOMPARE(settingsText(), QByteArray("[General]\nFindGradientsAfterOpen=true\n"
+                                            "Path=/kept/folder\nVision=deuteranopia\n"));
+
+        QVERIFY(replaceSettingsFile(settingsText()));
+        QCOMPARE(QSettingsStore().readFindGradientsAfterOpen(), true);
+        QSettingsStore().writeFindGradientsAfterOpen(false);
+        QCOMPARE(QSettingsStore().readFindGradientsAfterOpen(), false);
+        QCOMPARE(QSettingsStore().readPath(), QStringLiteral("/kept/folder"));
+        QCOMPARE(QSettingsStore().readVision(), QStringLiteral("deuteranopia"));
+    }
+
+    void shouldFindGradientsAfterOpenOnlyWhenTrueIsStored_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("true") << QByteArray("[General]\nFindGradientsAfterOpen=true\n") << true;
+        QTest::newRow("false") << QByteArray("[General]\nFindGradientsAfterOpen=false\n") << false;
+        QTest::newRow("nothing stored") << QByteArray("[General]\nPath=/x\n") << false;
+        QTest::newRow("one") << QByteArray("[General]\nFindGradientsAfterOpen=1\n") << false;
+        QTest::newRow("other case")
+            << QByteArray("[General]\nFindGradientsAfterOpen=TRUE\n") << false;
+        QTest::newRow("other section")
+            << QByteArray("[Prismoda]\nFindGradientsAfterOpen=true\n") << false;
+    }
+
+    void shouldFindGradientsAfterOpenOnlyWhenTrueIsStored()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, on);
+        QVERIFY(replaceSettingsFile(text));
+        QCOMPARE(QSettingsStore().readFindGradientsAfterOpen(), on);
+    }
+
+    void shouldRefuseFindGradientsAfterOpenInADamagedFile()
+    {
+        QVERIFY(breakSettings(Breakage::UnterminatedSection));
+        const QString broken = diskState();
+        QCOMPARE(errorOf([] { QSettingsStore().readFindGradientsAfterOpen(); }), damagedText());
+        QCOMPARE(errorOf([] { QSettingsStore().writeFindGradientsAfterOpen(true); }),
+                 damagedText());
+        QCOMPARE(diskState(), broken);
+    }
+
     void shouldReadOnlyPathOfTheGeneralSection_data()
     {
         QTest::addColumn<QByteArray>("text");

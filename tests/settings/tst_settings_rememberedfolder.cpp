@@ -26,6 +26,8 @@ public:
     }
     QString readVision() override { return {}; }
     void writeVision(const QString &) override {}
+    bool readFindGradientsAfterOpen() override { return false; }
+    void writeFindGradientsAfterOpen(bool) override {}
 
     QString path;
     int reads = 0;
@@ -42,6 +44,14 @@ public:
     }
     QString readVision() override { throw SettingsError(QStringLiteral("cannot read")); }
     void writeVision(const QString &) override
+    {
+        throw SettingsError(QStringLiteral("cannot write"));
+    }
+    bool readFindGradientsAfterOpen() override
+    {
+        throw SettingsError(QStringLiteral("cannot read"));
+    }
+    void writeFindGradientsAfterOpen(bool) override
     {
         throw SettingsError(QStringLiteral("cannot write"));
     }
