@@ -2,6 +2,7 @@
 // context menu.
 
 #include "FlatButtonAccessible.h"
+#include "PreviewWindow.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
@@ -272,6 +273,20 @@ private slots:
         QVERIFY(editor->isVisible());
         QCOMPARE(editor->text(), QString("9"));
         QCOMPARE(findScrollBar(w(), "Red")->value(), 255);
+    }
+
+    // In the preview, Shift+F10 opens the preview's own menu, as the menu key does there.
+    void shiftF10ShouldOpenThePreviewsMenu()
+    {
+        w()->findChild<QAction *>("PreviewAction")->trigger();
+        QWidget *preview = w()->previewWindow();
+        QVERIFY(preview);
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QApplication::setActiveWindow(preview);
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : preview;
+        QCOMPARE(target->window(), preview);
+        const OpenedMenu menu = pressForMenu(target, Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(menu.name, QString("PreviewMenu"));
     }
 
     void otherKeysShouldNotOpenTheMenu_data()
