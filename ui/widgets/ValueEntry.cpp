@@ -149,6 +149,7 @@ void ValueEntry::close()
     if (!m_open)
         return;
     m_open = false;
+    m_refusedClick = false;
     qApp->removeEventFilter(this);
     if (m_editor->hasFocus())
         m_bar->setFocus(Qt::OtherFocusReason);
