@@ -15,6 +15,8 @@ QAction *addAction(QWidget *window, QAction *action, const char *name,
 {
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(shortcuts);
+    // Shown in the menu whatever the desktop's default.
+    action->setShortcutVisibleInContextMenu(true);
     window->addAction(action);
     return action;
 }
@@ -68,6 +70,11 @@ void updatePasteActions(const CommandActions &actions, const QMimeData *clipboar
 {
     actions.pasteColor->setEnabled(offersColor(clipboard));
     actions.pastePalette->setEnabled(offersPalette(clipboard));
+}
+
+QString shortcutText(const QAction *action)
+{
+    return action->shortcut().toString(QKeySequence::NativeText);
 }
 
 void execCommandMenu(const CommandActions &actions, QWidget *parent, QPoint globalPosition)

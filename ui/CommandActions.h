@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
 class QAction;
 class QMimeData;
@@ -31,6 +32,9 @@ CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack);
 
 // Enables the paste commands as the clipboard's content allows.
 void updatePasteActions(const CommandActions &actions, const QMimeData *clipboard);
+
+// The action's first shortcut as the desktop writes it, such as "Ctrl+O".
+QString shortcutText(const QAction *action);
 
 // The right-click menu of the window.
 void execCommandMenu(const CommandActions &actions, QWidget *parent, QPoint globalPosition);

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "ApplicationTitle.h"
+#include "ContextMenuKey.h"
 #include "DisplayColor.h"
 #include "ErrorReport.h"
 #include "FileDropTarget.h"
@@ -56,6 +57,8 @@ TAnalyzer::TAnalyzer(QWidget *parent)
     m_undoStack = new QUndoStack(this);
     m_actions = addCommandActions(this, m_undoStack);
     connectCommands();
+    addButtonCommands();
+    addContextMenuKey(this);
 
     connect(this, &TAnalyzer::paletteChanged, this, [this] { updateModified(); });
     markUnchanged();
@@ -121,6 +124,46 @@ void TAnalyzer::connectCommands()
     QClipboard *clipboard = QGuiApplication::clipboard();
     connect(clipboard, &QClipboard::dataChanged, this,
             [this, clipboard] { updatePasteActions(m_actions, clipboard->mimeData()); });
+}
+
+void TAnalyzer::addButtonCommands()
+{
+    const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
+    const auto ctrlShift = [](Qt::Key key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); };
+    // The same as a click on the button; its shortcuts work in the preview too.
+    const auto add = [this](FlatButton *button, const char *name,
+                            const QList<QKeySequence> &shortcuts) {
+        auto *action = new QAction(button->text(), this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(shortcuts);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, button] {
+            if (!m_reading)
+                button->click();
+        });
+        return shortcutText(action);
+    };
+    const auto describe = [](FlatButton *button, const QString &text) {
+        button->setToolTip(text);
+        button->setAccessibleDescription(text);
+    };
+
+    describe(
+        ui->PutButton,
+        tr("Stores the mixer's colour in the current key slot and fills the gradients (%1).")
+            .arg(add(ui->PutButton, "PutAction", {ctrl(Qt::Key_Return), ctrl(Qt::Key_Enter)})));
+    describe(ui->GetButton, tr("Loads the current slot's colour into the mixer (%1).")
+                                .arg(add(ui->GetButton, "GetAction",
+                                         {ctrlShift(Qt::Key_Return), ctrlShift(Qt::Key_Enter)})));
+    describe(ui->OpenButton, tr("Opens a palette file; every slot becomes a key slot (%1).")
+                                 .arg(shortcutText(m_actions.open)));
+    describe(ui->SaveButton, tr("Saves the palette, gradients included, to a file (%1).")
+                                 .arg(shortcutText(m_actions.save)));
+    describe(ui->ClearButton,
+             tr("Makes every colour white and every slot but the fixed ones derived (%1).")
+                 .arg(add(ui->ClearButton, "ClearAction", {ctrlShift(Qt::Key_Delete)})));
+    describe(ui->ByeButton, tr("Quits, asking first whether to save changes (%1).")
+                                .arg(add(ui->ByeButton, "ByeAction", {ctrl(Qt::Key_Q)})));
 }
 
 FlatButton *TAnalyzer::slotButton(int slot) const

@@ -74,6 +74,8 @@ private:
 
     void connectControls();
     void connectCommands();
+    // Shortcuts for the command buttons, and tooltips that name them.
+    void addButtonCommands();
     // Runs the command on every signal, under the standard error report; not while a file is
     // read, which lets events run.
     template <typename Sender, typename Signal>

@@ -1,5 +1,6 @@
 #include "ValueEntry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -115,17 +116,18 @@ void ValueEntry::open()
     qApp->installEventFilter(this);
 }
 
-void ValueEntry::accept()
+bool ValueEntry::accept()
 {
     const std::optional<int> value = channelValue(m_editor->text());
     if (!value) {
         QApplication::beep();
         showRefused(true);
         m_editor->selectAll();
-        return;
+        return false;
     }
     close();
     m_bar->setValue(*value);
+    return true;
 }
 
 void ValueEntry::showRefused(bool refused)
@@ -134,7 +136,12 @@ void ValueEntry::showRefused(bool refused)
     m_editor->setToolTip(refused ? Refusal : QString());
     m_editor->setAccessibleDescription(refused ? Refusal : QString());
     if (refused)
-        QToolTip::showText(m_editor->mapToGlobal(QPoint(0, m_editor->height())), Refusal, m_editor);
+        showRefusalTip();
+}
+
+void ValueEntry::showRefusalTip()
+{
+    QToolTip::showText(m_editor->mapToGlobal(QPoint(0, m_editor->height())), Refusal, m_editor);
 }
 
 void ValueEntry::close()
@@ -142,6 +149,7 @@ void ValueEntry::close()
     if (!m_open)
         return;
     m_open = false;
+    m_refusedClick = false;
     qApp->removeEventFilter(this);
     if (m_editor->hasFocus())
         m_bar->setFocus(Qt::OtherFocusReason);
@@ -169,9 +177,25 @@ bool ValueEntry::eventFilter(QObject *watched, QEvent *event)
         }
         if (m_open && watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
+            // The value is set before the click acts; a refused one keeps the editor, and the
+            // click goes nowhere.
             if (widget != m_editor && !m_editor->isAncestorOf(widget) &&
-                widget->window() == m_editor->window())
-                close();
+                widget->window() == m_editor->window() && !accept()) {
+                m_refusedClick = true;
+                return true;
+            }
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        // The release of a refused click would hide the refusal's tooltip: it comes again once
+        // the release has gone.
+        if (m_refusedClick) {
+            m_refusedClick = false;
+            QTimer::singleShot(0, this, [this] {
+                if (m_open && !m_editor->toolTip().isEmpty())
+                    showRefusalTip();
+            });
+            return true;
         }
         break;
     case QEvent::KeyPress: {
@@ -192,20 +216,34 @@ bool ValueEntry::eventFilter(QObject *watched, QEvent *event)
         }
         if (watched == m_editor && m_open &&
             (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-            // The focus goes on from the scroll bar, as if the editor were not there.
-            close();
-            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
-            QCoreApplication::sendEvent(m_bar, &again);
+            // Once the value is set, the focus goes on from the scroll bar, as if the editor
+            // were not there.
+            if (accept()) {
+                QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+                QCoreApplication::sendEvent(m_bar, &again);
+            }
             return true;
         }
         break;
     }
-    case QEvent::FocusOut:
-        // The editor's own context menu does not end the entry.
-        if (watched == m_editor && m_open &&
-            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+    case QEvent::Shortcut:
+        // A command run by its shortcut, such as Put, takes the value typed so far.
+        if (m_open && qobject_cast<QAction *>(watched) && channelValue(m_editor->text()))
+            accept();
+        break;
+    case QEvent::FocusOut: {
+        // The editor's own context menu and a switch to another window do not end the entry.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (watched != m_editor || !m_open || reason == Qt::PopupFocusReason ||
+            reason == Qt::ActiveWindowFocusReason)
+            break;
+        // The focus has gone elsewhere for good: a refused value cannot keep it.
+        if (channelValue(m_editor->text()))
+            accept();
+        else
             close();
         break;
+    }
     default:
         break;
     }

@@ -12,9 +12,12 @@ class QScrollBar;
 std::optional<int> channelValue(const QString &text);
 
 // Lets the user type the value of a scroll bar over the label that shows it. A click on the
-// label, or F2 or Enter on the scroll bar, opens an editor inside the frame around the label. Enter
-// sets the scroll bar to the typed value, or refuses anything but a whole number from 0 to 255 and
-// leaves the editor open; Escape, a click elsewhere or the focus moving away closes it unchanged.
+// label, or F2 or Enter on the scroll bar, opens an editor inside the frame around the label.
+// Enter, Tab, Shift+Tab and a click elsewhere in the window set the scroll bar to the typed value,
+// as a spin box does, or refuse anything but a whole number from 0 to 255 and leave the editor
+// open; Tab then stays in the editor, and the click acts nowhere. A command's shortcut and the
+// focus moving away by other means set a valid value too; focus taken away from a refused one
+// closes the editor unchanged, as Escape always does. Switching windows leaves it open.
 class ValueEntry : public QObject
 {
     Q_OBJECT
@@ -30,8 +33,10 @@ private:
 
     void ensureEditor();
     void open();
-    void accept();
+    // Sets the typed value and closes the editor; false when the value is refused.
+    bool accept();
     void showRefused(bool refused);
+    void showRefusalTip();
     // Hands the focus back to the scroll bar when the editor had it.
     void close();
 
@@ -40,4 +45,6 @@ private:
     QScrollBar *m_bar;
     Editor *m_editor = nullptr;
     bool m_open = false;
+    // A click elsewhere was refused; its release goes nowhere either.
+    bool m_refusedClick = false;
 };

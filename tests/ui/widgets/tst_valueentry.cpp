@@ -7,6 +7,7 @@
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -183,14 +184,11 @@ private slots:
         QCOMPARE(typed.label->text(), QString("30"));
     }
 
-    // Escape, even after a refusal, and anything that takes the focus or a click elsewhere in
-    // the window close the editor and change nothing.
+    // Escape, even after a refusal, closes the editor and changes nothing.
     void shouldCancel_data()
     {
         QTest::addColumn<QString>("how");
-        for (const char *how :
-             {"escape", "escape after a refusal", "tab", "click on the frame",
-              "click on another bar", "click on another value", "focus moved away"})
+        for (const char *how : {"escape", "escape after a refusal"})
             QTest::newRow(how) << QString(how);
     }
 
@@ -199,7 +197,6 @@ private slots:
         QFETCH(QString, how);
 
         const Channel red(w(), "Red");
-        const Channel green(w(), "Green");
         QSignalSpy changes(red.bar, &QScrollBar::valueChanged);
         openByClick(red);
         retype(red.editor, "5");
@@ -212,20 +209,6 @@ private slots:
             QTest::keyClick(red.editor, Qt::Key_Return);
             QVERIFY(red.editor->isVisible());
             QTest::keyClick(red.editor, Qt::Key_Escape);
-        } else if (how == "tab") {
-            QTest::keyClick(red.editor, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), green.bar);
-        } else if (how == "click on the frame") {
-            clickOn(findControl<Bevel>(w(), "Bevel1"));
-        } else if (how == "click on another bar") {
-            QTest::mouseClick(green.bar, Qt::LeftButton, {}, QPoint(green.bar->width() - 25, 8));
-            QVERIFY(green.bar->value() != Start);
-        } else if (how == "click on another value") {
-            clickOn(green.label);
-            QVERIFY(green.editor->isVisible());
-            QVERIFY(green.editor->hasFocus());
-        } else if (how == "focus moved away") {
-            findButton(w(), "PutButton")->setFocus();
         }
 
         QVERIFY(!red.editor->isVisible());
@@ -234,8 +217,162 @@ private slots:
         QCOMPARE(changes.size(), 0);
     }
 
-    // Tab and Shift+Tab go on from the scroll bar, as if the editor were not there.
-    void tabShouldGoOnFromTheBar_data()
+    // Every way out of the green editor with a valid and a refused value: a valid one is set,
+    // as a spin box does; a refused one keeps the editor and the focus, but for Escape, which
+    // cancels, and the focus taken away by the program, which cannot be kept.
+    void waysOutShouldSetAValidValueOrRefuse_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("editorStays");
+        QTest::addColumn<QString>("focus");
+
+        const struct
+        {
+            const char *how;
+            const char *focusAfterValid;
+            bool cancels;
+            bool refusalKeepsEditor;
+        } ways[] = {
+            {"enter", "Green", false, true},
+            {"tab", "Blue", false, true},
+            {"shift+tab", "Red", false, true},
+            {"backtab", "Red", false, true},
+            {"click on the frame", "Green", false, true},
+            {"click on another bar", "Green", false, true},
+            {"click on another value", "RedValueEditor", false, true},
+            {"click on a slot", "Green", false, true},
+            {"escape", "Green", true, false},
+            {"focus moved away", "PutButton", false, false},
+        };
+        for (const auto &way : ways) {
+            QTest::newRow(qPrintable(QString("%1, valid").arg(way.how)))
+                << QString(way.how) << "5" << (way.cancels ? Start : 5) << false
+                << QString(way.focusAfterValid);
+            const QString focusAfterRefusal = way.refusalKeepsEditor ? "GreenValueEditor"
+                                              : way.cancels          ? "Green"
+                                                                     : way.focusAfterValid;
+            QTest::newRow(qPrintable(QString("%1, refused").arg(way.how)))
+                << QString(way.how) << "256" << Start << way.refusalKeepsEditor
+                << focusAfterRefusal;
+        }
+    }
+
+    void waysOutShouldSetAValidValueOrRefuse()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        QFETCH(bool, editorStays);
+        QFETCH(QString, focus);
+
+        const Channel green(w(), "Green");
+        const Channel red(w(), "Red");
+        const prismoda::Palette before = w()->editedPalette();
+        QSignalSpy changes(green.bar, &QScrollBar::valueChanged);
+        openByClick(green);
+        retype(green.editor, text);
+
+        if (how == "enter") {
+            QTest::keyClick(green.editor, Qt::Key_Return);
+        } else if (how == "tab") {
+            QTest::keyClick(green.editor, Qt::Key_Tab);
+        } else if (how == "shift+tab") {
+            QTest::keyClick(green.editor, Qt::Key_Tab, Qt::ShiftModifier);
+        } else if (how == "backtab") {
+            QTest::keyClick(green.editor, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (how == "click on the frame") {
+            clickOn(findControl<Bevel>(w(), "Bevel1"));
+        } else if (how == "click on another bar") {
+            QTest::mouseClick(red.bar, Qt::LeftButton, {}, QPoint(red.bar->width() - 25, 8));
+            // The click acts once the value is set, and not at all on a refusal.
+            QCOMPARE(red.bar->value() != Start, !editorStays);
+        } else if (how == "click on another value") {
+            clickOn(red.label);
+            QCOMPARE(red.editor->isVisible(), !editorStays);
+        } else if (how == "click on a slot") {
+            clickOn(w()->slotButton(9));
+            QCOMPARE(w()->editedPalette().CurrentSlot(), editorStays ? 3 : 9);
+            if (editorStays)
+                QCOMPARE(w()->editedPalette(), before);
+        } else if (how == "escape") {
+            QTest::keyClick(green.editor, Qt::Key_Escape);
+        } else if (how == "focus moved away") {
+            findButton(w(), "PutButton")->setFocus();
+        }
+
+        QCOMPARE(green.editor->isVisible(), editorStays);
+        QCOMPARE(green.bar->value(), expected);
+        QCOMPARE(green.label->text(), QString::number(expected));
+        QCOMPARE(w()->mixerColor().green(), expected);
+        QCOMPARE(changes.size(), expected == Start ? 0 : 1);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        if (editorStays) {
+            QCOMPARE(green.editor->text(), text);
+            QCOMPARE(green.editor->selectedText(), text);
+            QCOMPARE(accessibleText(green.editor, QAccessible::Description), Refusal);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), Refusal);
+            // What is typed next replaces the refused value and goes out as a valid one would.
+            QTest::keyClicks(green.editor, "7");
+            QTest::keyClick(green.editor, Qt::Key_Tab);
+            QVERIFY(!green.editor->isVisible());
+            QCOMPARE(green.bar->value(), 7);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString("Blue"));
+        }
+    }
+
+    // A command run by its shortcut sees a valid typed value; a refused one stays in the editor.
+    void commandShortcutShouldTakeTheTypedValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("valid") << "42" << 42;
+        QTest::newRow("refused") << "x" << Start;
+    }
+
+    void commandShortcutShouldTakeTheTypedValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+
+        const Channel green(w(), "Green");
+        auto *command = new QAction(w());
+        command->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12));
+        w()->addAction(command);
+        int seen = -1;
+        connect(command, &QAction::triggered, this, [&] { seen = green.bar->value(); });
+        openByClick(green);
+        retype(green.editor, text);
+        QTest::keyClick(green.editor, Qt::Key_F12, Qt::ControlModifier);
+
+        QCOMPARE(seen, expected);
+        QCOMPARE(green.bar->value(), expected);
+        QCOMPARE(green.editor->isVisible(), expected == Start);
+        if (expected == Start)
+            QCOMPARE(green.editor->text(), text);
+    }
+
+    // A switch to another window leaves the editor as it was, to go on with on the way back.
+    void shouldStayOpenWhileAnotherWindowIsActive()
+    {
+        const Channel green(w(), "Green");
+        openByClick(green);
+        retype(green.editor, "42");
+        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(green.editor, &away);
+        QVERIFY(green.editor->isVisible());
+        QCOMPARE(green.editor->text(), QString("42"));
+        QCOMPARE(green.bar->value(), Start);
+        QTest::keyClick(green.editor, Qt::Key_Return);
+        QCOMPARE(green.bar->value(), 42);
+    }
+
+    // Tab and Shift+Tab set the value and go on from the scroll bar, as if the editor were not
+    // there.
+    void tabShouldSetTheValueAndGoOnFromTheBar_data()
     {
         QTest::addColumn<QString>("channel");
         QTest::addColumn<Qt::Key>("key");
@@ -251,7 +388,7 @@ private slots:
         QTest::newRow("Blue, Tab") << "Blue" << Qt::Key_Tab << none << "PutButton";
     }
 
-    void tabShouldGoOnFromTheBar()
+    void tabShouldSetTheValueAndGoOnFromTheBar()
     {
         QFETCH(QString, channel);
         QFETCH(Qt::Key, key);
@@ -267,7 +404,10 @@ private slots:
         QVERIFY(!typed.editor->isVisible());
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
-        expectUnchanged(typed, changes);
+        QCOMPARE(typed.bar->value(), 5);
+        QCOMPARE(typed.label->text(), QString("5"));
+        QCOMPARE(preview()->fillColor(), withChannel(channel, 5, Start));
+        QCOMPARE(changes.size(), 1);
     }
 
     // Its own menu (cut, copy, paste) takes the focus for a while without closing the editor.
