@@ -67,9 +67,10 @@ void TAnalyzer::connectControls()
 {
     for (QScrollBar *bar : {ui->Red, ui->Green, ui->Blue})
         connect(bar, &QScrollBar::valueChanged, this, [this] { ColorChange(); });
-    new ValueEntry(ui->RedValue, ui->Bevel6, ui->Red);
-    new ValueEntry(ui->GreenValue, ui->Bevel7, ui->Green);
-    new ValueEntry(ui->BlueValue, ui->Bevel8, ui->Blue);
+    for (ValueEntry *entry : {new ValueEntry(ui->RedValue, ui->Bevel6, ui->Red),
+                              new ValueEntry(ui->GreenValue, ui->Bevel7, ui->Green),
+                              new ValueEntry(ui->BlueValue, ui->Bevel8, ui->Blue)})
+        entry->setColorBars(ui->Red, ui->Green, ui->Blue);
 
     runOn(ui->PutButton, &FlatButton::clicked, [this] { PutButtonClick(); });
     runOn(ui->GetButton, &FlatButton::clicked, [this] { GetButtonClick(); });

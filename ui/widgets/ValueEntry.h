@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ColorSlot.h"
+
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class QLabel;
@@ -10,17 +13,24 @@ class QScrollBar;
 
 // A whole number from 0 to 255, spaces around it allowed; nothing for any other text.
 std::optional<int> channelValue(const QString &text);
+// A whole colour in one of the forms of prismoda::parseColorText (ColorParse.h), such as
+// "#ff8800", "rgb(255, 136, 0)" or "orange", spaces around it allowed; nothing for any other
+// text, and nothing for digits alone, which are a value.
+std::optional<prismoda::Rgb> typedColor(const QString &text);
 
 // Lets the user type the value of a scroll bar over the label that shows it. A click on the
 // label, or F2 or Enter on the scroll bar, opens an editor inside the frame around the label. Enter
 // sets the scroll bar to the typed value, or refuses anything but a whole number from 0 to 255 and
 // leaves the editor open; Escape, a click elsewhere or the focus moving away closes it unchanged.
+// Given the mixer's three scroll bars, Enter on a whole colour sets all three.
 class ValueEntry : public QObject
 {
     Q_OBJECT
 
 public:
     ValueEntry(QLabel *label, QWidget *frame, QScrollBar *bar);
+
+    void setColorBars(QScrollBar *red, QScrollBar *green, QScrollBar *blue);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -38,6 +48,7 @@ private:
     QLabel *m_label;
     QWidget *m_frame;
     QScrollBar *m_bar;
+    std::array<QScrollBar *, 3> m_colorBars{};
     Editor *m_editor = nullptr;
     bool m_open = false;
 };
