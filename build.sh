@@ -27,17 +27,27 @@ build() {
     cmake --build --preset "$1"
 }
 
-fuzz_reader() {
-    local seconds=${FUZZ_SECONDS:-60}
-    build fuzz
+# Fuzzes one target of build-fuzz for the given seconds, starting from a copy of its corpus.
+fuzz_target() {
+    local target=$1 seeds=$2 seconds=$3
     local corpus
     corpus=$(mktemp -d)
-    trap 'rm -rf "$corpus"' RETURN
-    cp tests/palette/fuzz/corpus/* "$corpus"/
-    echo "Fuzzing the palette file reader for ${seconds} s"
-    build-fuzz/tests/palette/fuzz/fuzz_palettefile -max_total_time="$seconds" \
+    trap 'rm -rf "$corpus"; trap - RETURN' RETURN
+    cp "$seeds"/* "$corpus"/
+    echo "Fuzzing $target for ${seconds} s"
+    "build-fuzz/tests/palette/fuzz/$target" -max_total_time="$seconds" \
         -artifact_prefix=build-fuzz/ -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
     return "${PIPESTATUS[0]}"
+}
+
+# The palette file reader and the colour text parser share the fuzz time, a minute unless
+# FUZZ_SECONDS says otherwise.
+fuzz_all() {
+    local seconds=${FUZZ_SECONDS:-60}
+    local half=$(((seconds + 1) / 2))
+    build fuzz
+    fuzz_target fuzz_palettefile tests/palette/fuzz/corpus "$half"
+    fuzz_target fuzz_colorparse tests/palette/fuzz/color-corpus "$((seconds > half ? seconds - half : 1))"
 }
 
 case "${1:-}" in
@@ -54,7 +64,7 @@ test)
     build sanitize
     echo "Running the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
     ctest --preset sanitize
-    fuzz_reader
+    fuzz_all
     ;;
 *)
     echo "usage: $0 run|test" >&2

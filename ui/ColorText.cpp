@@ -1,7 +1,6 @@
 #include "ColorText.h"
 
-#include <QRegularExpression>
-#include <QStringList>
+#include "ColorParse.h"
 
 QString colorText(const QColor &color)
 {
@@ -12,25 +11,14 @@ QString colorText(const QColor &color)
         .toUpper();
 }
 
-std::optional<QColor> parseColorText(const QString &text)
+std::optional<QColor> colorFromText(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    static const QRegularExpression hex(QStringLiteral("^#([0-9A-Fa-f]{3}|[0-9A-Fa-f]{6})$"));
-    if (const auto match = hex.match(trimmed); match.hasMatch()) {
-        QString digits = match.captured(1);
-        if (digits.size() == 3)
-            digits = QString(digits[0]) + digits[0] + digits[1] + digits[1] + digits[2] + digits[2];
-        const uint value = digits.toUInt(nullptr, 16);
-        return QColor(int(value >> 16 & 0xFF), int(value >> 8 & 0xFF), int(value & 0xFF));
-    }
-    static const QRegularExpression triple(
-        QStringLiteral("^(\\d{1,3})\\s*,\\s*(\\d{1,3})\\s*,\\s*(\\d{1,3})$"));
-    if (const auto match = triple.match(trimmed); match.hasMatch()) {
-        const int red = match.captured(1).toInt();
-        const int green = match.captured(2).toInt();
-        const int blue = match.captured(3).toInt();
-        if (red <= 255 && green <= 255 && blue <= 255)
-            return QColor(red, green, blue);
-    }
-    return std::nullopt;
+    if (trimmed.size() > qsizetype(prismoda::MaxColorTextLength))
+        return std::nullopt;
+    const std::optional<prismoda::Rgb> color =
+        prismoda::parseColorText(trimmed.toUtf8().toStdString());
+    if (!color)
+        return std::nullopt;
+    return QColor(color->red, color->green, color->blue);
 }

@@ -8,6 +8,6 @@
 // "#RRGGBB" in capitals.
 QString colorText(const QColor &color);
 
-// Reads "#RRGGBB", "#RGB" or "r,g,b" with each value 0 to 255; spaces around the parts are
-// allowed. Anything else gives nullopt.
-std::optional<QColor> parseColorText(const QString &text);
+// Reads one colour in any of the forms of prismoda::parseColorText (ColorParse.h), with any
+// Unicode spaces and line ends around it. Anything else gives nullopt.
+std::optional<QColor> colorFromText(const QString &text);

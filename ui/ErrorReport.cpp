@@ -30,6 +30,8 @@ void showNotice(QWidget *parent, const QString &name, const QString &title, cons
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.setObjectName(name);
+    // The text may quote what came from outside, which must not be read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -10,7 +10,7 @@ class QWidget;
 // box with its text, so none ever reaches the event loop. Returns whether it ran through.
 bool runCommand(QWidget *parent, const std::function<void()> &command);
 
-// An information box, named for tests, that the user closes with OK.
+// An information box, named for tests, that the user closes with OK. Its text is plain text.
 void showNotice(QWidget *parent, const QString &name, const QString &title, const QString &text);
 
 // Says on stderr and in a message box that a palette file given to open cannot be opened.

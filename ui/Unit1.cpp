@@ -70,9 +70,10 @@ void TAnalyzer::connectControls()
 {
     for (QScrollBar *bar : {ui->Red, ui->Green, ui->Blue})
         connect(bar, &QScrollBar::valueChanged, this, [this] { ColorChange(); });
-    new ValueEntry(ui->RedValue, ui->Bevel6, ui->Red);
-    new ValueEntry(ui->GreenValue, ui->Bevel7, ui->Green);
-    new ValueEntry(ui->BlueValue, ui->Bevel8, ui->Blue);
+    for (ValueEntry *entry : {new ValueEntry(ui->RedValue, ui->Bevel6, ui->Red),
+                              new ValueEntry(ui->GreenValue, ui->Bevel7, ui->Green),
+                              new ValueEntry(ui->BlueValue, ui->Bevel8, ui->Blue)})
+        entry->setColorBars(ui->Red, ui->Green, ui->Blue);
 
     runOn(ui->PutButton, &FlatButton::clicked, [this] { PutButtonClick(); });
     runOn(ui->GetButton, &FlatButton::clicked, [this] { GetButtonClick(); });
@@ -405,17 +406,16 @@ void TAnalyzer::copyColor()
 void TAnalyzer::pasteColor()
 {
     bool tooLong = false;
+    QString refusal;
     const std::optional<QColor> color =
-        colorFromMimeData(QGuiApplication::clipboard()->mimeData(), &tooLong);
+        colorFromMimeData(QGuiApplication::clipboard()->mimeData(), &tooLong, &refusal);
     if (tooLong) {
         showNotice(this, QStringLiteral("PasteTooLarge"), QStringLiteral("Paste colour"),
                    QStringLiteral("The clipboard text is too long for a colour (over 1 MiB)."));
         return;
     }
     if (!color) {
-        showNotice(this, QStringLiteral("PasteRefused"), QStringLiteral("Paste colour"),
-                   QStringLiteral("The clipboard holds no colour. Paste takes #RRGGBB, #RGB or "
-                                  "r,g,b with each value from 0 to 255."));
+        showNotice(this, QStringLiteral("PasteRefused"), QStringLiteral("Paste colour"), refusal);
         return;
     }
     setMixer(*color);
@@ -429,7 +429,9 @@ void TAnalyzer::copyPalette()
 void TAnalyzer::pastePalette()
 {
     bool tooLong = false;
-    const auto colors = paletteFromMimeData(QGuiApplication::clipboard()->mimeData(), &tooLong);
+    QString refusal;
+    const auto colors =
+        paletteFromMimeData(QGuiApplication::clipboard()->mimeData(), &tooLong, &refusal);
     if (tooLong) {
         showNotice(this, QStringLiteral("PasteTooLarge"), QStringLiteral("Paste palette"),
                    QStringLiteral("The clipboard text is too long for a palette (over 1 MiB)."));
@@ -437,7 +439,7 @@ void TAnalyzer::pastePalette()
     }
     if (!colors) {
         showNotice(this, QStringLiteral("PastePaletteRefused"), QStringLiteral("Paste palette"),
-                   QStringLiteral("The clipboard holds no palette: its text has no digits."));
+                   refusal);
         return;
     }
     const PaletteState before = currentState();

@@ -192,7 +192,14 @@ private slots:
         QTest::newRow("above 255") << "256,0,0" << QColor();
         QTest::newRow("negative") << "-1,0,0" << QColor();
         QTest::newRow("two values") << "1,2" << QColor();
-        QTest::newRow("words") << "teal" << QColor();
+        QTest::newRow("a CSS name") << "teal" << QColor(0, 0x80, 0x80);
+        QTest::newRow("words") << "tealish" << QColor();
+        QTest::newRow("bare hex") << "ff8800" << QColor(255, 136, 0);
+        QTest::newRow("rgb()") << "rgb(255,136,0)" << QColor(255, 136, 0);
+        QTest::newRow("orange") << "orange" << QColor(255, 165, 0);
+        QTest::newRow("#RRGGBBAA") << "#ff8800ff" << QColor(255, 136, 0);
+        QTest::newRow("r g b") << "255 136 0" << QColor(255, 136, 0);
+        QTest::newRow("0xRRGGBB") << "0xff8800" << QColor(255, 136, 0);
         QTest::newRow("a palette") << "1,2,3\t// 0 = black\r\n" << QColor();
         QTest::newRow("empty") << "" << QColor();
     }
@@ -298,6 +305,59 @@ private slots:
         QCOMPARE(w()->editedPalette().SlotColor(3), Rgb{});
         QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
         QCOMPARE(w()->undoStack()->count(), 1);
+    }
+
+    // The message says what the clipboard holds, quoting it as plain text, and nothing changes.
+    void shouldRefuseAPasteSayingWhatTheClipboardHolds_data()
+    {
+        QTest::addColumn<bool>("palette"); // Paste palette, else Paste colour
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("said");
+
+        QTest::newRow("palette: hex colours") << true << "#ff8800\n#000000\n#12ab34\n"
+                                              << "holds 3 colours, not a palette";
+        QTest::newRow("palette: an r,g,b list") << true << "255,0,0\n0,255,0\n0,0,255\n"
+                                                << "holds 3 colours, not a palette";
+        QTest::newRow("palette: markup")
+            << true << "1,2,3\t// a\n<b>bold</b>\n"
+            << QString::fromUtf8("Line 2 of the clipboard text, \u201c<b>bold</b>\u201d");
+        QTest::newRow("colour: markup")
+            << false << "<b>bold</b>" << QString::fromUtf8("\u201c<b>bold</b>\u201d");
+        QTest::newRow("colour: a palette")
+            << false << QString::fromStdString(formatPaletteFile(Palette{}))
+            << QString::fromUtf8("\u201c255,255,255\u2409// 0 = black (background col\u2026\u201d");
+    }
+
+    void shouldRefuseAPasteSayingWhatTheClipboardHolds()
+    {
+        QFETCH(bool, palette);
+        QFETCH(QString, text);
+        QFETCH(QString, said);
+
+        mixColor(w(), 50, 60, 70);
+        const Shown before = capture(*w());
+        QGuiApplication::clipboard()->setText(text);
+
+        QString refusal;
+        Qt::TextFormat format = Qt::AutoText;
+        DialogScript script;
+        script.then([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->objectName(), QString(palette ? "PastePaletteRefused" : "PasteRefused"));
+            refusal = box->text();
+            format = box->textFormat();
+            DialogScript::accept(box);
+        });
+        pressKey(w(), Qt::Key_V,
+                 palette ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        QVERIFY(script.isFinished());
+
+        QVERIFY2(refusal.contains(said), qPrintable(refusal));
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(capture(*w()), before);
+        QCOMPARE(w()->mixerColor(), QColor(50, 60, 70));
+        QCOMPARE(w()->undoStack()->count(), 0);
     }
 
     void shouldRefuseClipboardTextOverOneMiB_data()

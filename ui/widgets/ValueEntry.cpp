@@ -1,5 +1,7 @@
 #include "ValueEntry.h"
 
+#include "ColorParse.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,6 +11,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
+
+#include <algorithm>
 
 // A frameless line edit that frames itself in red while its text is refused.
 class ValueEntry::Editor : public QLineEdit
@@ -62,6 +66,16 @@ std::optional<int> channelValue(const QString &text)
     return value;
 }
 
+std::optional<prismoda::Rgb> typedColor(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const bool digitsOnly =
+        std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (digitsOnly || trimmed.size() > qsizetype(prismoda::MaxColorTextLength))
+        return std::nullopt;
+    return prismoda::parseColorText(trimmed.toUtf8().toStdString());
+}
+
 ValueEntry::ValueEntry(QLabel *label, QWidget *frame, QScrollBar *bar)
     : QObject(label), m_label(label), m_frame(frame), m_bar(bar)
 {
@@ -70,6 +84,11 @@ ValueEntry::ValueEntry(QLabel *label, QWidget *frame, QScrollBar *bar)
     m_label->installEventFilter(this);
     m_bar->setAccessibleDescription(QStringLiteral("Press F2 to type a value"));
     m_bar->installEventFilter(this);
+}
+
+void ValueEntry::setColorBars(QScrollBar *red, QScrollBar *green, QScrollBar *blue)
+{
+    m_colorBars = {red, green, blue};
 }
 
 // A line edit lays out its empty text in the application's font before it takes the window's,
@@ -119,14 +138,22 @@ void ValueEntry::open()
 bool ValueEntry::accept()
 {
     const std::optional<int> value = channelValue(m_editor->text());
-    if (!value) {
+    const std::optional<prismoda::Rgb> color =
+        value || !m_colorBars[0] ? std::nullopt : typedColor(m_editor->text());
+    if (!value && !color) {
         QApplication::beep();
         showRefused(true);
         m_editor->selectAll();
         return false;
     }
     close();
-    m_bar->setValue(*value);
+    if (color) {
+        m_colorBars[0]->setValue(color->red);
+        m_colorBars[1]->setValue(color->green);
+        m_colorBars[2]->setValue(color->blue);
+    } else {
+        m_bar->setValue(*value);
+    }
     return true;
 }
 

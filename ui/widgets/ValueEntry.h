@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ColorSlot.h"
+
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class QLabel;
@@ -10,6 +13,10 @@ class QScrollBar;
 
 // A whole number from 0 to 255, spaces around it allowed; nothing for any other text.
 std::optional<int> channelValue(const QString &text);
+// A whole colour in one of the forms of prismoda::parseColorText (ColorParse.h), such as
+// "#ff8800", "rgb(255, 136, 0)" or "orange", spaces around it allowed; nothing for any other
+// text, and nothing for digits alone, which are a value.
+std::optional<prismoda::Rgb> typedColor(const QString &text);
 
 // Lets the user type the value of a scroll bar over the label that shows it. A click on the
 // label, or F2 or Enter on the scroll bar, opens an editor inside the frame around the label.
@@ -18,12 +25,15 @@ std::optional<int> channelValue(const QString &text);
 // open; Tab then stays in the editor, and the click acts nowhere. A command's shortcut and the
 // focus moving away by other means set a valid value too; focus taken away from a refused one
 // closes the editor unchanged, as Escape always does. Switching windows leaves it open.
+// Given the mixer's three scroll bars, a whole colour typed sets all three.
 class ValueEntry : public QObject
 {
     Q_OBJECT
 
 public:
     ValueEntry(QLabel *label, QWidget *frame, QScrollBar *bar);
+
+    void setColorBars(QScrollBar *red, QScrollBar *green, QScrollBar *blue);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,6 +53,7 @@ private:
     QLabel *m_label;
     QWidget *m_frame;
     QScrollBar *m_bar;
+    std::array<QScrollBar *, 3> m_colorBars{};
     Editor *m_editor = nullptr;
     bool m_open = false;
     // A click elsewhere was refused; its release goes nowhere either.

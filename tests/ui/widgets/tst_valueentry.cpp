@@ -4,6 +4,7 @@
 #include "FilledShape.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "ValueEntry.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -165,6 +166,100 @@ private slots:
         QCOMPARE(w()->mixerColor(), withChannel(channel, expected, Start));
         QCOMPARE(changes.size(), expected == Start ? 0 : 1);
         QVERIFY(typed.bar->hasFocus());
+    }
+
+    // A whole colour typed into any channel's field sets all three; digits alone stay a value.
+    void enterShouldSetAllThreeBarsToATypedColour_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("expected"); // invalid: refused
+
+        QTest::newRow("#RRGGBB in red") << "Red"
+                                        << "#ff8800" << QColor(255, 136, 0);
+        QTest::newRow("#RGB in green") << "Green"
+                                       << " #F80 " << QColor(255, 136, 0);
+        QTest::newRow("rgb() in blue") << "Blue"
+                                       << "rgb(1, 2, 3)" << QColor(1, 2, 3);
+        QTest::newRow("rgb() in percentages") << "Red"
+                                              << "rgb(100% 53.3% 0%)" << QColor(255, 136, 0);
+        QTest::newRow("a name") << "Green"
+                                << "Orange" << QColor(255, 165, 0);
+        QTest::newRow("bare hex with letters") << "Blue"
+                                               << "ff8800" << QColor(255, 136, 0);
+        QTest::newRow("0xRRGGBB") << "Red"
+                                  << "0xff8800" << QColor(255, 136, 0);
+        QTest::newRow("r g b") << "Green"
+                               << "1 2 3" << QColor(1, 2, 3);
+        QTest::newRow("r,g,b") << "Blue"
+                               << "1,2,3" << QColor(1, 2, 3);
+        QTest::newRow("the mixer's own colour") << "Red"
+                                                << "#646464" << QColor(Start, Start, Start);
+        // Six digits alone are a value out of range, not hexadecimal.
+        QTest::newRow("six digits") << "Green"
+                                    << "123456" << QColor();
+        QTest::newRow("an unknown name") << "Blue"
+                                         << "tealish" << QColor();
+        QTest::newRow("#12") << "Red"
+                             << "#12" << QColor();
+        QTest::newRow("rgb(1,2)") << "Green"
+                                  << "rgb(1,2)" << QColor();
+    }
+
+    void enterShouldSetAllThreeBarsToATypedColour()
+    {
+        QFETCH(QString, channel);
+        QFETCH(QString, text);
+        QFETCH(QColor, expected);
+
+        const Channel typed(w(), channel);
+        QList<Channel> all;
+        QList<std::shared_ptr<QSignalSpy>> changes;
+        for (const char *name : {"Red", "Green", "Blue"}) {
+            all.append(Channel(w(), name));
+            changes.append(std::make_shared<QSignalSpy>(all.last().bar, &QScrollBar::valueChanged));
+        }
+        openByClick(typed);
+        retype(typed.editor, text);
+        QTest::keyClick(typed.editor, Qt::Key_Return);
+
+        if (!expected.isValid()) {
+            QVERIFY(typed.editor->isVisible());
+            QCOMPARE(accessibleText(typed.editor, QAccessible::Description), Refusal);
+            QCOMPARE(w()->mixerColor(), QColor(Start, Start, Start));
+            for (const auto &spy : changes)
+                QCOMPARE(spy->size(), 0);
+            return;
+        }
+        QVERIFY(!typed.editor->isVisible());
+        QVERIFY(typed.bar->hasFocus());
+        const int values[] = {expected.red(), expected.green(), expected.blue()};
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            QCOMPARE(all[i].bar->value(), values[i]);
+            QCOMPARE(all[i].label->text(), QString::number(values[i]));
+            QCOMPARE(changes[i]->size(), values[i] == Start ? 0 : 1);
+        }
+        QCOMPARE(preview()->fillColor(), expected);
+        QCOMPARE(w()->mixerColor(), expected);
+    }
+
+    void typedColorShouldLeaveDigitsToTheValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("colour");
+        QTest::newRow("a value") << "255" << false;
+        QTest::newRow("six digits") << " 123456 " << false;
+        QTest::newRow("hex with a letter") << "12345a" << true;
+        QTest::newRow("r g b") << "1 2 3" << true;
+        QTest::newRow("a name around spaces") << QString::fromUtf8("\u00a0teal\u2003") << true;
+        QTest::newRow("long") << "#ff8800" + QString(200, QChar('0')) << false;
+    }
+
+    void typedColorShouldLeaveDigitsToTheValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, colour);
+        QCOMPARE(typedColor(text).has_value(), colour);
     }
 
     void shouldTakeAValueRetypedAfterARefusal()
