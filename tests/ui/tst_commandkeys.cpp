@@ -53,6 +53,7 @@ struct OpenedMenu
     QStringList texts;
     QList<QKeySequence> shortcuts;
     QList<bool> shortcutsVisible;
+    QList<bool> checkable;
 };
 
 OpenedMenu lookAtMenu(const std::function<void()> &open)
@@ -71,6 +72,7 @@ OpenedMenu lookAtMenu(const std::function<void()> &open)
             opened.texts << action->text();
             opened.shortcuts << action->shortcut();
             opened.shortcutsVisible << action->isShortcutVisibleInContextMenu();
+            opened.checkable << action->isCheckable();
         }
         menu->close();
     });
@@ -311,7 +313,7 @@ private slots:
     }
 
     // Every command in the menu shows its shortcut, also where the application's default hides
-    // them.
+    // them. A check item is a setting, not a command, and needs none.
     void menuShouldShowEachShortcut_data()
     {
         QTest::addColumn<QString>("desktop");
@@ -334,6 +336,8 @@ private slots:
         QCOMPARE(menu.name, QString("ContextMenu"));
         QVERIFY(!menu.texts.isEmpty());
         for (qsizetype i = 0; i < menu.texts.size(); ++i) {
+            if (menu.checkable[i])
+                continue;
             QVERIFY2(!menu.shortcuts[i].isEmpty(), qPrintable(menu.texts[i]));
             QVERIFY2(menu.shortcutsVisible[i], qPrintable(menu.texts[i]));
         }
