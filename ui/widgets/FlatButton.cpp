@@ -123,7 +123,7 @@ void FlatButton::paintSymbol(QPainter &painter, const QRect &area, const QColor 
 {
     const int height = font().pixelSize() > 0 ? font().pixelSize() : QFontInfo(font()).pixelSize();
     const qreal side = qMax(4.0, height * 0.55);
-    const QRectF box(area.x() + (area.width() - side) / 2.0,
+    QRectF box(area.x() + (area.width() - side) / 2.0,
                      area.y() + (area.height() - side) / 2.0, side, side);
     const bool dot = text() == QLatin1String("l");
     if (!dot && text() != QLatin1String("n")) {
@@ -145,6 +145,16 @@ void FlatButton::paintSymbol(QPainter &painter, const QRect &area, const QColor 
         dot ? painter.drawEllipse(ring) : painter.drawRect(ring);
     }
     painter.setPen(Qt::NoPen);
+    // Up, the button has no face of its own: the window shows through.
+    const QColor face = palette().color(isChecked() ? QPalette::Button : QPalette::Window);
+    if (contrast(color, face) < prismoda::LegibleContrast) {
+        // A symbol that would melt into its face keeps a thin edge in the text or the face
+        // colour, whichever stands out more from it, as the ring does.
+        const QColor text = palette().color(QPalette::ButtonText);
+        painter.setBrush(contrast(text, color) >= contrast(face, color) ? text : face);
+        dot ? painter.drawEllipse(box) : painter.drawRect(box);
+        box = box.adjusted(1, 1, -1, -1);
+    }
     painter.setBrush(color);
     dot ? painter.drawEllipse(box) : painter.drawRect(box);
     painter.restore();

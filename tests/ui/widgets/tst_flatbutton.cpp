@@ -498,6 +498,86 @@ private slots:
         if (ringed.rgb() != button.palette().color(QPalette::Button).rgb())
             QVERIFY(released.pixel(ringOf(symbolBox(button))) != ringed.rgb());
     }
+
+    // A symbol that melts into its face, up or down, gets an edge that stands out from the face;
+    // one that shows already is drawn as it is.
+    void symbolShouldKeepAnEdgeAgainstItsFace_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<bool>("down");
+
+        const QList<std::pair<const char *, QColor>> symbols = {
+            {"white", QColor(Qt::white)},
+            {"black", QColor(Qt::black)},
+            {"mid-grey", QColor(128, 128, 128)},
+            {"light grey", QColor(0xd0, 0xd0, 0xd0)},
+            {"dark blue", QColor(20, 20, 60)},
+        };
+        for (const bool dark : {false, true}) {
+            for (const bool down : {false, true}) {
+                for (const auto &[name, color] : symbols) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1 face, %2 symbol, %3")
+                                                 .arg(dark ? "dark" : "light", name,
+                                                      down ? "down" : "up")))
+                        << dark << color << down;
+                }
+            }
+        }
+    }
+
+    void symbolShouldKeepAnEdgeAgainstItsFace()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QColor, color);
+        QFETCH(bool, down);
+
+        // On a window, as the slots are: up, the window's face shows through.
+        QWidget window;
+        window.setAutoFillBackground(true);
+        auto &button = *new FlatButton(&window);
+        QPalette scheme;
+        if (dark) {
+            scheme.setColor(QPalette::Window, QColor(0x2a, 0x2a, 0x2a));
+            scheme.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+            scheme.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+            scheme.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
+        } else {
+            scheme.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+            scheme.setColor(QPalette::Button, QColor(0xe0, 0xe0, 0xe0));
+            scheme.setColor(QPalette::Light, QColor(Qt::white));
+            scheme.setColor(QPalette::ButtonText, QColor(Qt::black));
+        }
+        window.setPalette(scheme);
+        makeSymbolButton(button, QStringLiteral("n"), down);
+        button.setCaptionColor(color);
+        if (!button.drawsSymbol())
+            QSKIP("the symbol font is installed and draws the caption itself");
+
+        const QImage shot = window.grab(button.geometry()).toImage();
+        const QColor face = scheme.color(down ? QPalette::Button : QPalette::Window);
+        const QRectF box = symbolBox(button);
+        const QPoint centre = symbolCentrePixel(box, 1);
+        const QPoint edge(qFloor(box.left()), centre.y());
+        const QColor edgeColor = shot.pixelColor(edge);
+
+        QCOMPARE(shot.pixelColor(centre), color);
+        if (contrastRatio(color, face) < 3.0) {
+            QVERIFY2(contrastRatio(edgeColor, face) >= 3.0,
+                     qPrintable(QStringLiteral("edge %1 on face %2")
+                                    .arg(edgeColor.name(), face.name())));
+        } else {
+            QCOMPARE(edgeColor, color);
+        }
+
+        // The dot keeps an edge as well, though smoothed.
+        button.setText(QStringLiteral("l"));
+        const QImage dot = window.grab(button.geometry()).toImage();
+        double strongest = 0;
+        for (int x = qFloor(box.left()); x <= centre.x(); ++x)
+            strongest = qMax(strongest, contrastRatio(dot.pixelColor(x, centre.y()), face));
+        QVERIFY2(strongest >= 3.0, qPrintable(QString::number(strongest)));
+    }
 };
 
 QTEST_MAIN(FlatButtonTest)
