@@ -1,6 +1,7 @@
 #include "SlotName.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <stdexcept>
@@ -10,8 +11,6 @@ class SlotNameTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
-
     void shouldNameTheSlotByItsGroupAndNumber_data()
     {
         QTest::addColumn<int>("slot");
@@ -37,6 +36,7 @@ private slots:
 
     void shouldWriteTheNumbersAsTheLocaleDoes()
     {
+        const auto reset = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
         QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
         const QLocale arabic;
         QCOMPARE(
