@@ -12,8 +12,10 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QHelpEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -296,6 +298,23 @@ private slots:
                  QStringLiteral("Oscilloscope 1 (slot 19): 21.0:1 against the background, "
                                 "14.7:1 against the grid"));
         QCOMPARE(toolTipAt(*window, QPoint(0, size.height() - 1)), QString());
+    }
+
+    void ratiosAreWrittenAsTheLocaleDoes()
+    {
+        const auto reset = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto window =
+            pausedPreview(with(legibleColors(), 7, Rgb{30, 30, 30}), Vision::Normal);
+        QVERIFY(window);
+        QCOMPARE(toolTipAt(*window, PreviewScene::markRect(window->canvas()->size(), 7).center()),
+                 QStringLiteral("Spectrum 5 (slot 7): 1,3:1 against the background, 1,1:1 against "
+                                "the grid - hard to see"));
+        QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(window->canvas());
+        QVERIFY(canvas);
+        QCOMPARE(
+            canvas->text(QAccessible::Description),
+            QStringLiteral("Hard to see against the background: Spectrum 5 (slot 7) at 1,3:1."));
     }
 
     void actionsOfferEveryVision()
