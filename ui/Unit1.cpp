@@ -17,6 +17,7 @@
 #include "SettingsReport.h"
 #include "SlotButtonView.h"
 #include "SlotKeyboard.h"
+#include "SlotName.h"
 #include "ValueEntry.h"
 #include "WindowFonts.h"
 #include "WindowPlacement.h"
@@ -209,7 +210,7 @@ void TAnalyzer::Select(int slot)
     const bool canPut = m_palette.SelectSlot(slot);
     showSlot(*slotButton(slot), m_palette, slot);
     ui->PutButton->setEnabled(canPut);
-    record(QStringLiteral("Select slot %1").arg(slot), before);
+    record(tr("Select %1").arg(slotName(slot)), before);
 }
 
 void TAnalyzer::ColorChange()

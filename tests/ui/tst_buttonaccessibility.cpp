@@ -72,7 +72,8 @@ private slots:
         QAccessibleInterface *accessible = accessibleOf(current);
         QCOMPARE(accessible->role(), QAccessible::Button);
         QCOMPARE(accessible->text(QAccessible::Name),
-                 QString("Spectrum 3 - key - #FFFFFF - 1.0:1 against the background, hard to see"));
+                 QString("Spectrum 1 (slot 3), key colour #FFFFFF, 1.0:1 against the background, "
+                         "hard to see"));
         QVERIFY(
             accessible->text(QAccessible::Description).contains("red 255, green 255, blue 255"));
         QVERIFY(accessible->state().checkable);
@@ -88,9 +89,9 @@ private slots:
         QCOMPARE(window.editedPalette().MarkerOf(10), KeyMarker);
         QVERIFY(accessibleOf(other)->state().pressed);
         QVERIFY(!accessibleOf(current)->state().pressed);
-        QCOMPARE(
-            accessibleOf(other)->text(QAccessible::Name),
-            QString("Spectrum 10 - key - #FFFFFF - 1.0:1 against the background, hard to see"));
+        QCOMPARE(accessibleOf(other)->text(QAccessible::Name),
+                 QString("Spectrum 8 (slot 10), key colour #FFFFFF, 1.0:1 against the background, "
+                         "hard to see"));
     }
 
     void putShouldBeAButtonWhosePressActionPutsTheColour()

@@ -469,28 +469,30 @@ private slots:
         dragTo(findScrollBar(w(), "Red"), 0);
         clickOn(findButton(w(), "PutButton"));
         QCOMPARE(w()->slotButton(4)->toolTip(),
-                 QString("Spectrum 4 - derived - #11FFFF - 1.3:1 against the background, "
-                         "hard to see"));
+                 QString("Spectrum 2 (slot 4), derived colour #11FFFF, 1.3:1 against the "
+                         "background, hard to see"));
         QCOMPARE(w()->slotButton(3)->toolTip(),
-                 QString("Spectrum 3 - key - #00FFFF - 1.3:1 against the background, "
-                         "hard to see"));
-        QCOMPARE(w()->slotButton(1)->toolTip(), QString("Background 1 - key - #FFFFFF"));
+                 QString("Spectrum 1 (slot 3), key colour #00FFFF, 1.3:1 against the "
+                         "background, hard to see"));
+        QCOMPARE(w()->slotButton(1)->toolTip(),
+                 QString("Background 1 (slot 1), key colour #FFFFFF"));
         QCOMPARE(w()->slotButton(22)->toolTip(),
-                 QString("Oscilloscope 22 - derived - #FFFFFF - 1.0:1 against the "
+                 QString("Oscilloscope 4 (slot 22), derived colour #FFFFFF, 1.0:1 against the "
                          "background, hard to see"));
         clickSlot(w(), 4);
         QCOMPARE(w()->slotButton(4)->toolTip(),
-                 QString("Spectrum 4 - key - #11FFFF - 1.3:1 against the background, hard to see"));
+                 QString("Spectrum 2 (slot 4), key colour #11FFFF, 1.3:1 against the "
+                         "background, hard to see"));
         for (int k = 1; k <= SlotCount; ++k)
             QCOMPARE(w()->slotButton(k)->accessibleName(), w()->slotButton(k)->toolTip());
         QCOMPARE(w()->slotButton(4)->accessibleDescription(),
-                 QString("Spectrum 4 - key - #11FFFF - 1.3:1 against the background, hard to see: "
-                         "red 17, green 255, blue 255. A key colour, "
+                 QString("Spectrum 2 (slot 4), key colour #11FFFF, 1.3:1 against the "
+                         "background, hard to see: red 17, green 255, blue 255. A key colour, "
                          "set by hand with Put."));
         QCOMPARE(w()->slotButton(5)->accessibleDescription(),
-                 QString("Spectrum 5 - derived - #22FFFF - 1.2:1 against the background, hard to "
-                         "see: red 34, green 255, blue 255. A derived colour, filled in between "
-                         "the key colours."));
+                 QString("Spectrum 3 (slot 5), derived colour #22FFFF, 1.2:1 against the "
+                         "background, hard to see: red 34, green 255, blue 255. A derived colour, "
+                         "filled in between the key colours."));
         for (QWidget *control : w()->findChildren<QWidget *>()) {
             if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_") &&
                 control->parentWidget() == w() && !control->isWindow())

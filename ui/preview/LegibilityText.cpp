@@ -2,25 +2,18 @@
 
 #include "Legibility.h"
 #include "PreviewScene.h"
+#include "SlotName.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 namespace {
 
-QString slotName(int slot)
-{
-    if (slot < PreviewScene::NewestTraceSlot) {
-        const int band = slot - PreviewScene::TopBandSlot + 1;
-        return QStringLiteral("Spectrum %1 (colour %2)").arg(band).arg(slot);
-    }
-    const int trace = slot - PreviewScene::NewestTraceSlot + 1;
-    return QStringLiteral("Trace %1 (colour %2)").arg(trace).arg(slot);
-}
-
 QString ratioText(const PreviewScene &scene, int slot, int other)
 {
     const double value = prismoda::contrastRatio(scene.seenColor(slot), scene.seenColor(other));
-    return QString::number(value, 'f', 1);
+    return QLocale().toString(value, 'f', 1);
 }
 
 } // namespace
@@ -29,7 +22,7 @@ QString legibilitySummary(const PreviewScene &scene)
 {
     QStringList hard;
     for (const int slot : scene.markedSlots())
-        hard.append(QStringLiteral("%1 at %2:1")
+        hard.append(QCoreApplication::translate("LegibilityText", "%1 at %2:1")
                         .arg(slotName(slot), ratioText(scene, slot, PreviewScene::BackgroundSlot)));
     if (hard.isEmpty())
         return QStringLiteral("Every spectrum and trace colour stands out from the background.");
@@ -42,10 +35,13 @@ QString legibilityToolTip(const PreviewScene &scene, QSize size, QPoint point)
     const int slot = PreviewScene::slotAt(size, point);
     if (slot == 0)
         return {};
-    QString text = QStringLiteral("%1: %2:1 against the background, %3:1 against the grid")
-                       .arg(slotName(slot), ratioText(scene, slot, PreviewScene::BackgroundSlot),
-                            ratioText(scene, slot, PreviewScene::GridSlot));
-    if (scene.isMarked(slot))
-        text += QStringLiteral(" - hard to see");
-    return text;
+    const QString text =
+        scene.isMarked(slot)
+            ? QCoreApplication::translate(
+                  "LegibilityText",
+                  "%1: %2:1 against the background, %3:1 against the grid - hard to see")
+            : QCoreApplication::translate("LegibilityText",
+                                          "%1: %2:1 against the background, %3:1 against the grid");
+    return text.arg(slotName(slot), ratioText(scene, slot, PreviewScene::BackgroundSlot),
+                    ratioText(scene, slot, PreviewScene::GridSlot));
 }

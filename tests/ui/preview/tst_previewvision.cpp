@@ -12,8 +12,10 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QHelpEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -247,13 +249,13 @@ private slots:
                      qPrintable(description));
         }
         for (int slot = 3; slot <= 23; ++slot) {
-            const QString name = QStringLiteral("(colour %1)").arg(slot);
+            const QString name = QStringLiteral("(slot %1)").arg(slot);
             QVERIFY2(description.contains(name) == marked.contains(slot),
                      qPrintable(name + QStringLiteral(" in: ") + description));
         }
         if (marked == QList<int>{7})
             QCOMPARE(description, QStringLiteral("Hard to see against the background: Spectrum 5 "
-                                                 "(colour 7) at 1.3:1."));
+                                                 "(slot 7) at 1.3:1."));
 
         const QImage shot = grabFrame(*window);
         const QColor background = qcolor(simulateVision(colors[0], vision));
@@ -285,17 +287,34 @@ private slots:
         const QRect row(
             QPoint(PreviewScene::analyserRect(size).left(), PreviewScene::bandTop(size, 4)),
             QPoint(PreviewScene::analyserRect(size).right(), PreviewScene::bandTop(size, 5) - 1));
-        const QString band = QStringLiteral("Spectrum 5 (colour 7): 1.3:1 against the background, "
+        const QString band = QStringLiteral("Spectrum 5 (slot 7): 1.3:1 against the background, "
                                             "1.1:1 against the grid - hard to see");
         QCOMPARE(toolTipAt(*window, row.center()), band);
         QCOMPARE(toolTipAt(*window, PreviewScene::markRect(size, 7).center()), band);
         QCOMPARE(toolTipAt(*window, PreviewScene::markRect(size, 21).center()),
-                 QStringLiteral("Trace 3 (colour 21): 1.3:1 against the background, 1.1:1 "
+                 QStringLiteral("Oscilloscope 3 (slot 21): 1.3:1 against the background, 1.1:1 "
                                 "against the grid - hard to see"));
         QCOMPARE(toolTipAt(*window, PreviewScene::markRect(size, 19).center()),
-                 QStringLiteral("Trace 1 (colour 19): 21.0:1 against the background, 14.7:1 "
-                                "against the grid"));
+                 QStringLiteral("Oscilloscope 1 (slot 19): 21.0:1 against the background, "
+                                "14.7:1 against the grid"));
         QCOMPARE(toolTipAt(*window, QPoint(0, size.height() - 1)), QString());
+    }
+
+    void ratiosAreWrittenAsTheLocaleDoes()
+    {
+        const auto reset = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto window =
+            pausedPreview(with(legibleColors(), 7, Rgb{30, 30, 30}), Vision::Normal);
+        QVERIFY(window);
+        QCOMPARE(toolTipAt(*window, PreviewScene::markRect(window->canvas()->size(), 7).center()),
+                 QStringLiteral("Spectrum 5 (slot 7): 1,3:1 against the background, 1,1:1 against "
+                                "the grid - hard to see"));
+        QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(window->canvas());
+        QVERIFY(canvas);
+        QCOMPARE(
+            canvas->text(QAccessible::Description),
+            QStringLiteral("Hard to see against the background: Spectrum 5 (slot 7) at 1,3:1."));
     }
 
     void actionsOfferEveryVision()
