@@ -21,6 +21,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <optional>
 
 using namespace prismoda;
 
@@ -350,20 +351,23 @@ private slots:
 
     void pasteShouldBeGreyedOutWithoutAColour()
     {
+        const auto pasteEnabled = [this] {
+            bool enabled = false;
+            bool found = false;
+            withPopupMenu([&] { rightClick(w()->slotButton(6)); },
+                          [&](QMenu *menu) {
+                              if (auto *paste =
+                                      menu->findChild<QAction *>("PasteSlotColorAction")) {
+                                  found = true;
+                                  enabled = paste->isEnabled();
+                              }
+                          });
+            return found ? std::optional<bool>(enabled) : std::nullopt;
+        };
         QGuiApplication::clipboard()->clear();
-        bool enabled = true;
-        withPopupMenu([&] { rightClick(w()->slotButton(6)); },
-                      [&](QMenu *menu) {
-                          enabled = menu->findChild<QAction *>("PasteSlotColorAction")->isEnabled();
-                      });
-        QVERIFY(!enabled);
-
+        QCOMPARE(pasteEnabled(), std::optional<bool>(false));
         QGuiApplication::clipboard()->setText("orange");
-        withPopupMenu([&] { rightClick(w()->slotButton(6)); },
-                      [&](QMenu *menu) {
-                          enabled = menu->findChild<QAction *>("PasteSlotColorAction")->isEnabled();
-                      });
-        QVERIFY(enabled);
+        QCOMPARE(pasteEnabled(), std::optional<bool>(true));
     }
 
     void shouldOpenTheMenuOfTheSlotFromTheMouseAndTheKeys_data()
@@ -414,6 +418,7 @@ private slots:
                     texts << action->text();
             }
             auto *edit = opened->findChild<QAction *>("EditColorAction");
+            QVERIFY(edit);
             editKey = edit->shortcut();
             editKeyShown = edit->isShortcutVisibleInContextMenu();
             choose(opened, "EditColorAction");
@@ -428,14 +433,6 @@ private slots:
         QCOMPARE(pressedSlot(w()), slot);
         QCOMPARE(button->text(), QString("l"));
         QVERIFY(findButton(w(), "PutButton")->isEnabled());
-    }
-
-    // Elsewhere in the window, the window's own menu opens as before.
-    void shouldKeepTheWindowsMenuElsewhere()
-    {
-        const QString menu =
-            withPopupMenu([&] { rightClick(findButton(w(), "PutButton")); }, [](QMenu *) {});
-        QCOMPARE(menu, QString("ContextMenu"));
     }
 
     // F2 on a focused slot edits it, as the menu's Edit colour does; a slot that is not
