@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <algorithm>
+
 QString slotMenuName(int slot)
 {
     // The description starts with the group and number, then " - " and the rest.
@@ -83,19 +85,22 @@ SlotMenuRequests::SlotMenuRequests(const QList<QAbstractButton *> &buttons, QObj
 
 bool SlotMenuRequests::eventFilter(QObject *watched, QEvent *event)
 {
-    const int slot = int(m_buttons.indexOf(static_cast<QAbstractButton *>(watched))) + 1;
-    if (slot == 0)
+    const bool menu = event->type() == QEvent::ContextMenu;
+    const bool edit =
+        event->type() == QEvent::KeyPress &&
+        QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination()) == editColorShortcut() &&
+        !static_cast<QKeyEvent *>(event)->isAutoRepeat();
+    if (!menu && !edit)
         return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::ContextMenu) {
+    // Compared as objects: a button being destroyed is no button any more.
+    const auto found = std::find_if(m_buttons.cbegin(), m_buttons.cend(),
+                                    [watched](const QObject *button) { return button == watched; });
+    if (found == m_buttons.cend())
+        return QObject::eventFilter(watched, event);
+    const int slot = int(found - m_buttons.cbegin()) + 1;
+    if (menu)
         emit menuRequested(slot, static_cast<QContextMenuEvent *>(event)->globalPos());
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (QKeySequence(key->keyCombination()) == editColorShortcut() && !key->isAutoRepeat()) {
-            emit editRequested(slot);
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
+    else
+        emit editRequested(slot);
+    return true;
 }
