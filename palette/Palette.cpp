@@ -76,6 +76,24 @@ bool Palette::SelectSlot(int slot)
     return CanPut();
 }
 
+void Palette::EditSlot(int slot)
+{
+    at(slot).marker = KeyMarker;
+    m_currentSlot = slot;
+}
+
+bool Palette::MakeDerived(int slot)
+{
+    if (CanMakeDerived(slot))
+        at(slot).marker = DerivedMarker;
+    return MarkerOf(slot) == DerivedMarker;
+}
+
+bool Palette::CanMakeDerived(int slot) const
+{
+    return !isFixedKeySlot(slot) && MarkerOf(slot) == KeyMarker;
+}
+
 void Palette::PutColor(Rgb color)
 {
     at(m_currentSlot).color = color;

@@ -34,6 +34,13 @@ public:
     // Returns whether Put is now allowed.
     bool SelectSlot(int slot);
     bool CanPut() const { return MarkerOf(CurrentSlot()) == KeyMarker; }
+    // Makes slot current and a key slot, whatever it was; Put is then allowed.
+    void EditSlot(int slot);
+    // Makes a non-fixed slot derived without refilling it; the current slot stays. A fixed
+    // slot stays key. Returns whether the slot is derived now.
+    bool MakeDerived(int slot);
+    // Whether MakeDerived would change the slot: a key slot that is not fixed.
+    bool CanMakeDerived(int slot) const;
     // Stores into the current slot whatever its marker, then recomputes the gradients.
     void PutColor(Rgb color);
     Rgb CurrentColor() const { return SlotColor(CurrentSlot()); }

@@ -17,6 +17,7 @@
 #include "SettingsReport.h"
 #include "SlotButtonView.h"
 #include "SlotKeyboard.h"
+#include "SlotMenu.h"
 #include "SlotName.h"
 #include "ValueEntry.h"
 #include "WindowFonts.h"
@@ -87,6 +88,15 @@ void TAnalyzer::connectControls()
 
     auto *slotKeys = new SlotKeyboard({m_slotButtons.begin(), m_slotButtons.end()}, this);
     slotKeys->setStop(slotButton(m_palette.CurrentSlot()));
+    auto *slotMenu = new SlotMenuRequests({m_slotButtons.begin(), m_slotButtons.end()}, this);
+    connect(slotMenu, &SlotMenuRequests::menuRequested, this, [this](int slot, QPoint at) {
+        if (!m_reading)
+            runCommand(this, [this, slot, at] { openSlotMenu(slot, at); });
+    });
+    connect(slotMenu, &SlotMenuRequests::editRequested, this, [this](int slot) {
+        if (!m_reading)
+            runCommand(this, [this, slot] { editSlotColor(slot); });
+    });
 
     m_drop = new FileDropTarget(this);
     // Opened once the drop has ended: the drag's source waits for its answer, and a large file
@@ -400,11 +410,16 @@ void TAnalyzer::record(const QString &text, const PaletteState &before)
 
 void TAnalyzer::copyColor()
 {
-    QGuiApplication::clipboard()->setMimeData(
-        colorMimeData(displayColor(m_palette.CurrentColor())).release());
+    copySlotColor(m_palette.CurrentSlot());
 }
 
 void TAnalyzer::pasteColor()
+{
+    if (const std::optional<QColor> color = pastedColor())
+        setMixer(*color);
+}
+
+std::optional<QColor> TAnalyzer::pastedColor()
 {
     bool tooLong = false;
     QString refusal;
@@ -413,13 +428,89 @@ void TAnalyzer::pasteColor()
     if (tooLong) {
         showNotice(this, QStringLiteral("PasteTooLarge"), QStringLiteral("Paste colour"),
                    QStringLiteral("The clipboard text is too long for a colour (over 1 MiB)."));
-        return;
+        return std::nullopt;
     }
-    if (!color) {
+    if (!color)
         showNotice(this, QStringLiteral("PasteRefused"), QStringLiteral("Paste colour"), refusal);
+    return color;
+}
+
+void TAnalyzer::openSlotMenu(int slot, QPoint globalPosition)
+{
+    SlotMenuItems items;
+    items.slotName = slotName(slot);
+    if (isFixedKeySlot(slot))
+        items.whyNotDerived = tr("%1 is a fixed key slot and stays one.").arg(items.slotName);
+    else if (m_palette.MarkerOf(slot) != KeyMarker)
+        items.whyNotDerived = tr("%1 is already derived.").arg(items.slotName);
+    items.canPaste = offersColor(QGuiApplication::clipboard()->mimeData());
+    // Each runs as a command of its own once the menu has closed.
+    const auto command = [this, slot](void (TAnalyzer::*run)(int)) {
+        return [this, slot, run] {
+            if (!m_reading)
+                runCommand(this, [this, slot, run] { (this->*run)(slot); });
+        };
+    };
+    items.editColor = command(&TAnalyzer::editSlotColor);
+    items.makeDerived = command(&TAnalyzer::makeSlotDerived);
+    items.copyColor = command(&TAnalyzer::copySlotColor);
+    items.pasteColor = command(&TAnalyzer::pasteSlotColor);
+    execSlotMenu(items, this, globalPosition);
+}
+
+// The slot becomes current and a key slot, with its colour in the mixer, ready for Put.
+void TAnalyzer::editSlotColor(int slot)
+{
+    const PaletteState before = currentState();
+    m_palette.EditSlot(slot);
+    showSlot(*slotButton(slot), m_palette, slot);
+    showCurrentSlot();
+    ui->PutButton->setEnabled(true);
+    GetButtonClick();
+    record(tr("Edit colour of %1").arg(slotName(slot)), before);
+}
+
+// As a click on a key slot does, without making it current: no colour is filled in again.
+void TAnalyzer::makeSlotDerived(int slot)
+{
+    const PaletteState before = currentState();
+    if (!m_palette.CanMakeDerived(slot))
         return;
-    }
+    m_palette.MakeDerived(slot);
+    showSlot(*slotButton(slot), m_palette, slot);
+    if (slot == m_palette.CurrentSlot())
+        ui->PutButton->setEnabled(false);
+    record(tr("Make %1 derived").arg(slotName(slot)), before);
+}
+
+void TAnalyzer::copySlotColor(int slot)
+{
+    QGuiApplication::clipboard()->setMimeData(
+        colorMimeData(displayColor(m_palette.SlotColor(slot))).release());
+}
+
+// Edit colour, the pasted colour in the mixer and Put, as one change.
+void TAnalyzer::pasteSlotColor(int slot)
+{
+    const std::optional<QColor> color = pastedColor();
+    if (!color)
+        return;
+    const PaletteState before = currentState();
+    m_palette.EditSlot(slot);
     setMixer(*color);
+    m_palette.PutColor(paletteColor(mixerColor()));
+    showSlots();
+    showCurrentSlot();
+    ui->PutButton->setEnabled(true);
+    record(tr("Paste colour into %1").arg(slotName(slot)), before);
+}
+
+void TAnalyzer::showCurrentSlot()
+{
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        slotButton(slot)->setChecked(slot == m_palette.CurrentSlot());
+    if (auto *slotKeys = findChild<SlotKeyboard *>())
+        slotKeys->setStop(slotButton(m_palette.CurrentSlot()));
 }
 
 void TAnalyzer::copyPalette()

@@ -89,6 +89,17 @@ private:
 
     void copyColor();
     void pasteColor();
+    // The colour for Paste colour from the clipboard; nullopt, once the refusal was shown, when
+    // there is none.
+    std::optional<QColor> pastedColor();
+    // A slot's own menu and its commands.
+    void openSlotMenu(int slot, QPoint globalPosition);
+    void editSlotColor(int slot);
+    void makeSlotDerived(int slot);
+    void copySlotColor(int slot);
+    void pasteSlotColor(int slot);
+    // Rings the current slot and makes it the slot button that Tab reaches.
+    void showCurrentSlot();
     void copyPalette();
     void pastePalette();
     void chooseColor();

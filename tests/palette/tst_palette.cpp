@@ -19,6 +19,8 @@ QString markersOf(const Palette &palette)
 }
 
 const QString InitialMarkers = QStringLiteral("lllnnnnnnnnnnnnnnllnnnl");
+// The initial markers with slot 7 a key slot too.
+const QString KeyAt7Markers = QStringLiteral("lllnnnlnnnnnnnnnnllnnnl");
 
 PaletteColors numbered()
 {
@@ -86,6 +88,55 @@ private slots:
             QCOMPARE(palette.SlotColor(slot), White);
     }
 
+    // Editing makes the slot current and key without toggling; making derived leaves the
+    // current slot and every colour alone, and never touches a fixed slot.
+    void shouldEditAndMakeDerivedWithoutToggling_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("result"); // derived now, for "derived"
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("markers");
+
+        // After the setup, 10 is a derived slot, 7 a key slot and the current one is 7.
+        QTest::newRow("edit a derived slot")
+            << "edit" << 10 << true << 10 << QStringLiteral("lllnnnlnnlnnnnnnnllnnnl");
+        QTest::newRow("edit a key slot stays key") << "edit" << 7 << true << 7 << KeyAt7Markers;
+        QTest::newRow("edit another key slot") << "edit" << 3 << true << 3 << KeyAt7Markers;
+        QTest::newRow("edit a fixed background slot") << "edit" << 2 << true << 2 << KeyAt7Markers;
+        QTest::newRow("make a key slot derived") << "derived" << 7 << true << 7 << InitialMarkers;
+        QTest::newRow("make a derived slot derived")
+            << "derived" << 10 << true << 7 << KeyAt7Markers;
+        QTest::newRow("a fixed slot stays key") << "derived" << 18 << false << 7 << KeyAt7Markers;
+        QTest::newRow("a background slot stays key")
+            << "derived" << 1 << false << 7 << KeyAt7Markers;
+    }
+
+    void shouldEditAndMakeDerivedWithoutToggling()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, slot);
+        QFETCH(bool, result);
+        QFETCH(int, current);
+        QFETCH(QString, markers);
+
+        Palette palette;
+        palette.SelectSlot(7);
+        palette.PutColor({1, 2, 3}); // gradients on both sides of 7
+        const PaletteColors colors = palette.colors();
+        const bool couldMakeDerived = palette.CanMakeDerived(slot);
+        if (command == "edit") {
+            palette.EditSlot(slot);
+            QVERIFY(palette.CanPut());
+        } else {
+            QCOMPARE(palette.MakeDerived(slot), result);
+            QCOMPARE(couldMakeDerived, markers != KeyAt7Markers);
+        }
+        QCOMPARE(palette.CurrentSlot(), current);
+        QCOMPARE(markersOf(palette), markers);
+        QCOMPARE(palette.colors(), colors);
+    }
+
     void shouldClearToWhiteKeepingFixedKeysAndCurrentSlot()
     {
         Palette palette;
@@ -151,6 +202,8 @@ private slots:
         Palette palette;
         const Palette before = palette;
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, palette.SelectSlot(slot));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, palette.EditSlot(slot));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, palette.MakeDerived(slot));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, palette.SlotColor(slot));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, palette.MarkerOf(slot));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)groupOf(slot));

@@ -235,17 +235,25 @@ private slots:
     }
 
     // Shift+F10 sends the focused control a keyboard context menu event at its centre, which
-    // reaches the window's menu, as the menu key does.
+    // reaches the window's menu, as the menu key does; on a slot it opens the slot's own menu.
     void shiftF10ShouldOpenTheContextMenu_data()
     {
         QTest::addColumn<QString>("focus");
-        for (const char *name : {"PutButton", "ByeButton", "Red", "Color3", "Color20"})
-            QTest::newRow(name) << QString(name);
+        QTest::addColumn<QString>("menuName");
+        QTest::addColumn<QString>("item");
+        for (const char *name : {"PutButton", "ByeButton", "Red"})
+            QTest::newRow(name) << QString(name) << "ContextMenu"
+                                << "Open...";
+        for (const char *name : {"Color3", "Color20"})
+            QTest::newRow(name) << QString(name) << "SlotMenu"
+                                << "Edit colour";
     }
 
     void shiftF10ShouldOpenTheContextMenu()
     {
         QFETCH(QString, focus);
+        QFETCH(QString, menuName);
+        QFETCH(QString, item);
 
         auto *control = findControl<QWidget>(w(), focus);
         control->setFocus();
@@ -253,8 +261,8 @@ private slots:
         ContextMenuWatch watch(control);
         const OpenedMenu menu = pressForMenu(control, Qt::Key_F10, Qt::ShiftModifier);
 
-        QCOMPARE(menu.name, QString("ContextMenu"));
-        QVERIFY(menu.texts.contains("Open..."));
+        QCOMPARE(menu.name, menuName);
+        QVERIFY(menu.texts.contains(item));
         QCOMPARE(watch.count, 1);
         QCOMPARE(watch.reason, QContextMenuEvent::Keyboard);
         // At the middle, as Qt places the menu key's event for a control without a text cursor.

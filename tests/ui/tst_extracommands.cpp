@@ -529,10 +529,10 @@ private slots:
         clickSlot(w(), 9);
         QGuiApplication::clipboard()->setText("#123456");
         readMenu();
-        // A right click on a slot button reaches the window's menu too.
-        QContextMenuEvent onSlot(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                 w()->slotButton(9)->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(w()->slotButton(9), &onSlot);
+        // Again on the window: a right click on a slot button opens the slot's own menu.
+        QContextMenuEvent again(QContextMenuEvent::Mouse, QPoint(150, 200),
+                                w()->mapToGlobal(QPoint(150, 200)));
+        QApplication::sendEvent(w(), &again);
         QCOMPARE(disabled, QStringList{"Redo"});
     }
 

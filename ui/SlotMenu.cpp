@@ -1,0 +1,99 @@
+#include "SlotMenu.h"
+
+#include "Palette.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <algorithm>
+
+QKeySequence editColorShortcut()
+{
+    return QKeySequence(Qt::Key_F2);
+}
+
+namespace {
+
+QAction *addItem(QMenu &menu, const QString &text, const char *name,
+                 const std::function<void()> &command, const QString &whyNot = {})
+{
+    QAction *action = menu.addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setEnabled(whyNot.isEmpty());
+    if (!whyNot.isEmpty()) {
+        action->setToolTip(whyNot);
+        action->setStatusTip(whyNot);
+    }
+    QObject::connect(action, &QAction::triggered, &menu, [command] { command(); });
+    return action;
+}
+
+} // namespace
+
+void execSlotMenu(const SlotMenuItems &items, QWidget *parent, QPoint globalPosition)
+{
+    QMenu menu(parent);
+    menu.setObjectName(QStringLiteral("SlotMenu"));
+    menu.setAccessibleName(
+        QCoreApplication::translate("SlotMenu", "Commands for %1").arg(items.slotName));
+    menu.setToolTipsVisible(true);
+
+    QAction *edit = addItem(menu, QCoreApplication::translate("SlotMenu", "Edit colour"),
+                            "EditColorAction", items.editColor);
+    edit->setShortcut(editColorShortcut());
+    // Shown here only: F2 works on a focused slot button, not in the whole window.
+    edit->setShortcutContext(Qt::WidgetShortcut);
+    edit->setShortcutVisibleInContextMenu(true);
+    addItem(menu, QCoreApplication::translate("SlotMenu", "Make derived"), "MakeDerivedAction",
+            items.makeDerived, items.whyNotDerived);
+    menu.addSeparator();
+    addItem(menu, QCoreApplication::translate("SlotMenu", "Copy colour"), "CopySlotColorAction",
+            items.copyColor);
+    addItem(menu, QCoreApplication::translate("SlotMenu", "Paste colour"), "PasteSlotColorAction",
+            items.pasteColor,
+            items.canPaste
+                ? QString()
+                : QCoreApplication::translate("SlotMenu", "The clipboard holds no colour."));
+    // Menu items have no description of their own for screen readers: the menu tells why
+    // items are greyed out.
+    QStringList whyNot;
+    for (const QAction *action : menu.actions()) {
+        if (!action->isEnabled())
+            whyNot << action->toolTip();
+    }
+    menu.setAccessibleDescription(whyNot.join(QLatin1Char(' ')));
+    menu.exec(globalPosition);
+}
+
+SlotMenuRequests::SlotMenuRequests(const QList<QAbstractButton *> &buttons, QObject *parent)
+    : QObject(parent), m_buttons(buttons)
+{
+    for (QAbstractButton *button : m_buttons)
+        button->installEventFilter(this);
+}
+
+bool SlotMenuRequests::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool menu = event->type() == QEvent::ContextMenu;
+    const bool edit =
+        event->type() == QEvent::KeyPress &&
+        QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination()) == editColorShortcut() &&
+        !static_cast<QKeyEvent *>(event)->isAutoRepeat();
+    if (!menu && !edit)
+        return QObject::eventFilter(watched, event);
+    // Compared as objects: a button being destroyed is no button any more.
+    const auto found = std::find_if(m_buttons.cbegin(), m_buttons.cend(),
+                                    [watched](const QObject *button) { return button == watched; });
+    if (found == m_buttons.cend())
+        return QObject::eventFilter(watched, event);
+    const int slot = int(found - m_buttons.cbegin()) + 1;
+    if (menu)
+        emit menuRequested(slot, static_cast<QContextMenuEvent *>(event)->globalPos());
+    else
+        emit editRequested(slot);
+    return true;
+}
