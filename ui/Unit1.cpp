@@ -104,7 +104,7 @@ void TAnalyzer::connectControls()
     connect(
         m_drop, &FileDropTarget::fileDropped, this,
         [this](const QString &fileName) {
-            runCommand(this, [this, fileName] { openFile(fileName); });
+            runCommand(this, [this, fileName] { openFile(fileName, Unsaved::Ask); });
         },
         Qt::QueuedConnection);
 }
@@ -266,7 +266,7 @@ void TAnalyzer::OpenButtonClick()
         m_openDialog = makePaletteFileDialog(this, QFileDialog::AcceptOpen);
     const QString fileName = choosePaletteFile(*m_openDialog, initialFolder());
     if (!fileName.isEmpty())
-        openFile(fileName);
+        openFile(fileName, Unsaved::Ask);
 }
 
 void TAnalyzer::SaveButtonClick()
@@ -289,14 +289,16 @@ QString TAnalyzer::initialFolder()
     return folder;
 }
 
-bool TAnalyzer::openFile(const QString &fileName, QString *whyNot)
+bool TAnalyzer::openFile(const QString &fileName, Unsaved unsaved, QString *whyNot)
 {
-    if (m_reading)
+    if (m_reading || m_asking)
         return false;
-    const PaletteState before = currentState();
     const auto colors = readFile(fileName, whyNot);
     if (!colors)
         return false;
+    if (unsaved == Unsaved::Ask && isWindowModified() && !mayReplaceChanges(fileName))
+        return false;
+    const PaletteState before = currentState();
     loadPalette(*colors);
     const bool remembered = rememberFolderOf(fileName);
     if (findsGradientsAfterOpen(remembered)) {
@@ -370,7 +372,8 @@ bool TAnalyzer::openFileAtStart(const QString &givenName)
     const QString fileName = QDir::cleanPath(QFileInfo(givenName).absoluteFilePath());
     QString reason;
     bool loaded = false;
-    runCommand(this, [&] { loaded = openFile(fileName, &reason); });
+    // Nothing is unsaved yet at start.
+    runCommand(this, [&] { loaded = openFile(fileName, Unsaved::Replace, &reason); });
     if (!reason.isEmpty())
         reportCannotOpen(this, fileName, reason);
     return loaded;
@@ -588,19 +591,27 @@ void TAnalyzer::updateModified()
     setWindowModified(m_palette.colors() != m_unchangedColors);
 }
 
-bool TAnalyzer::mayCloseWithChanges()
+bool TAnalyzer::mayLoseChanges(const QString &question)
 {
-    QMessageBox question(QMessageBox::Warning, applicationTitle(),
-                         QStringLiteral("Save the changes to the palette before closing?"),
-                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    question.setObjectName(QStringLiteral("UnsavedChanges"));
-    question.setInformativeText(
+    // No other file may be opened while the question or its Save is open.
+    m_asking = true;
+    m_drop->setAccepting(false);
+    const auto done = qScopeGuard([this] {
+        m_asking = false;
+        m_drop->setAccepting(true);
+    });
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("UnsavedChanges"));
+    // The question may quote a file name, which must not be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(
         QStringLiteral("The palette differs from the file last opened or saved."));
-    question.setDefaultButton(QMessageBox::Save);
-    question.setEscapeButton(QMessageBox::Cancel);
-    switch (question.exec()) {
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
     case QMessageBox::Save:
-        // A cancelled or failed save leaves the palette changed, and the window open.
+        // A cancelled or failed save keeps the changes, and nothing replaces them.
         ui->SaveButton->click();
         return !isWindowModified();
     case QMessageBox::Discard:
@@ -608,6 +619,17 @@ bool TAnalyzer::mayCloseWithChanges()
     default:
         return false;
     }
+}
+
+bool TAnalyzer::mayCloseWithChanges()
+{
+    return mayLoseChanges(QStringLiteral("Save the changes to the palette before closing?"));
+}
+
+bool TAnalyzer::mayReplaceChanges(const QString &fileName)
+{
+    return mayLoseChanges(tr("Save the changes to the palette before opening \"%1\"?")
+                              .arg(QDir::toNativeSeparators(fileName)));
 }
 
 void TAnalyzer::closeEvent(QCloseEvent *event)

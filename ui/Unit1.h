@@ -114,13 +114,25 @@ private:
     // The colours last opened or saved, or those of the start: the file holds nothing else.
     void markUnchanged();
     void updateModified();
-    // Asks whether to save changes before closing; true when the window may close.
+    // Asks whether to save the changes before they are lost, with Save, Discard and Cancel;
+    // true when they may go: saved, or discarded.
+    bool mayLoseChanges(const QString &question);
+    // Asks before closing; true when the window may close.
     bool mayCloseWithChanges();
+    // Asks before the file replaces the palette; true when it may.
+    bool mayReplaceChanges(const QString &fileName);
 
+    // Whether an open asks before it replaces changes that are not saved.
+    enum class Unsaved
+    {
+        Ask,
+        Replace
+    };
     // Opens a palette file as Open does once its dialog has closed. Returns whether it was
-    // loaded: not when it cannot be opened, its reading was cancelled or another file is being
-    // read. whyNot, when given, gets the reason a file could not be opened.
-    bool openFile(const QString &fileName, QString *whyNot = nullptr);
+    // loaded: not when it cannot be opened, its reading was cancelled, the changes were kept
+    // or another file is being read or asked about. whyNot, when given, gets the reason a file
+    // could not be opened.
+    bool openFile(const QString &fileName, Unsaved unsaved, QString *whyNot = nullptr);
     // Reads the file, keeping the window answering when it is large; nullopt when it cannot be
     // opened or its reading was cancelled.
     std::optional<prismoda::PaletteColors> readFile(const QString &fileName, QString *whyNot);
@@ -157,6 +169,8 @@ private:
     FileDropTarget *m_drop = nullptr;
     // The read under way, if any.
     LargeReadProgress *m_reading = nullptr;
+    // Whether the question before losing changes is open, with the Save it may run.
+    bool m_asking = false;
     // Closed during a read: closes once the read has ended.
     bool m_closeAfterRead = false;
     bool m_placed = false;

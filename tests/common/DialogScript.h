@@ -90,6 +90,18 @@ public:
         QMetaObject::invokeMethod(box->button(which), &QAbstractButton::click,
                                   Qt::QueuedConnection);
     }
+    // Answers the question whether to save the changes before they are lost.
+    static Step answerUnsavedChanges(QMessageBox::StandardButton which)
+    {
+        return [which](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY2(box && box->objectName() == "UnsavedChanges",
+                     qPrintable("expected the question about unsaved changes, not " +
+                                modal->objectName()));
+            QVERIFY(box->button(which));
+            press(box, which);
+        };
+    }
 
 private:
     // A dialog is answered once it was the active one at two polls in a row: a dialog that is

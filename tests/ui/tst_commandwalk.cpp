@@ -111,6 +111,7 @@ struct Model
     std::map<QString, QByteArray> files;    // every file in the folders, by path
     std::map<QString, PaletteColors> loads; // what Open must load from each file
     std::set<QString> handMade;
+    PaletteColors unchanged = palette.colors(); // last opened or saved, or those of the start
 
     QColor mixerColor() const { return QColor(mixer[0], mixer[1], mixer[2]); }
 };
@@ -126,6 +127,8 @@ enum Kind
     CancelledOpen,
     OpenOfSavedFile,
     OpenOfHandMadeFile,
+    DiscardedChanges,
+    KeptChanges,
     CancelledSave,
     SaveAsNewFile,
     SaveOverFile,
@@ -143,6 +146,8 @@ const std::array<const char *, KindCount> KindNames{"slot click",
                                                     "cancelled Open",
                                                     "Open of a saved file",
                                                     "Open of a hand-made file",
+                                                    "Open that discarded changes",
+                                                    "Open cancelled to keep changes",
                                                     "cancelled Save",
                                                     "Save as a new file",
                                                     "Save over a file",
@@ -290,15 +295,29 @@ private:
             existing.push_back(file.first);
         const QString choice =
             pick(0, 99) < 12 ? QString() : existing[std::size_t(pick(0, int(existing.size()) - 1))];
-        runWith(m_controls.open, {fileDialogStep(QStringLiteral("OpenDialog"), true, choice)});
+        std::vector<DialogScript::Step> plan{
+            fileDialogStep(QStringLiteral("OpenDialog"), true, choice)};
+        const bool asked = !choice.isEmpty() && m_model.palette.colors() != m_model.unchanged;
+        const bool discard = asked && pick(0, 99) < 70;
+        if (asked)
+            plan.push_back(unsavedChangesStep(choice, discard));
+        runWith(m_controls.open, plan);
         if (choice.isEmpty()) {
             ++m_counts[CancelledOpen];
             return QStringLiteral("Open, cancel");
         }
+        if (asked && !discard) {
+            ++m_counts[KeptChanges];
+            return QStringLiteral("Open %1, keep the changes").arg(relativeName(choice));
+        }
+        if (asked)
+            ++m_counts[DiscardedChanges];
         ++m_counts[m_model.handMade.count(choice) ? OpenOfHandMadeFile : OpenOfSavedFile];
         m_model.palette.LoadAll(m_model.loads.at(choice));
+        m_model.unchanged = m_model.palette.colors();
         m_model.folder = QFileInfo(choice).path();
-        return QStringLiteral("Open %1").arg(relativeName(choice));
+        return QStringLiteral("Open %1%2")
+            .arg(relativeName(choice), asked ? QStringLiteral(", discard the changes") : QString());
     }
 
     QString saveAs()
@@ -353,6 +372,7 @@ private:
             m_model.files[target] = QByteArray::fromStdString(formatPaletteFile(m_model.palette));
             m_model.loads[target] = m_model.palette.colors();
             m_model.handMade.erase(target);
+            m_model.unchanged = m_model.palette.colors();
             m_model.folder = QFileInfo(target).path();
             if (std::find(m_targets.begin(), m_targets.end(), target) == m_targets.end())
                 m_targets.push_back(target);
@@ -440,6 +460,24 @@ private:
                 m_problems
                     << QStringLiteral("the question does not name the file: %1").arg(box->text());
             DialogScript::press(box, yes ? QMessageBox::Yes : QMessageBox::No);
+        };
+    }
+
+    // Answers the question before an Open replaces unsaved changes: Discard, or else Cancel.
+    DialogScript::Step unsavedChangesStep(const QString &fileName, bool discard)
+    {
+        return [this, fileName, discard](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box || box->objectName() != QLatin1String("UnsavedChanges")) {
+                m_problems << QStringLiteral("expected the question about unsaved changes, got %1")
+                                  .arg(describe(modal));
+                dismiss(modal);
+                return;
+            }
+            if (!box->text().contains(fileName))
+                m_problems
+                    << QStringLiteral("the question does not name the file: %1").arg(box->text());
+            DialogScript::press(box, discard ? QMessageBox::Discard : QMessageBox::Cancel);
         };
     }
 

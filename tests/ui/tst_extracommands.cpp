@@ -140,7 +140,13 @@ private slots:
             QGuiApplication::clipboard()->setText("9,9,9,\r\n");
             pressKey(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         });
-        step([&] { QVERIFY(dropUrls(w(), {QUrl::fromLocalFile(fileName)})); });
+        step([&] {
+            // The pasted palette is not saved.
+            DialogScript script;
+            script.then(DialogScript::answerUnsavedChanges(QMessageBox::Discard));
+            QVERIFY(dropUrls(w(), {QUrl::fromLocalFile(fileName)}));
+            QVERIFY(script.isFinished());
+        });
         QCOMPARE(w()->undoStack()->count(), states.size() - 1);
 
         const QColor mixer = w()->mixerColor();

@@ -432,6 +432,8 @@ private slots:
         const QString first = target();
         std::vector<DialogScript::Step> plan{
             lookAt(seen, [first](QFileDialog *dialog) { DialogScript::choose(dialog, first); })};
+        if (!saving)
+            plan.push_back(DialogScript::answerUnsavedChanges(QMessageBox::Discard));
         plan.insert(readFails ? plan.begin() : plan.end(), expectSettingsReport(reason));
         runExactly(button, plan);
         if (QTest::currentTestFailed())
@@ -453,7 +455,10 @@ private slots:
         clickOn(findButton(w(), "PutButton"));
         QVERIFY(w()->editedPalette().colors() != palette.colors());
         const QString second = target();
-        runExactly(button, {DialogScript::chooseFile(second)});
+        std::vector<DialogScript::Step> again{DialogScript::chooseFile(second)};
+        if (!saving)
+            again.push_back(DialogScript::answerUnsavedChanges(QMessageBox::Discard));
+        runExactly(button, again);
         if (QTest::currentTestFailed())
             return;
         checkDone(second);
@@ -538,6 +543,10 @@ private slots:
         for (const bool first : {true, false}) {
             const QString fileName = target();
             std::vector<DialogScript::Step> plan{DialogScript::chooseFile(fileName)};
+            // After the first Open slot 15 is a key that the click below makes derived, so the
+            // Put there does nothing: only the first Open replaces unsaved changes.
+            if (!saving && first)
+                plan.push_back(DialogScript::answerUnsavedChanges(QMessageBox::Discard));
             if (first)
                 plan.insert(plan.begin(), expectSettingsReport(reason));
             QElapsedTimer timer;

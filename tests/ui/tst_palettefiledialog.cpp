@@ -143,6 +143,9 @@ private slots:
             QVERIFY(dialog->isVisible());
             press(window, Qt::Key_Escape);
         });
+        // The Put is not saved, so the file replaces it only when the user discards it.
+        if (!saving && accepting)
+            script.then(DialogScript::answerUnsavedChanges(QMessageBox::Discard));
         clickOn(findButton(w(), saving ? "SaveButton" : "OpenButton"));
         QVERIFY2(script.isFinished(), "not every expected dialog came up");
         QVERIFY(listShown);

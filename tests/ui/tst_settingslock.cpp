@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 
 using namespace prismoda;
 
@@ -130,14 +131,20 @@ private slots:
             QDir().mkpath(folder);
             return folder + "/prismoda.txt";
         };
+        bool putUnsaved = true;
         // Runs the command once; whether the read of the stored folder fails it is told first.
         const auto run = [&](const QString &fileName, bool reported, const char *vision) {
-            if (command == "Vision")
+            if (command == "Vision") {
                 visionAction(*preview, vision)->trigger();
-            else if (reported)
-                runExactly(button, {expectLockedReport(), DialogScript::chooseFile(fileName)});
-            else
-                runExactly(button, {DialogScript::chooseFile(fileName)});
+                return;
+            }
+            std::vector<DialogScript::Step> plan{DialogScript::chooseFile(fileName)};
+            // The first Open asks before the file replaces the Put above, which is not saved.
+            if (command == "Open" && std::exchange(putUnsaved, false))
+                plan.push_back(DialogScript::answerUnsavedChanges(QMessageBox::Discard));
+            if (reported)
+                plan.insert(plan.begin(), expectLockedReport());
+            runExactly(button, plan);
         };
         const auto checkDone = [&](const QString &fileName, const char *vision) {
             if (command == "Open")

@@ -1,21 +1,28 @@
 #include "DialogScript.h"
 #include "FileBytes.h"
 #include "PaletteFile.h"
+#include "PaletteTestSupport.h"
 #include "ScratchMount.h"
+#include "SpecialFiles.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFile>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 #include <QWindow>
 
 #include <optional>
+#include <vector>
 
 using namespace prismoda;
 
@@ -68,6 +75,85 @@ DialogScript::Step chooseFile(const QString &fileName)
         QVERIFY2(dialog, "expected the save dialog");
         DialogScript::choose(dialog, fileName);
     };
+}
+
+// The ways a file comes to replace the palette.
+enum class Opening
+{
+    OpenButton,
+    CtrlO,
+    Drop
+};
+
+const char *nameOf(Opening way)
+{
+    switch (way) {
+    case Opening::OpenButton:
+        return "Open button";
+    case Opening::CtrlO:
+        return "Ctrl+O";
+    case Opening::Drop:
+        return "drop";
+    }
+    return "";
+}
+
+// Drops the file on the window as a user does; false when the window refused it. beforeOpen
+// runs between the drop and the open, which waits for the drop to end.
+bool dropFile(TAnalyzer &window, const QString &fileName,
+              const std::function<void()> &beforeOpen = {})
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(fileName)});
+    const QPoint at = window.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    if (beforeOpen)
+        beforeOpen();
+    QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
+    return drop.isAccepted();
+}
+
+// Opens the file the given way, its dialogs answered exactly as planned after the file dialog.
+void openBy(TAnalyzer &window, Opening way, const QString &fileName,
+            std::vector<DialogScript::Step> plan)
+{
+    if (way == Opening::Drop) {
+        DialogScript::runExactly([&] { QVERIFY(dropFile(window, fileName)); }, plan);
+        return;
+    }
+    plan.insert(plan.begin(), DialogScript::chooseFile(fileName));
+    DialogScript::runExactly(
+        [&] {
+            if (way == Opening::OpenButton) {
+                clickOn(findButton(&window, "OpenButton"));
+                return;
+            }
+            // The offscreen platform does not hand activation back after a modal dialog.
+            QApplication::setActiveWindow(&window);
+            QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+        },
+        plan);
+}
+
+// The names a screen reader finds below the interface, the buttons' in their box included.
+QStringList spokenNames(QAccessibleInterface *face)
+{
+    QStringList names;
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface *child = face->child(i);
+        names << child->text(QAccessible::Name) << spokenNames(child);
+    }
+    return names;
+}
+
+QString rememberedFolder()
+{
+    return QSettings(settingsFile(), QSettings::IniFormat).value("Path").toString();
 }
 
 DialogScript::Step unexpected()
@@ -265,6 +351,227 @@ private slots:
         QVERIFY(!closeBy(*w(), Closing::Bye));
         QCOMPARE(name, QString("Prismoda Utility"));
         QVERIFY2(text.contains("Save"), qPrintable(text));
+    }
+
+    void shouldAskBeforeAFileReplacesChanges_data()
+    {
+        QTest::addColumn<Opening>("way");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("replaced");
+        for (const Opening way : {Opening::OpenButton, Opening::CtrlO, Opening::Drop}) {
+            const char *name = nameOf(way);
+            QTest::addRow("%s, Save", name) << way << "save" << true;
+            QTest::addRow("%s, Save then cancel", name) << way << "save, cancel" << false;
+            QTest::addRow("%s, Save that fails", name) << way << "save, fail" << false;
+            QTest::addRow("%s, Discard", name) << way << "discard" << true;
+            QTest::addRow("%s, Cancel", name) << way << "cancel" << false;
+            QTest::addRow("%s, Escape", name) << way << "escape" << false;
+        }
+    }
+
+    void shouldAskBeforeAFileReplacesChanges()
+    {
+        QFETCH(Opening, way);
+        QFETCH(QString, answer);
+        QFETCH(bool, replaced);
+
+        const QString folder = m_files.filePath(QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(folder + "/saved"));
+        const QString opened = folder + "/prismoda.txt";
+        const Palette onDisk = distinctPalette();
+        const QByteArray openedBytes = QByteArray::fromStdString(formatPaletteFile(onDisk));
+        QVERIFY(writeFileBytes(opened, openedBytes));
+        std::unique_ptr<ScratchFileSystem> readOnly;
+        if (answer == "save, fail") {
+            if (!privateMountsAvailable())
+                QSKIP(qPrintable(privateMountsRefusal()));
+            readOnly = std::make_unique<ScratchFileSystem>(folder + "/saved", 64);
+            QVERIFY(readOnly->isMounted() && readOnly->makeReadOnly());
+        }
+        const QString saved = folder + "/saved/prismoda.txt";
+        const QString folderBefore = rememberedFolder();
+
+        put(12, 200, 99);
+        // A derived slot current, with Put disabled: undoing the Open restores both.
+        clickSlot(w(), 5);
+        clickSlot(w(), 5);
+        QVERIFY(!findButton(w(), "PutButton")->isEnabled());
+        const Palette edited = w()->editedPalette();
+        const int steps = w()->undoStack()->count();
+
+        QString question;
+        bool openDown = true;
+        bool saveDown = false;
+        std::vector<DialogScript::Step> plan{[&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY2(box && box->objectName() == "UnsavedChanges",
+                     qPrintable("expected the question, not " + modal->objectName()));
+            question = box->text();
+            QCOMPARE(box->standardButton(box->defaultButton()), QMessageBox::Save);
+            QCOMPARE(box->standardButton(box->escapeButton()), QMessageBox::Cancel);
+            answerQuestion(answer.startsWith("save") ? std::optional(QMessageBox::Save)
+                           : answer == "discard"     ? std::optional(QMessageBox::Discard)
+                           : answer == "cancel"      ? std::optional(QMessageBox::Cancel)
+                                                     : std::nullopt)(modal);
+        }};
+        if (answer.startsWith("save"))
+            // Save runs inside the Open: its button alone is down.
+            plan.push_back([&](QWidget *modal) {
+                openDown = findButton(w(), "OpenButton")->isChecked();
+                saveDown = findButton(w(), "SaveButton")->isChecked();
+                auto *dialog = qobject_cast<QFileDialog *>(modal);
+                QVERIFY2(dialog && dialog->acceptMode() == QFileDialog::AcceptSave,
+                         "expected the save dialog");
+                if (answer == "save, cancel")
+                    DialogScript::reject(dialog);
+                else
+                    DialogScript::choose(dialog, saved);
+            });
+        if (answer == "save, fail")
+            plan.push_back([](QWidget *modal) {
+                QVERIFY2(modal->objectName() == "ErrorReport", "expected the error report");
+                DialogScript::accept(qobject_cast<QMessageBox *>(modal));
+            });
+        openBy(*w(), way, opened, plan);
+        if (QTest::currentTestFailed())
+            return;
+
+        QCOMPARE(question, "Save the changes to the palette before opening \"" + opened + "\"?");
+        if (answer.startsWith("save")) {
+            QVERIFY(!openDown);
+            QVERIFY(saveDown);
+        }
+        QVERIFY(!findButton(w(), "OpenButton")->isChecked());
+        QVERIFY(!findButton(w(), "SaveButton")->isChecked());
+        QCOMPARE(fileBytes(opened), openedBytes);
+        QCOMPARE(QFile::exists(saved), answer == "save");
+        if (answer == "save")
+            QCOMPARE(fileBytes(saved), QByteArray::fromStdString(formatPaletteFile(edited)));
+        QCOMPARE(w()->isWindowModified(), !replaced);
+        if (!replaced) {
+            QCOMPARE(w()->editedPalette(), edited);
+            QVERIFY(!findButton(w(), "PutButton")->isEnabled());
+            QCOMPARE(w()->undoStack()->count(), steps);
+            QCOMPARE(rememberedFolder(), folderBefore);
+            return;
+        }
+        QCOMPARE(w()->editedPalette().colors(), onDisk.colors());
+        QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
+        QCOMPARE(rememberedFolder(), folder);
+        // One undo step takes the Open back to the changes, still unsaved.
+        QCOMPARE(w()->undoStack()->count(), steps + 1);
+        w()->undoStack()->undo();
+        QCOMPARE(w()->editedPalette(), edited);
+        QVERIFY(!findButton(w(), "PutButton")->isEnabled());
+        QVERIFY(w()->isWindowModified());
+    }
+
+    void shouldOpenWithoutAskingWhileNothingDiffers_data()
+    {
+        QTest::addColumn<Opening>("way");
+        QTest::addColumn<QString>("before");
+        for (const Opening way : {Opening::OpenButton, Opening::CtrlO, Opening::Drop}) {
+            const char *name = nameOf(way);
+            QTest::addRow("%s, untouched", name) << way << "untouched";
+            QTest::addRow("%s, a slot selected", name) << way << "selected";
+            QTest::addRow("%s, a change undone", name) << way << "undone";
+            QTest::addRow("%s, changes saved", name) << way << "saved";
+        }
+    }
+
+    void shouldOpenWithoutAskingWhileNothingDiffers()
+    {
+        QFETCH(Opening, way);
+        QFETCH(QString, before);
+        const QString folder = m_files.filePath(QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(folder));
+        const QString opened = folder + "/prismoda.txt";
+        const Palette onDisk = distinctPalette();
+        QVERIFY(writeFileBytes(opened, QByteArray::fromStdString(formatPaletteFile(onDisk))));
+        if (before == "selected") {
+            clickSlot(w(), 10);
+        } else if (before == "undone") {
+            put(1, 2, 3);
+            w()->undoStack()->undo();
+        } else if (before == "saved") {
+            put(1, 2, 3);
+            saveAs(folder + "/kept.txt");
+        }
+        QVERIFY(!w()->isWindowModified());
+
+        openBy(*w(), way, opened, {});
+        QCOMPARE(w()->editedPalette().colors(), onDisk.colors());
+        QVERIFY(!w()->isWindowModified());
+    }
+
+    // A file that cannot be read replaces nothing, so there is nothing to ask about.
+    void shouldAskNothingWhenTheFileIsRefused_data()
+    {
+        QTest::addColumn<Opening>("way");
+        for (const Opening way : {Opening::OpenButton, Opening::CtrlO, Opening::Drop})
+            QTest::newRow(nameOf(way)) << way;
+    }
+
+    void shouldAskNothingWhenTheFileIsRefused()
+    {
+        QFETCH(Opening, way);
+        const QString folder = m_files.filePath(QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(folder));
+        const QString opened = folder + "/prismoda.txt";
+        QVERIFY(writeFileBytes(opened, QByteArray::fromStdString(formatPaletteFile(Palette{}))));
+        // A socket in the file's place once it was chosen or dropped.
+        const auto replaceBySocket = [&] {
+            QVERIFY(QFile::remove(opened) && makeSocketAt(opened));
+        };
+        put(12, 200, 99);
+        const Palette edited = w()->editedPalette();
+        const int steps = w()->undoStack()->count();
+
+        if (way == Opening::Drop) {
+            DialogScript::runExactly([&] { QVERIFY(dropFile(*w(), opened, replaceBySocket)); }, {});
+        } else {
+            replaceBySocket();
+            openBy(*w(), way, opened, {});
+        }
+        QCOMPARE(nodeType(opened), mode_t(S_IFSOCK));
+        QCOMPARE(w()->editedPalette(), edited);
+        QVERIFY(w()->isWindowModified());
+        QCOMPARE(w()->undoStack()->count(), steps);
+    }
+
+    void shouldNameTheOpenQuestionForScreenReadersAndTakeNoDropMeanwhile()
+    {
+        const QString opened = m_files.filePath("spoken/prismoda.txt");
+        QVERIFY(writeFileBytes(opened, QByteArray::fromStdString(formatPaletteFile(Palette{}))));
+        put(1, 2, 3);
+        const Palette edited = w()->editedPalette();
+        QAccessible::Role role = QAccessible::NoRole;
+        QString name;
+        QStringList spoken;
+        bool dropTaken = true;
+        openBy(*w(), Opening::OpenButton, opened, {[&](QWidget *modal) {
+            QAccessibleInterface *box = QAccessible::queryAccessibleInterface(modal);
+            QVERIFY(box);
+            role = box->role();
+            name = box->text(QAccessible::Name);
+            spoken = spokenNames(box);
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(opened)});
+            QDragEnterEvent enter(w()->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(w(), &enter);
+            dropTaken = enter.isAccepted();
+            DialogScript::press(qobject_cast<QMessageBox *>(modal), QMessageBox::Cancel);
+        }});
+        QVERIFY(role == QAccessible::Dialog || role == QAccessible::AlertMessage);
+        QCOMPARE(name, QString("Prismoda Utility"));
+        const QString question =
+            "Save the changes to the palette before opening \"" + opened + "\"?";
+        QVERIFY2(spoken.contains(question), qPrintable(spoken.join(" | ")));
+        QVERIFY2(spoken.contains("Save") && spoken.contains("Discard") && spoken.contains("Cancel"),
+                 qPrintable(spoken.join(" | ")));
+        QVERIFY2(!dropTaken, "a drop was taken while the question was open");
+        QCOMPARE(w()->editedPalette(), edited);
     }
 };
 
