@@ -104,7 +104,7 @@ void TAnalyzer::connectControls()
     connect(
         m_drop, &FileDropTarget::fileDropped, this,
         [this](const QString &fileName) {
-            runCommand(this, [this, fileName] { openFile(fileName, Unsaved::Ask); });
+            runCommand(this, [this, fileName] { openChosenFile(fileName); });
         },
         Qt::QueuedConnection);
 }
@@ -266,7 +266,15 @@ void TAnalyzer::OpenButtonClick()
         m_openDialog = makePaletteFileDialog(this, QFileDialog::AcceptOpen);
     const QString fileName = choosePaletteFile(*m_openDialog, initialFolder());
     if (!fileName.isEmpty())
-        openFile(fileName, Unsaved::Ask);
+        openChosenFile(fileName);
+}
+
+void TAnalyzer::openChosenFile(const QString &fileName)
+{
+    QString reason;
+    // A read the user cancelled leaves no reason, and needs no message.
+    if (!openFile(fileName, Unsaved::Ask, &reason) && !reason.isEmpty())
+        reportCannotOpen(this, fileName, reason);
 }
 
 void TAnalyzer::SaveButtonClick()

@@ -128,6 +128,8 @@ private:
         Ask,
         Replace
     };
+    // Open and a drop: a file that cannot be read is reported, not skipped in silence.
+    void openChosenFile(const QString &fileName);
     // Opens a palette file as Open does once its dialog has closed. Returns whether it was
     // loaded: not when it cannot be opened, its reading was cancelled, the changes were kept
     // or another file is being read or asked about. whyNot, when given, gets the reason a file

@@ -505,14 +505,15 @@ private slots:
     }
 
     // A file that cannot be read replaces nothing, so there is nothing to ask about.
-    void shouldAskNothingWhenTheFileIsRefused_data()
+    // A file that cannot be read is reported, and asks nothing: nothing would be replaced.
+    void shouldReportARefusedFileAndAskNothing_data()
     {
         QTest::addColumn<Opening>("way");
         for (const Opening way : {Opening::OpenButton, Opening::CtrlO, Opening::Drop})
             QTest::newRow(nameOf(way)) << way;
     }
 
-    void shouldAskNothingWhenTheFileIsRefused()
+    void shouldReportARefusedFileAndAskNothing()
     {
         QFETCH(Opening, way);
         const QString folder = m_files.filePath(QTest::currentDataTag());
@@ -527,12 +528,23 @@ private slots:
         const Palette edited = w()->editedPalette();
         const int steps = w()->undoStack()->count();
 
+        QString shown;
+        const DialogScript::Step refusal = [&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->objectName(), QString("OpenRefused"));
+            shown = box->text();
+            DialogScript::press(box, QMessageBox::Ok);
+        };
         if (way == Opening::Drop) {
-            DialogScript::runExactly([&] { QVERIFY(dropFile(*w(), opened, replaceBySocket)); }, {});
+            DialogScript::runExactly([&] { QVERIFY(dropFile(*w(), opened, replaceBySocket)); },
+                                     {refusal});
         } else {
             replaceBySocket();
-            openBy(*w(), way, opened, {});
+            openBy(*w(), way, opened, {refusal});
         }
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(opened)) && shown.contains("socket"),
+                 qPrintable(shown));
         QCOMPARE(nodeType(opened), mode_t(S_IFSOCK));
         QCOMPARE(w()->editedPalette(), edited);
         QVERIFY(w()->isWindowModified());
