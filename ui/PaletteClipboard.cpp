@@ -229,7 +229,7 @@ QString paletteRefusal(const QString &text)
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
     });
     if (!hasDigit)
-        return QStringLiteral("The clipboard holds no palette: its text has no digits.");
+        return translated("The clipboard holds no palette: its text has no digits.");
 
     int number = 0;
     QString firstOther;

@@ -437,12 +437,12 @@ std::optional<QColor> TAnalyzer::pastedColor()
     const std::optional<QColor> color =
         colorFromMimeData(QGuiApplication::clipboard()->mimeData(), &tooLong, &refusal);
     if (tooLong) {
-        showNotice(this, QStringLiteral("PasteTooLarge"), QStringLiteral("Paste colour"),
-                   QStringLiteral("The clipboard text is too long for a colour (over 1 MiB)."));
+        showNotice(this, QStringLiteral("PasteTooLarge"), tr("Paste colour"),
+                   tr("The clipboard text is too long for a colour (over 1 MiB)."));
         return std::nullopt;
     }
     if (!color)
-        showNotice(this, QStringLiteral("PasteRefused"), QStringLiteral("Paste colour"), refusal);
+        showNotice(this, QStringLiteral("PasteRefused"), tr("Paste colour"), refusal);
     return color;
 }
 
@@ -631,7 +631,7 @@ bool TAnalyzer::mayLoseChanges(const QString &question)
 
 bool TAnalyzer::mayCloseWithChanges()
 {
-    return mayLoseChanges(QStringLiteral("Save the changes to the palette before closing?"));
+    return mayLoseChanges(tr("Save the changes to the palette before closing?"));
 }
 
 bool TAnalyzer::mayReplaceChanges(const QString &fileName)
