@@ -110,9 +110,9 @@ void Palette::LoadAll(const PaletteColors &colors)
         at(slot) = ColorSlot{colors[static_cast<std::size_t>(slot - 1)], KeyMarker};
 }
 
-void Palette::FindGradients()
+void Palette::FindGradients(FillKind fill)
 {
-    m_slots = prismoda::FindGradients(m_slots);
+    m_slots = prismoda::FindGradients(m_slots, fill);
 }
 
 PaletteColors Palette::colors() const

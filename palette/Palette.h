@@ -51,8 +51,9 @@ public:
     // Every slot takes its colour and becomes a key slot; the current slot stays.
     void LoadAll(const PaletteColors &colors);
     // Keeps the fewest key slots from which the gradients give every colour back (see
-    // prismoda::FindGradients); no colour changes and the current slot stays.
-    void FindGradients();
+    // prismoda::FindGradients, with the fill given); no colour changes and the current slot
+    // stays.
+    void FindGradients(FillKind fill = FillKind::Bytes);
 
     int CurrentSlot() const { return m_currentSlot; }
     Rgb SlotColor(int slot) const { return at(slot).color; }

@@ -316,7 +316,7 @@ bool TAnalyzer::openFile(const QString &fileName, Unsaved unsaved, QString *whyN
     loadPalette(*colors);
     const bool remembered = rememberFolderOf(fileName);
     if (findsGradientsAfterOpen(remembered)) {
-        m_palette.FindGradients();
+        m_palette.FindGradients(chosenFill());
         showSlots();
         ui->PutButton->setEnabled(m_palette.CanPut());
     }
@@ -586,7 +586,7 @@ void TAnalyzer::chooseColor()
 void TAnalyzer::findGradients()
 {
     const PaletteState before = currentState();
-    m_palette.FindGradients();
+    m_palette.FindGradients(chosenFill());
     if (m_palette == before.palette)
         return;
     showSlots();

@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "GradientFill.h"
+#include "PaletteFile.h"
 #include "PaletteTestSupport.h"
 #include "PerceptualFill.h"
 #include "TemporaryHome.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -52,6 +54,14 @@ void putKeys(QWidget *window)
         mixColor(window, color.red, color.green, color.blue);
         clickOn(findButton(window, "PutButton"));
     }
+}
+
+QString markersOf(const Palette &palette)
+{
+    QString markers;
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        markers += QLatin1Char(palette.MarkerOf(slot));
+    return markers;
 }
 
 QAction *fillAction(QWidget *window)
@@ -268,6 +278,33 @@ private slots:
         QCOMPARE(role, QAccessible::MenuItem);
         QVERIFY(state.checkable);
         QVERIFY(state.checked);
+    }
+
+    void shouldFindTheGradientsOfTheChosenFill_data()
+    {
+        QTest::addColumn<FillKind>("fill");
+        QTest::newRow("bytes") << FillKind::Bytes;
+        QTest::newRow("oklab") << FillKind::OkLab;
+    }
+
+    void shouldFindTheGradientsOfTheChosenFill()
+    {
+        QFETCH(FillKind, fill);
+        QVERIFY(fillAction(w()));
+        if (fill == FillKind::OkLab)
+            QVERIFY(!switchFill(w()));
+        putKeys(w());
+        const Palette designed = w()->editedPalette();
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        const QString fileName = files.filePath("prismoda.txt");
+        QVERIFY(writeFileBytes(fileName, QByteArray::fromStdString(formatPaletteFile(designed))));
+        QVERIFY(w()->openFileAtStart(fileName));
+        QCOMPARE(captionsOf(w()), QString(SlotCount, QLatin1Char(KeyMarker)));
+
+        pressKey(w(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(markersOf(w()->editedPalette()), markersOf(designed));
+        QCOMPARE(w()->editedPalette().colors(), designed.colors());
     }
 };
 
