@@ -22,7 +22,7 @@ const ColorSlot &at(const PaletteSlots &slots, int slot)
 
 // Whether the fill between key slots a and b gives back every colour between them. The run
 // depends only on the colours at its ends, so the other markers do not matter.
-bool fillGivesBack(const PaletteSlots &slots, int a, int b)
+bool fillGivesBack(const PaletteSlots &slots, int a, int b, FillKind fill)
 {
     for (int k = a + 1; k < b; ++k) {
         if (isFixedKeySlot(k))
@@ -33,7 +33,7 @@ bool fillGivesBack(const PaletteSlots &slots, int a, int b)
     for (int k = a + 1; k < b; ++k)
         at(filled, k).marker = DerivedMarker;
     at(filled, b).marker = KeyMarker;
-    GradientFill(filled);
+    FillGradients(filled, fill);
     for (int k = a + 1; k < b; ++k) {
         if (at(filled, k).color != at(slots, k).color)
             return false;
@@ -41,7 +41,8 @@ bool fillGivesBack(const PaletteSlots &slots, int a, int b)
     return true;
 }
 
-void findKeys(const PaletteSlots &slots, const GradientRange &range, PaletteSlots &found)
+void findKeys(const PaletteSlots &slots, const GradientRange &range, FillKind fill,
+              PaletteSlots &found)
 {
     constexpr int None = std::numeric_limits<int>::max();
     // keysFrom[k]: the fewest key slots from k to the end of the range, k being one.
@@ -51,7 +52,8 @@ void findKeys(const PaletteSlots &slots, const GradientRange &range, PaletteSlot
     for (int a = range.last - 1; a >= range.first; --a) {
         for (int b = a + 1; b <= range.last; ++b) {
             const int keys = keysFrom[std::size_t(b)];
-            if (keys != None && keys + 1 < keysFrom[std::size_t(a)] && fillGivesBack(slots, a, b))
+            if (keys != None && keys + 1 < keysFrom[std::size_t(a)] &&
+                fillGivesBack(slots, a, b, fill))
                 keysFrom[std::size_t(a)] = keys + 1;
         }
     }
@@ -64,7 +66,7 @@ void findKeys(const PaletteSlots &slots, const GradientRange &range, PaletteSlot
     while (a != range.last) {
         int b = a + 1;
         while (keysFrom[std::size_t(b)] != keysFrom[std::size_t(a)] - 1 ||
-               !fillGivesBack(slots, a, b))
+               !fillGivesBack(slots, a, b, fill))
             ++b;
         at(found, b).marker = KeyMarker;
         a = b;
@@ -73,7 +75,7 @@ void findKeys(const PaletteSlots &slots, const GradientRange &range, PaletteSlot
 
 } // namespace
 
-PaletteSlots FindGradients(const PaletteSlots &slots)
+PaletteSlots FindGradients(const PaletteSlots &slots, FillKind fill)
 {
     PaletteSlots found = slots;
     for (int slot = 1; slot <= SlotCount; ++slot) {
@@ -81,7 +83,7 @@ PaletteSlots FindGradients(const PaletteSlots &slots)
             at(found, slot).marker = KeyMarker;
     }
     for (const GradientRange &range : GradientRanges)
-        findKeys(slots, range, found);
+        findKeys(slots, range, fill, found);
     return found;
 }
 

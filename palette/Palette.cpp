@@ -1,7 +1,6 @@
 #include "Palette.h"
 
 #include "FindGradients.h"
-#include "GradientFill.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -94,10 +93,15 @@ bool Palette::CanMakeDerived(int slot) const
     return !isFixedKeySlot(slot) && MarkerOf(slot) == KeyMarker;
 }
 
-void Palette::PutColor(Rgb color)
+void Palette::PutColor(Rgb color, FillKind fill)
 {
     at(m_currentSlot).color = color;
-    GradientFill(m_slots);
+    FillGradients(m_slots, fill);
+}
+
+void Palette::Refill(FillKind fill)
+{
+    FillGradients(m_slots, fill);
 }
 
 void Palette::LoadAll(const PaletteColors &colors)
@@ -106,9 +110,9 @@ void Palette::LoadAll(const PaletteColors &colors)
         at(slot) = ColorSlot{colors[static_cast<std::size_t>(slot - 1)], KeyMarker};
 }
 
-void Palette::FindGradients()
+void Palette::FindGradients(FillKind fill)
 {
-    m_slots = prismoda::FindGradients(m_slots);
+    m_slots = prismoda::FindGradients(m_slots, fill);
 }
 
 PaletteColors Palette::colors() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChosenFill.h"
 #include "ColorSlot.h"
 
 #include <array>
@@ -41,14 +42,18 @@ public:
     bool MakeDerived(int slot);
     // Whether MakeDerived would change the slot: a key slot that is not fixed.
     bool CanMakeDerived(int slot) const;
-    // Stores into the current slot whatever its marker, then recomputes the gradients.
-    void PutColor(Rgb color);
+    // Stores into the current slot whatever its marker, then recomputes the gradients with the
+    // fill given.
+    void PutColor(Rgb color, FillKind fill = FillKind::Bytes);
+    // Recomputes the gradients with the fill given; key slots, markers and the current slot stay.
+    void Refill(FillKind fill);
     Rgb CurrentColor() const { return SlotColor(CurrentSlot()); }
     // Every slot takes its colour and becomes a key slot; the current slot stays.
     void LoadAll(const PaletteColors &colors);
     // Keeps the fewest key slots from which the gradients give every colour back (see
-    // prismoda::FindGradients); no colour changes and the current slot stays.
-    void FindGradients();
+    // prismoda::FindGradients, with the fill given); no colour changes and the current slot
+    // stays.
+    void FindGradients(FillKind fill = FillKind::Bytes);
 
     int CurrentSlot() const { return m_currentSlot; }
     Rgb SlotColor(int slot) const { return at(slot).color; }

@@ -335,4 +335,14 @@ void QSettingsStore::writeFindGradientsAfterOpen(bool on)
                on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
+bool QSettingsStore::readPerceptualFill()
+{
+    return readValue(QStringLiteral("Fill")) == QLatin1String("oklab");
+}
+
+void QSettingsStore::writePerceptualFill(bool on)
+{
+    writeValue(QStringLiteral("Fill"), on ? QStringLiteral("oklab") : QStringLiteral("bytes"));
+}
+
 } // namespace prismoda

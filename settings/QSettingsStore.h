@@ -4,7 +4,7 @@
 
 namespace prismoda {
 
-// The values "Path", "Vision" and "FindGradientsAfterOpen" of the user's native settings of
+// The values "Path", "Vision", "FindGradientsAfterOpen" and "Fill" of the user's native settings of
 // organisation "Kelvado", application "Prismoda"; on Linux the file Kelvado/Prismoda.conf in the
 // user's configuration folder. Every read or write uses the settings for that one access only. A
 // lock on the file that another process holds is tried again for a tenth of a second at most, then
@@ -24,6 +24,9 @@ public:
     // As readPath and writePath, for the value "FindGradientsAfterOpen": "true" or "false".
     bool readFindGradientsAfterOpen() override;
     void writeFindGradientsAfterOpen(bool on) override;
+    // As readPath and writePath, for the value "Fill": "oklab" or "bytes".
+    bool readPerceptualFill() override;
+    void writePerceptualFill(bool on) override;
 };
 
 } // namespace prismoda

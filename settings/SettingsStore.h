@@ -15,8 +15,8 @@ public:
     {}
 };
 
-// Keeps one folder text, the preview's colour-vision choice and whether Open finds the
-// gradients per user between runs.
+// Keeps one folder text, the preview's colour-vision choice, whether Open finds the gradients
+// and how the gradients are filled per user between runs.
 class SettingsStore
 {
 public:
@@ -36,6 +36,12 @@ public:
     virtual bool readFindGradientsAfterOpen() = 0;
     // Throws SettingsError.
     virtual void writeFindGradientsAfterOpen(bool on) = 0;
+    // Whether the gradients are filled in even steps of perceived colour; false, the fill in
+    // steps of the file's bytes, when nothing or anything but "oklab" is stored. Throws
+    // SettingsError.
+    virtual bool readPerceptualFill() = 0;
+    // Throws SettingsError.
+    virtual void writePerceptualFill(bool on) = 0;
 };
 
 } // namespace prismoda

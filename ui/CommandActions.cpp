@@ -59,6 +59,15 @@ CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack)
         window, QCoreApplication::translate("CommandActions", "Find gradients after Open"),
         "FindGradientsAfterOpenAction", {});
     actions.findGradientsAfterOpen->setCheckable(true);
+    actions.perceptualFill = addAction(
+        window, QCoreApplication::translate("CommandActions", "Even gradients in perceived colour"),
+        "PerceptualFillAction", {});
+    actions.perceptualFill->setCheckable(true);
+    const QString fillHelp = QCoreApplication::translate(
+        "CommandActions", "Fills the derived slots in even steps of perceived colour "
+                          "rather than in even steps of the file's bytes.");
+    actions.perceptualFill->setToolTip(fillHelp);
+    actions.perceptualFill->setStatusTip(fillHelp);
     actions.open = addAction(window, QStringLiteral("Open..."), "OpenAction", {ctrl(Qt::Key_O)});
     actions.save = addAction(window, QStringLiteral("Save..."), "SaveAction", {ctrl(Qt::Key_S)});
     actions.preview =
@@ -88,6 +97,7 @@ void execCommandMenu(const CommandActions &actions, QWidget *parent, QPoint glob
     menu.addActions({actions.copyPalette, actions.pastePalette});
     menu.addSeparator();
     menu.addActions({actions.findGradients, actions.findGradientsAfterOpen});
+    menu.addAction(actions.perceptualFill);
     menu.addSeparator();
     menu.addActions({actions.open, actions.save});
     menu.addSeparator();

@@ -21,6 +21,8 @@ struct CommandActions
     QAction *findGradients = nullptr;
     // Checkable: whether Open, a drop and the command line find the gradients of what they load.
     QAction *findGradientsAfterOpen = nullptr;
+    // Checkable: whether the gradients are filled in even steps of perceived colour.
+    QAction *perceptualFill = nullptr;
     QAction *open = nullptr;
     QAction *save = nullptr;
     QAction *preview = nullptr;

@@ -120,6 +120,12 @@ void TAnalyzer::connectCommands()
     runOn(m_actions.findGradients, &QAction::triggered, [this] { findGradients(); });
     connect(m_actions.findGradientsAfterOpen, &QAction::triggered, this,
             [this](bool on) { runCommand(this, [this, on] { setFindGradientsAfterOpen(on); }); });
+    connect(m_actions.perceptualFill, &QAction::triggered, this, [this](bool on) {
+        if (m_reading)
+            m_actions.perceptualFill->setChecked(!on);
+        else
+            runCommand(this, [this, on] { setPerceptualFill(on); });
+    });
     // The same as a click on the button, latching included.
     connect(m_actions.open, &QAction::triggered, this, [this] {
         if (!m_reading)
@@ -234,7 +240,7 @@ void TAnalyzer::ColorChange()
 void TAnalyzer::PutButtonClick()
 {
     const PaletteState before = currentState();
-    m_palette.PutColor(paletteColor(mixerColor()));
+    m_palette.PutColor(paletteColor(mixerColor()), chosenFill());
     showSlots();
     record(QStringLiteral("Put"), before);
 }
@@ -310,7 +316,7 @@ bool TAnalyzer::openFile(const QString &fileName, Unsaved unsaved, QString *whyN
     loadPalette(*colors);
     const bool remembered = rememberFolderOf(fileName);
     if (findsGradientsAfterOpen(remembered)) {
-        m_palette.FindGradients();
+        m_palette.FindGradients(chosenFill());
         showSlots();
         ui->PutButton->setEnabled(m_palette.CanPut());
     }
@@ -343,6 +349,24 @@ void TAnalyzer::setFindGradientsAfterOpen(bool on)
     m_findGradientsAfterOpen = on;
     m_actions.findGradientsAfterOpen->setChecked(on);
     m_settingsReport->run([this, on] { m_settings->writeFindGradientsAfterOpen(on); });
+}
+
+FillKind TAnalyzer::chosenFill()
+{
+    if (!m_perceptualFill)
+        runSettingsQuietly([this] { m_perceptualFill = m_settings->readPerceptualFill(); });
+    return m_perceptualFill.value_or(false) ? FillKind::OkLab : FillKind::Bytes;
+}
+
+void TAnalyzer::setPerceptualFill(bool on)
+{
+    const PaletteState before = currentState();
+    m_perceptualFill = on;
+    m_actions.perceptualFill->setChecked(on);
+    m_settingsReport->run([this, on] { m_settings->writePerceptualFill(on); });
+    m_palette.Refill(chosenFill());
+    showSlots();
+    record(tr("Change the gradient fill"), before);
 }
 
 std::optional<PaletteColors> TAnalyzer::readFile(const QString &fileName, QString *whyNot)
@@ -509,7 +533,7 @@ void TAnalyzer::pasteSlotColor(int slot)
     const PaletteState before = currentState();
     m_palette.EditSlot(slot);
     setMixer(*color);
-    m_palette.PutColor(paletteColor(mixerColor()));
+    m_palette.PutColor(paletteColor(mixerColor()), chosenFill());
     showSlots();
     showCurrentSlot();
     ui->PutButton->setEnabled(true);
@@ -562,7 +586,7 @@ void TAnalyzer::chooseColor()
 void TAnalyzer::findGradients()
 {
     const PaletteState before = currentState();
-    m_palette.FindGradients();
+    m_palette.FindGradients(chosenFill());
     if (m_palette == before.palette)
         return;
     showSlots();
@@ -659,6 +683,7 @@ void TAnalyzer::contextMenuEvent(QContextMenuEvent *event)
 {
     updatePasteActions(m_actions, QGuiApplication::clipboard()->mimeData());
     m_actions.findGradientsAfterOpen->setChecked(findsGradientsAfterOpen());
+    m_actions.perceptualFill->setChecked(chosenFill() == FillKind::OkLab);
     execCommandMenu(m_actions, this, event->globalPos());
 }
 

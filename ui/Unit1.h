@@ -110,6 +110,12 @@ private:
     // waited for twice in one command; a setting that cannot be read counts as off.
     bool findsGradientsAfterOpen(bool settingsAnswered = true);
     void setFindGradientsAfterOpen(bool on);
+    // The fill that Put and a switch of the fill run, read from the settings at first need; a
+    // setting that cannot be read counts as the fill in bytes.
+    prismoda::FillKind chosenFill();
+    // Remembers the choice and fills the derived slots again with it, as one undo step that
+    // restores the colours, not the choice.
+    void setPerceptualFill(bool on);
 
     // The colours last opened or saved, or those of the start: the file holds nothing else.
     void markUnchanged();
@@ -178,4 +184,6 @@ private:
     bool m_placed = false;
     // Whether Open finds the gradients, once read from the settings or chosen.
     std::optional<bool> m_findGradientsAfterOpen;
+    // Whether the gradients are filled in OKLab, once read from the settings or chosen.
+    std::optional<bool> m_perceptualFill;
 };

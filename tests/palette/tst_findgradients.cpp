@@ -3,6 +3,7 @@
 #include "Palette.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
+#include "PerceptualFill.h"
 
 #include <QTest>
 
@@ -271,6 +272,28 @@ private slots:
         for (int slot = 1; slot <= SlotCount; ++slot)
             QCOMPARE(opened.MarkerOf(slot), palette.MarkerOf(slot));
         QCOMPARE(opened.CurrentSlot(), 3);
+    }
+
+    void shouldFindTheKeysWithTheFillGiven()
+    {
+        const QList<QPair<int, Rgb>> keys{{3, {255, 128, 0}},
+                                          {10, {200, 200, 40}},
+                                          {18, {0, 160, 0}},
+                                          {19, {0, 0, 90}},
+                                          {23, {230, 240, 255}}};
+        PaletteSlots even = startSlots();
+        for (const auto &[slot, color] : keys)
+            at(even, slot) = ColorSlot{color, KeyMarker};
+        PerceptualFill(even);
+        const PaletteSlots opened = allKeys(even);
+
+        const PaletteSlots found = FindGradients(opened, FillKind::OkLab);
+        QCOMPARE(keySlotsOf(found), (Slots{1, 2, 3, 10, 18, 19, 23}));
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            QCOMPARE(at(found, slot).color, at(even, slot).color);
+        // The designed fill does not give these colours back from the same keys.
+        QVERIFY(keySlotsOf(FindGradients(opened)).size() > 7);
+        QVERIFY(FindGradients(opened) == FindGradients(opened, FillKind::Bytes));
     }
 };
 

@@ -1,5 +1,7 @@
+#include "GradientFill.h"
 #include "Palette.h"
 #include "PaletteTestSupport.h"
+#include "PerceptualFill.h"
 
 #include <QTest>
 
@@ -30,7 +32,43 @@ PaletteColors numbered()
     return colors;
 }
 
+PaletteSlots slotsOf(const Palette &palette)
+{
+    PaletteSlots each{};
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        each[std::size_t(slot - 1)] = ColorSlot{palette.SlotColor(slot), palette.MarkerOf(slot)};
+    return each;
+}
+
+// What the fill gives for the palette's key slots.
+PaletteSlots filled(const Palette &palette, FillKind fill)
+{
+    PaletteSlots each = slotsOf(palette);
+    if (fill == FillKind::OkLab)
+        PerceptualFill(each);
+    else
+        GradientFill(each);
+    return each;
+}
+
+// Orange to green through a key at 10, and dark blue to white on the oscilloscope: the two
+// fills differ on both sides.
+void putKeys(Palette &palette, FillKind fill)
+{
+    const QList<QPair<int, Rgb>> keys{
+        {3, {255, 128, 0}}, {10, {200, 200, 40}}, {18, {0, 160, 0}}, {19, {0, 0, 90}}};
+    for (const auto &[slot, color] : keys) {
+        if (palette.MarkerOf(slot) != KeyMarker)
+            palette.SelectSlot(slot);
+        else
+            palette.EditSlot(slot);
+        palette.PutColor(color, fill);
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(prismoda::FillKind)
 
 class PaletteTest : public QObject
 {
@@ -207,6 +245,60 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, palette.SlotColor(slot));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, palette.MarkerOf(slot));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)groupOf(slot));
+        QCOMPARE(palette, before);
+    }
+
+    void shouldFillWithTheFillGivenToPut_data()
+    {
+        QTest::addColumn<FillKind>("fill");
+        QTest::newRow("bytes") << FillKind::Bytes;
+        QTest::newRow("oklab") << FillKind::OkLab;
+    }
+
+    void shouldFillWithTheFillGivenToPut()
+    {
+        QFETCH(FillKind, fill);
+        Palette palette;
+        putKeys(palette, fill);
+        QCOMPARE(palette.SlotColor(10), (Rgb{200, 200, 40}));
+        QCOMPARE(palette.SlotColor(19), (Rgb{0, 0, 90}));
+        QVERIFY(filled(palette, FillKind::Bytes) != filled(palette, FillKind::OkLab));
+        QVERIFY(slotsOf(palette) == filled(palette, fill));
+    }
+
+    void shouldPutWithTheDesignedFillByDefault()
+    {
+        Palette given;
+        putKeys(given, FillKind::OkLab);
+        given.EditSlot(3);
+        given.PutColor({255, 128, 0});
+        QVERIFY(slotsOf(given) == filled(given, FillKind::Bytes));
+    }
+
+    void shouldRefillOnlyTheDerivedSlots_data()
+    {
+        QTest::addColumn<FillKind>("from");
+        QTest::addColumn<FillKind>("to");
+        QTest::newRow("bytes to oklab") << FillKind::Bytes << FillKind::OkLab;
+        QTest::newRow("oklab to bytes") << FillKind::OkLab << FillKind::Bytes;
+    }
+
+    void shouldRefillOnlyTheDerivedSlots()
+    {
+        QFETCH(FillKind, from);
+        QFETCH(FillKind, to);
+        Palette palette;
+        putKeys(palette, from);
+        palette.SelectSlot(7);
+        palette.SelectSlot(7); // current, derived again
+        const Palette before = palette;
+
+        palette.Refill(to);
+        QVERIFY(slotsOf(palette) == filled(before, to));
+        QVERIFY(slotsOf(palette) != slotsOf(before));
+        QCOMPARE(palette.CurrentSlot(), 7);
+        QCOMPARE(palette.CanPut(), false);
+        palette.Refill(from);
         QCOMPARE(palette, before);
     }
 };

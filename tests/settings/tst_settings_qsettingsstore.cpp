@@ -367,6 +367,57 @@ private slots:
         QCOMPARE(diskState(), broken);
     }
 
+    void shouldKeepTheFillBesideTheOthers()
+    {
+        QCOMPARE(QSettingsStore().readPerceptualFill(), false);
+        QSettingsStore().writePath(QStringLiteral("/kept/folder"));
+        QSettingsStore().writeFindGradientsAfterOpen(true);
+        QSettingsStore().writePerceptualFill(true);
+        QCOMPARE(settingsText(), QByteArray("[General]\nFill=oklab\nFindGradientsAfterOpen=true\n"
+                                            "Path=/kept/folder\n"));
+
+        QVERIFY(replaceSettingsFile(settingsText()));
+        QCOMPARE(QSettingsStore().readPerceptualFill(), true);
+        QSettingsStore().writePerceptualFill(false);
+        QCOMPARE(settingsText(), QByteArray("[General]\nFill=bytes\nFindGradientsAfterOpen=true\n"
+                                            "Path=/kept/folder\n"));
+        QCOMPARE(QSettingsStore().readPerceptualFill(), false);
+        QCOMPARE(QSettingsStore().readFindGradientsAfterOpen(), true);
+        QCOMPARE(QSettingsStore().readPath(), QStringLiteral("/kept/folder"));
+    }
+
+    void shouldFillInOkLabOnlyWhenOkLabIsStored_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("oklab") << QByteArray("[General]\nFill=oklab\n") << true;
+        QTest::newRow("bytes") << QByteArray("[General]\nFill=bytes\n") << false;
+        QTest::newRow("nothing stored") << QByteArray("[General]\nPath=/x\n") << false;
+        QTest::newRow("empty") << QByteArray("[General]\nFill=\n") << false;
+        QTest::newRow("unknown") << QByteArray("[General]\nFill=cielab\n") << false;
+        QTest::newRow("other case") << QByteArray("[General]\nFill=OKLab\n") << false;
+        QTest::newRow("trailing garbage") << QByteArray("[General]\nFill=oklab2\n") << false;
+        QTest::newRow("a list") << QByteArray("[General]\nFill=oklab, bytes\n") << false;
+        QTest::newRow("other section") << QByteArray("[Prismoda]\nFill=oklab\n") << false;
+    }
+
+    void shouldFillInOkLabOnlyWhenOkLabIsStored()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, on);
+        QVERIFY(replaceSettingsFile(text));
+        QCOMPARE(QSettingsStore().readPerceptualFill(), on);
+    }
+
+    void shouldRefuseTheFillInADamagedFile()
+    {
+        QVERIFY(breakSettings(Breakage::LineWithoutEquals));
+        const QString broken = diskState();
+        QCOMPARE(errorOf([] { QSettingsStore().readPerceptualFill(); }), damagedText());
+        QCOMPARE(errorOf([] { QSettingsStore().writePerceptualFill(true); }), damagedText());
+        QCOMPARE(diskState(), broken);
+    }
+
     void shouldReadOnlyPathOfTheGeneralSection_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -28,6 +28,8 @@ public:
     void writeVision(const QString &) override {}
     bool readFindGradientsAfterOpen() override { return false; }
     void writeFindGradientsAfterOpen(bool) override {}
+    bool readPerceptualFill() override { return false; }
+    void writePerceptualFill(bool) override {}
 
     QString path;
     int reads = 0;
@@ -55,6 +57,8 @@ public:
     {
         throw SettingsError(QStringLiteral("cannot write"));
     }
+    bool readPerceptualFill() override { throw SettingsError(QStringLiteral("cannot read")); }
+    void writePerceptualFill(bool) override { throw SettingsError(QStringLiteral("cannot write")); }
 };
 
 } // namespace
