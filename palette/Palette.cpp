@@ -106,6 +106,13 @@ void Palette::LoadAll(const PaletteColors &colors)
         at(slot) = ColorSlot{colors[static_cast<std::size_t>(slot - 1)], KeyMarker};
 }
 
+void Palette::LoadSlots(const PaletteSlots &slots)
+{
+    m_slots = slots;
+    for (const int slot : FixedKeySlots)
+        at(slot).marker = KeyMarker;
+}
+
 void Palette::FindGradients()
 {
     m_slots = prismoda::FindGradients(m_slots);
