@@ -60,6 +60,9 @@ CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack)
         "FindGradientsAfterOpenAction", {});
     actions.findGradientsAfterOpen->setCheckable(true);
     actions.open = addAction(window, QStringLiteral("Open..."), "OpenAction", {ctrl(Qt::Key_O)});
+    actions.startingPalettes =
+        addAction(window, QCoreApplication::translate("CommandActions", "Starting palettes..."),
+                  "StartingPalettesAction", {ctrl(Qt::Key_N)});
     actions.save = addAction(window, QStringLiteral("Save..."), "SaveAction", {ctrl(Qt::Key_S)});
     actions.preview =
         addAction(window, QStringLiteral("Preview"), "PreviewAction", {ctrl(Qt::Key_P)});
@@ -90,6 +93,7 @@ void execCommandMenu(const CommandActions &actions, QWidget *parent, QPoint glob
     menu.addActions({actions.findGradients, actions.findGradientsAfterOpen});
     menu.addSeparator();
     menu.addActions({actions.open, actions.save});
+    menu.addAction(actions.startingPalettes);
     menu.addSeparator();
     menu.addAction(actions.preview);
     menu.exec(globalPosition);

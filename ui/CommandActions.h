@@ -22,6 +22,8 @@ struct CommandActions
     // Checkable: whether Open, a drop and the command line find the gradients of what they load.
     QAction *findGradientsAfterOpen = nullptr;
     QAction *open = nullptr;
+    // Opens the list of built-in palettes to start from.
+    QAction *startingPalettes = nullptr;
     QAction *save = nullptr;
     QAction *preview = nullptr;
 };
