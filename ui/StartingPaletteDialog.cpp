@@ -93,7 +93,7 @@ StartingPaletteDialog::StartingPaletteDialog(QWidget *parent) : QDialog(parent)
     m_list->setAccessibleName(tr("Starting palettes"));
     m_list->setIconSize(QSize(SwatchWidth * SlotCount, SwatchHeight));
     m_list->setSpacing(2);
-    m_list->setMinimumWidth(SwatchWidth * SlotCount + 220);
+    m_list->setMinimumWidth(SwatchWidth * SlotCount + 340);
     label->setBuddy(m_list);
 
     for (const StartingPalette &palette : startingPalettes()) {
