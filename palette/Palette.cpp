@@ -75,6 +75,13 @@ bool Palette::SelectSlot(int slot)
     return CanPut();
 }
 
+bool Palette::MakeCurrent(int slot)
+{
+    checkSlot(slot);
+    m_currentSlot = slot;
+    return CanPut();
+}
+
 void Palette::EditSlot(int slot)
 {
     at(slot).marker = KeyMarker;
@@ -108,6 +115,13 @@ void Palette::LoadAll(const PaletteColors &colors)
 {
     for (int slot = 1; slot <= SlotCount; ++slot)
         at(slot) = ColorSlot{colors[static_cast<std::size_t>(slot - 1)], KeyMarker};
+}
+
+void Palette::LoadSlots(const PaletteSlots &slots)
+{
+    m_slots = slots;
+    for (const int slot : FixedKeySlots)
+        at(slot).marker = KeyMarker;
 }
 
 void Palette::FindGradients(FillKind fill)

@@ -50,6 +50,9 @@ public:
     Rgb CurrentColor() const { return SlotColor(CurrentSlot()); }
     // Every slot takes its colour and becomes a key slot; the current slot stays.
     void LoadAll(const PaletteColors &colors);
+    // Every slot takes its colour and marker; the fixed key slots stay key slots and the
+    // current slot stays.
+    void LoadSlots(const PaletteSlots &slots);
     // Keeps the fewest key slots from which the gradients give every colour back (see
     // prismoda::FindGradients, with the fill given); no colour changes and the current slot
     // stays.

@@ -69,6 +69,9 @@ CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack)
     actions.perceptualFill->setToolTip(fillHelp);
     actions.perceptualFill->setStatusTip(fillHelp);
     actions.open = addAction(window, QStringLiteral("Open..."), "OpenAction", {ctrl(Qt::Key_O)});
+    actions.startingPalettes =
+        addAction(window, QCoreApplication::translate("CommandActions", "Starting palettes..."),
+                  "StartingPalettesAction", {ctrl(Qt::Key_N)});
     actions.save = addAction(window, QStringLiteral("Save..."), "SaveAction", {ctrl(Qt::Key_S)});
     actions.preview =
         addAction(window, QStringLiteral("Preview"), "PreviewAction", {ctrl(Qt::Key_P)});
@@ -100,6 +103,7 @@ void execCommandMenu(const CommandActions &actions, QWidget *parent, QPoint glob
     menu.addAction(actions.perceptualFill);
     menu.addSeparator();
     menu.addActions({actions.open, actions.save});
+    menu.addAction(actions.startingPalettes);
     menu.addSeparator();
     menu.addAction(actions.preview);
     menu.exec(globalPosition);

@@ -24,6 +24,8 @@ struct CommandActions
     // Checkable: whether the gradients are filled in even steps of perceived colour.
     QAction *perceptualFill = nullptr;
     QAction *open = nullptr;
+    // Opens the list of built-in palettes to start from.
+    QAction *startingPalettes = nullptr;
     QAction *save = nullptr;
     QAction *preview = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "SlotKeyboard.h"
 #include "SlotMenu.h"
 #include "SlotName.h"
+#include "StartingPaletteDialog.h"
 #include "ValueEntry.h"
 #include "WindowFonts.h"
 #include "WindowPlacement.h"
@@ -118,6 +119,7 @@ void TAnalyzer::connectCommands()
     runOn(m_actions.chooseColor, &QAction::triggered, [this] { chooseColor(); });
     runOn(m_actions.preview, &QAction::triggered, [this] { showPreview(); });
     runOn(m_actions.findGradients, &QAction::triggered, [this] { findGradients(); });
+    runOn(m_actions.startingPalettes, &QAction::triggered, [this] { chooseStartingPalette(); });
     connect(m_actions.findGradientsAfterOpen, &QAction::triggered, this,
             [this](bool on) { runCommand(this, [this, on] { setFindGradientsAfterOpen(on); }); });
     connect(m_actions.perceptualFill, &QAction::triggered, this, [this](bool on) {
@@ -592,6 +594,28 @@ void TAnalyzer::findGradients()
     showSlots();
     ui->PutButton->setEnabled(m_palette.CanPut());
     record(tr("Find gradients"), before);
+}
+
+void TAnalyzer::chooseStartingPalette()
+{
+    if (m_asking)
+        return;
+    StartingPaletteDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const StartingPalette *palette = dialog.chosenPalette();
+    if (!palette)
+        return;
+    const QString name = startingPaletteName(*palette);
+    if (isWindowModified() &&
+        !mayLoseChanges(
+            tr("Save the changes to the palette before starting from \"%1\"?").arg(name)))
+        return;
+    const PaletteState before = currentState();
+    m_palette.LoadSlots(palette->colorSlots);
+    showSlots();
+    ui->PutButton->setEnabled(m_palette.CanPut());
+    record(tr("Start from %1").arg(name), before);
 }
 
 void TAnalyzer::showPreview()

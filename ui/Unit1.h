@@ -105,6 +105,8 @@ private:
     void chooseColor();
     void showPreview();
     void findGradients();
+    // Replaces the palette, markers included, by a built-in one the user picks.
+    void chooseStartingPalette();
     // Whether an opened palette gets its gradients found, read from the settings at first need.
     // Read only when the settings answered just now, so that a locked settings file is not
     // waited for twice in one command; a setting that cannot be read counts as off.
