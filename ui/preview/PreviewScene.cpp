@@ -1,6 +1,7 @@
 #include "PreviewScene.h"
 
 #include "DisplayColor.h"
+#include "SuggestColor.h"
 
 #include <QPainter>
 
@@ -64,7 +65,22 @@ void PreviewScene::updateShownColors()
     m_markColor = contrastRatio(Black, background) >= contrastRatio(White, background)
                       ? displayColor(Black)
                       : displayColor(White);
+    m_suggested.fill(std::nullopt);
     m_stillDrawn = false;
+}
+
+std::optional<prismoda::Rgb> PreviewScene::suggestedColor(int slot) const
+{
+    prismoda::checkSlot(slot);
+    const auto at = std::size_t(slot - 1);
+    if (!m_marked[at])
+        return m_colors[at];
+    if (!m_suggested[at]) {
+        const std::array visions{m_vision};
+        m_suggested[at] =
+            prismoda::suggestLegibleColor(m_colors[at], m_colors[BackgroundSlot - 1], visions);
+    }
+    return *m_suggested[at];
 }
 
 QList<int> PreviewScene::markedSlots() const

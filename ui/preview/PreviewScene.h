@@ -12,6 +12,7 @@
 #include <QSize>
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
     // is below the legible ratio; in slot order.
     QList<int> markedSlots() const;
     bool isMarked(int slot) const { return m_marked[std::size_t(slot - 1)]; }
+    // The nearest colour to a marked slot's that is legible on the background with normal
+    // vision and with the vision (see prismoda::suggestLegibleColor); its own colour when it
+    // is not marked, nothing when no colour is legible for both. Worked out at first need
+    // after a change of the colours or the vision, never for a frame.
+    std::optional<prismoda::Rgb> suggestedColor(int slot) const;
     // Black or white, whichever stands out more from the background.
     QColor markColor() const { return m_markColor; }
     // Where the mark of a spectrum or trace slot goes.
@@ -126,6 +132,9 @@ private:
     std::array<QColor, prismoda::SlotCount> m_qcolors;
     std::array<prismoda::Rgb, prismoda::SlotCount> m_seen{};
     std::array<bool, prismoda::SlotCount> m_marked{};
+    // For each slot, once asked: its suggested colour or nothing.
+    mutable std::array<std::optional<std::optional<prismoda::Rgb>>, prismoda::SlotCount>
+        m_suggested{};
     QColor m_markColor;
 
     // The last frame drawn, kept by render() for the next, which draws only what differs. Its
