@@ -159,6 +159,7 @@ void PreviewWindow::setVision(prismoda::Vision vision)
     m_scene.setVision(vision);
     setWindowTitle(windowTitleFor(vision));
     showScene();
+    emit visionChanged(vision);
 }
 
 void PreviewWindow::showScene()

@@ -54,6 +54,7 @@ public:
 
 signals:
     void pausedChanged(bool paused);
+    void visionChanged(prismoda::Vision vision);
 
 protected:
     void showEvent(QShowEvent *event) override;
