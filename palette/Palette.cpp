@@ -76,6 +76,13 @@ bool Palette::SelectSlot(int slot)
     return CanPut();
 }
 
+bool Palette::MakeCurrent(int slot)
+{
+    checkSlot(slot);
+    m_currentSlot = slot;
+    return CanPut();
+}
+
 void Palette::EditSlot(int slot)
 {
     at(slot).marker = KeyMarker;

@@ -538,6 +538,15 @@ void TAnalyzer::pasteSlotColor(int slot)
     record(tr("Paste colour into %1").arg(slotName(slot)), before);
 }
 
+void TAnalyzer::goToSlot(int slot)
+{
+    const PaletteState before = currentState();
+    ui->PutButton->setEnabled(m_palette.MakeCurrent(slot));
+    showCurrentSlot();
+    slotButton(slot)->setFocus(Qt::OtherFocusReason);
+    record(tr("Select %1").arg(slotName(slot)), before);
+}
+
 // Edit colour, the suggested colour in the mixer and Put, as one change.
 void TAnalyzer::useSuggestedColor(int slot)
 {
@@ -618,6 +627,10 @@ void TAnalyzer::showPreview()
                 [this] { m_preview->setPaletteColors(m_palette.colors()); });
         // The slots are checked against the vision the preview shows.
         connect(m_preview, &PreviewWindow::visionChanged, this, [this] { showSlots(); });
+        connect(m_preview, &PreviewWindow::slotChosen, this, [this](int slot) {
+            if (!m_reading)
+                runCommand(this, [this, slot] { goToSlot(slot); });
+        });
         // The commands' shortcuts work in the preview too.
         m_preview->addActions(actions());
         placeBeside(*m_preview, *this);

@@ -102,6 +102,8 @@ private:
     void pasteSlotColor(int slot);
     // Puts the slot's suggested colour into it, as Edit colour and Put would.
     void useSuggestedColor(int slot);
+    // Makes the slot current without toggling it, for a mark chosen in the preview.
+    void goToSlot(int slot);
     // Normal vision and the vision the preview shows, which the slots are checked against.
     std::vector<prismoda::Vision> legibilityVisions() const;
     // Rings the current slot and makes it the slot button that Tab reaches.

@@ -98,3 +98,63 @@ QString legibilityToolTip(const PreviewScene &scene, QSize size, QPoint point)
                "%1: %2:1 against the background, %3:1 against the grid - hard to see. %4")
         .arg(slotName(slot), background, grid, suggestionText(scene, slot));
 }
+
+QString shortMarkLegend(const PreviewScene &scene)
+{
+    const QString target = QLocale().toString(prismoda::LegibleContrast, 'f', 1);
+    if (scene.vision() == prismoda::Vision::Normal) {
+        return QCoreApplication::translate("LegibilityText", "\u26A0 marks a colour below %1:1.")
+            .arg(target);
+    }
+    return QCoreApplication::translate("LegibilityText",
+                                       "\u26A0 marks a colour below %1:1 with %2.")
+        .arg(target, visionWords(scene.vision()));
+}
+
+QString markLegend(const PreviewScene &scene)
+{
+    const QString target = QLocale().toString(prismoda::LegibleContrast, 'f', 1);
+    if (scene.vision() == prismoda::Vision::Normal) {
+        return QCoreApplication::translate(
+                   "LegibilityText",
+                   "A triangle beside a band or a trace marks a colour below %1:1 against the "
+                   "background with normal vision. Click it, or choose it from the Marks menu, "
+                   "to make its slot current in the main window.")
+            .arg(target);
+    }
+    return QCoreApplication::translate(
+               "LegibilityText",
+               "A triangle beside a band or a trace marks a colour below %1:1 against the "
+               "background as seen with %2. Click it, or choose it from the Marks menu, to make "
+               "its slot current in the main window.")
+        .arg(target, visionWords(scene.vision()));
+}
+
+QString mergeWarning(const PreviewScene &scene)
+{
+    // Enough to act on; the rest are counted.
+    constexpr int NamedPairs = 6;
+    const auto &merged = scene.mergedBands();
+    if (merged.empty())
+        return {};
+    QStringList pairs;
+    for (const prismoda::MergedBands &pair : merged) {
+        if (pairs.size() == NamedPairs)
+            break;
+        pairs.append(QCoreApplication::translate("LegibilityText", "%1 with %2")
+                         .arg(slotName(pair.first), slotName(pair.second)));
+    }
+    const int more = int(merged.size()) - int(pairs.size());
+    const QString list = pairs.join(QStringLiteral("; "));
+    if (more == 0) {
+        return QCoreApplication::translate("LegibilityText",
+                                           "With %1 these bands look alike although they differ "
+                                           "with normal vision: %2.")
+            .arg(visionWords(scene.vision()), list);
+    }
+    return QCoreApplication::translate("LegibilityText",
+                                       "With %1 these bands look alike although they differ with "
+                                       "normal vision: %2; and %n more pairs.",
+                                       nullptr, more)
+        .arg(visionWords(scene.vision()), list);
+}

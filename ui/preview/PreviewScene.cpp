@@ -66,6 +66,14 @@ void PreviewScene::updateShownColors()
                       ? displayColor(Black)
                       : displayColor(White);
     m_suggested.fill(std::nullopt);
+    m_merged.clear();
+    if (m_vision != prismoda::Vision::Normal) {
+        std::array<prismoda::SlotColor, BandCount> bands;
+        for (int band = 0; band < BandCount; ++band)
+            bands[std::size_t(band)] = {slotOfBand(band),
+                                        m_colors[std::size_t(slotOfBand(band) - 1)]};
+        m_merged = prismoda::mergedBands(bands, m_vision);
+    }
     m_stillDrawn = false;
 }
 
@@ -118,6 +126,15 @@ int PreviewScene::slotAt(QSize size, QPoint point)
     const int band = bandAt(size, point.y());
     if (band >= 0 && point.x() >= area.left() && point.x() < area.right() + 1 + MarkColumn)
         return slotOfBand(band);
+    return 0;
+}
+
+int PreviewScene::markAt(QSize size, QPoint point) const
+{
+    for (int slot = TopBandSlot; slot <= prismoda::SlotCount; ++slot) {
+        if (isMarked(slot) && markRect(size, slot).contains(point))
+            return slot;
+    }
     return 0;
 }
 

@@ -464,7 +464,8 @@ private slots:
         QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(window.menuBar());
         QVERIFY(bar);
         QCOMPARE(bar->role(), QAccessible::MenuBar);
-        QCOMPARE(bar->childCount(), 1);
+        // View, and Marks, which lists the marked slots.
+        QCOMPARE(bar->childCount(), 2);
         QAccessibleInterface *view = bar->child(0);
         QCOMPARE(view->role(), QAccessible::MenuItem);
         QCOMPARE(view->text(QAccessible::Name), QStringLiteral("View"));
