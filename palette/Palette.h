@@ -37,6 +37,8 @@ public:
     bool CanPut() const { return MarkerOf(CurrentSlot()) == KeyMarker; }
     // Makes slot current and a key slot, whatever it was; Put is then allowed.
     void EditSlot(int slot);
+    // Makes slot current without changing its marker; returns whether Put is now allowed.
+    bool MakeCurrent(int slot);
     // Makes a non-fixed slot derived without refilling it; the current slot stays. A fixed
     // slot stays key. Returns whether the slot is derived now.
     bool MakeDerived(int slot);

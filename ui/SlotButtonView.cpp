@@ -5,13 +5,61 @@
 #include "FlatButton.h"
 #include "Legibility.h"
 #include "SlotName.h"
+#include "SuggestColor.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <map>
+#include <tuple>
+
 using namespace prismoda;
 
-QString slotDescription(const Palette &palette, int slot)
+namespace {
+
+using SuggestionKey = std::tuple<std::uint32_t, std::uint32_t, unsigned>;
+
+std::uint32_t packed(Rgb color)
+{
+    return std::uint32_t(color.red) << 16 | std::uint32_t(color.green) << 8 | color.blue;
+}
+
+// Each suggestion takes milliseconds; a palette is shown again after every change.
+std::map<SuggestionKey, std::optional<Rgb>> &suggestions()
+{
+    static std::map<SuggestionKey, std::optional<Rgb>> kept;
+    return kept;
+}
+
+constexpr std::size_t KeptSuggestions = 4096;
+
+} // namespace
+
+std::optional<Rgb> suggestedSlotColor(const Palette &palette, int slot,
+                                      std::span<const Vision> visions)
+{
+    checkSlot(slot);
+    if (slot == 1)
+        return std::nullopt;
+    const Rgb color = palette.SlotColor(slot);
+    const Rgb background = palette.SlotColor(1);
+    if (isLegibleOn(color, background, visions))
+        return std::nullopt;
+    unsigned visionBits = 0;
+    for (const Vision vision : visions)
+        visionBits |= 1u << unsigned(vision);
+    const SuggestionKey key{packed(color), packed(background), visionBits};
+    auto &kept = suggestions();
+    if (const auto found = kept.find(key); found != kept.end())
+        return found->second;
+    if (kept.size() >= KeptSuggestions)
+        kept.clear();
+    const std::optional<Rgb> suggested = suggestLegibleColor(color, background, visions);
+    kept.emplace(key, suggested);
+    return suggested;
+}
+
+QString slotDescription(const Palette &palette, int slot, std::span<const Vision> visions)
 {
     const bool key = palette.MarkerOf(slot) == KeyMarker;
     const QString name = slotName(slot);
@@ -22,8 +70,22 @@ QString slotDescription(const Palette &palette, int slot)
             .arg(name, color);
     }
     const double ratio = contrastRatio(palette.SlotColor(slot), palette.SlotColor(1));
+    const QString ratioText = QLocale().toString(ratio, 'f', 1);
+    if (!isLegibleOn(palette.SlotColor(slot), palette.SlotColor(1), visions)) {
+        if (const std::optional<Rgb> suggested = suggestedSlotColor(palette, slot, visions)) {
+            return (key ? QCoreApplication::translate("SlotButtonView",
+                                                      "%1, key colour %2, %3:1 against the "
+                                                      "background, hard to see, suggested "
+                                                      "colour %4")
+                        : QCoreApplication::translate("SlotButtonView",
+                                                      "%1, derived colour %2, %3:1 against the "
+                                                      "background, hard to see, suggested "
+                                                      "colour %4"))
+                .arg(name, color, ratioText, colorText(displayColor(*suggested)));
+        }
+    }
     QString text;
-    if (ratio < LegibleContrast) {
+    if (!isLegibleOn(palette.SlotColor(slot), palette.SlotColor(1), visions)) {
         text = key ? QCoreApplication::translate(
                          "SlotButtonView",
                          "%1, key colour %2, %3:1 against the background, hard to see")
@@ -36,14 +98,14 @@ QString slotDescription(const Palette &palette, int slot)
                    : QCoreApplication::translate(
                          "SlotButtonView", "%1, derived colour %2, %3:1 against the background");
     }
-    return text.arg(name, color, QLocale().toString(ratio, 'f', 1));
+    return text.arg(name, color, ratioText);
 }
 
-void showSlot(FlatButton &button, const Palette &palette, int slot)
+void showSlot(FlatButton &button, const Palette &palette, int slot, std::span<const Vision> visions)
 {
     const Rgb color = palette.SlotColor(slot);
     const bool key = palette.MarkerOf(slot) == KeyMarker;
-    const QString description = slotDescription(palette, slot);
+    const QString description = slotDescription(palette, slot, visions);
     const QLocale locale;
     button.setText(QString(QChar(palette.MarkerOf(slot))));
     button.setCaptionColor(displayColor(color));

@@ -1,16 +1,31 @@
 #pragma once
 
+#include "Legibility.h"
 #include "Palette.h"
 
 #include <QString>
 
+#include <optional>
+#include <span>
+
 class FlatButton;
+
+// For a slot other than the background whose colour is not legible on the background with
+// normal vision and each of the visions, the nearest colour that is (see
+// prismoda::suggestLegibleColor); nothing otherwise. Suggestions are kept for the colours met
+// before, so that showing a palette again costs nothing.
+std::optional<prismoda::Rgb> suggestedSlotColor(const prismoda::Palette &palette, int slot,
+                                                std::span<const prismoda::Vision> visions = {});
 
 // The slot's name, kind and colour, and for every slot but the background its contrast ratio
 // against the background, such as
-// "Spectrum 2 (slot 4), derived colour #11FFFF, 1.3:1 against the background, hard to see".
-QString slotDescription(const prismoda::Palette &palette, int slot);
+// "Spectrum 2 (slot 4), derived colour #11FFFF, 1.3:1 against the background, hard to see,
+// suggested colour #4E6B6B". A colour is hard to see when it is not legible with normal
+// vision and each of the visions.
+QString slotDescription(const prismoda::Palette &palette, int slot,
+                        std::span<const prismoda::Vision> visions = {});
 
 // Shows one slot on its button: the marker as caption, the slot's colour as the caption's
 // colour, and its description as tooltip and for screen readers.
-void showSlot(FlatButton &button, const prismoda::Palette &palette, int slot);
+void showSlot(FlatButton &button, const prismoda::Palette &palette, int slot,
+              std::span<const prismoda::Vision> visions = {});

@@ -58,6 +58,9 @@ void execSlotMenu(const SlotMenuItems &items, QWidget *parent, QPoint globalPosi
             items.canPaste
                 ? QString()
                 : QCoreApplication::translate("SlotMenu", "The clipboard holds no colour."));
+    menu.addSeparator();
+    addItem(menu, QCoreApplication::translate("SlotMenu", "Use suggested colour"),
+            "UseSuggestedColorAction", items.useSuggestedColor, items.whyNotSuggested);
     // Menu items have no description of their own for screen readers: the menu tells why
     // items are greyed out.
     QStringList whyNot;

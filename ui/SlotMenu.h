@@ -18,17 +18,21 @@ struct SlotMenuItems
     // Why the slot cannot be made derived; empty when it can.
     QString whyNotDerived;
     bool canPaste = false;
+    // Why the slot has no suggested colour; empty when it has one.
+    QString whyNotSuggested;
     std::function<void()> editColor;
     std::function<void()> makeDerived;
     std::function<void()> copyColor;
     std::function<void()> pasteColor;
+    std::function<void()> useSuggestedColor;
 };
 
 // The key that edits the colour of a focused slot button: F2.
 QKeySequence editColorShortcut();
 
-// The menu of one slot, named "SlotMenu": Edit colour, Make derived, Copy colour and Paste
-// colour. Items that cannot act are greyed out and say why in their tooltip.
+// The menu of one slot, named "SlotMenu": Edit colour, Make derived, Copy colour, Paste
+// colour and Use suggested colour. Items that cannot act are greyed out and say why in their
+// tooltip.
 void execSlotMenu(const SlotMenuItems &items, QWidget *parent, QPoint globalPosition);
 
 // Catches a context menu event on a slot button (a right click, the menu key, Shift+F10), so

@@ -20,6 +20,7 @@
 #include "SlotMenu.h"
 #include "SlotName.h"
 #include "StartingPaletteDialog.h"
+#include "SuggestColor.h"
 #include "ValueEntry.h"
 #include "WindowFonts.h"
 #include "WindowPlacement.h"
@@ -214,8 +215,16 @@ void TAnalyzer::FormCreate()
 
 void TAnalyzer::showSlots()
 {
+    const std::vector<Vision> visions = legibilityVisions();
     for (int slot = 1; slot <= SlotCount; ++slot)
-        showSlot(*slotButton(slot), m_palette, slot);
+        showSlot(*slotButton(slot), m_palette, slot, visions);
+}
+
+std::vector<Vision> TAnalyzer::legibilityVisions() const
+{
+    if (m_preview && m_preview->vision() != Vision::Normal)
+        return {m_preview->vision()};
+    return {};
 }
 
 void TAnalyzer::Select(int slot)
@@ -226,7 +235,7 @@ void TAnalyzer::Select(int slot)
     slotButton(slot)->setChecked(true);
 
     const bool canPut = m_palette.SelectSlot(slot);
-    showSlot(*slotButton(slot), m_palette, slot);
+    showSlot(*slotButton(slot), m_palette, slot, legibilityVisions());
     ui->PutButton->setEnabled(canPut);
     record(tr("Select %1").arg(slotName(slot)), before);
 }
@@ -481,6 +490,18 @@ void TAnalyzer::openSlotMenu(int slot, QPoint globalPosition)
     else if (m_palette.MarkerOf(slot) != KeyMarker)
         items.whyNotDerived = tr("%1 is already derived.").arg(items.slotName);
     items.canPaste = offersColor(QGuiApplication::clipboard()->mimeData());
+    if (slot == 1) {
+        items.whyNotSuggested =
+            tr("%1 is the background that the other colours are measured against.")
+                .arg(items.slotName);
+    } else if (isLegibleOn(m_palette.SlotColor(slot), m_palette.SlotColor(1),
+                           legibilityVisions())) {
+        items.whyNotSuggested =
+            tr("%1 stands out from the background already.").arg(items.slotName);
+    } else if (!suggestedSlotColor(m_palette, slot, legibilityVisions())) {
+        items.whyNotSuggested =
+            tr("No colour stands out from this background for every vision checked.");
+    }
     // Each runs as a command of its own once the menu has closed.
     const auto command = [this, slot](void (TAnalyzer::*run)(int)) {
         return [this, slot, run] {
@@ -492,6 +513,7 @@ void TAnalyzer::openSlotMenu(int slot, QPoint globalPosition)
     items.makeDerived = command(&TAnalyzer::makeSlotDerived);
     items.copyColor = command(&TAnalyzer::copySlotColor);
     items.pasteColor = command(&TAnalyzer::pasteSlotColor);
+    items.useSuggestedColor = command(&TAnalyzer::useSuggestedColor);
     execSlotMenu(items, this, globalPosition);
 }
 
@@ -500,7 +522,7 @@ void TAnalyzer::editSlotColor(int slot)
 {
     const PaletteState before = currentState();
     m_palette.EditSlot(slot);
-    showSlot(*slotButton(slot), m_palette, slot);
+    showSlot(*slotButton(slot), m_palette, slot, legibilityVisions());
     showCurrentSlot();
     ui->PutButton->setEnabled(true);
     GetButtonClick();
@@ -514,7 +536,7 @@ void TAnalyzer::makeSlotDerived(int slot)
     if (!m_palette.CanMakeDerived(slot))
         return;
     m_palette.MakeDerived(slot);
-    showSlot(*slotButton(slot), m_palette, slot);
+    showSlot(*slotButton(slot), m_palette, slot, legibilityVisions());
     if (slot == m_palette.CurrentSlot())
         ui->PutButton->setEnabled(false);
     record(tr("Make %1 derived").arg(slotName(slot)), before);
@@ -540,6 +562,31 @@ void TAnalyzer::pasteSlotColor(int slot)
     showCurrentSlot();
     ui->PutButton->setEnabled(true);
     record(tr("Paste colour into %1").arg(slotName(slot)), before);
+}
+
+void TAnalyzer::goToSlot(int slot)
+{
+    const PaletteState before = currentState();
+    ui->PutButton->setEnabled(m_palette.MakeCurrent(slot));
+    showCurrentSlot();
+    slotButton(slot)->setFocus(Qt::OtherFocusReason);
+    record(tr("Select %1").arg(slotName(slot)), before);
+}
+
+// Edit colour, the suggested colour in the mixer and Put, as one change.
+void TAnalyzer::useSuggestedColor(int slot)
+{
+    const std::optional<Rgb> suggested = suggestedSlotColor(m_palette, slot, legibilityVisions());
+    if (!suggested)
+        return;
+    const PaletteState before = currentState();
+    m_palette.EditSlot(slot);
+    setMixer(displayColor(*suggested));
+    m_palette.PutColor(*suggested);
+    showSlots();
+    showCurrentSlot();
+    ui->PutButton->setEnabled(true);
+    record(tr("Use suggested colour for %1").arg(slotName(slot)), before);
 }
 
 void TAnalyzer::showCurrentSlot()
@@ -626,6 +673,12 @@ void TAnalyzer::showPreview()
         m_preview->setAttribute(Qt::WA_QuitOnClose, false);
         connect(this, &TAnalyzer::paletteChanged, m_preview,
                 [this] { m_preview->setPaletteColors(m_palette.colors()); });
+        // The slots are checked against the vision the preview shows.
+        connect(m_preview, &PreviewWindow::visionChanged, this, [this] { showSlots(); });
+        connect(m_preview, &PreviewWindow::slotChosen, this, [this](int slot) {
+            if (!m_reading)
+                runCommand(this, [this, slot] { goToSlot(slot); });
+        });
         // The commands' shortcuts work in the preview too.
         m_preview->addActions(actions());
         placeBeside(*m_preview, *this);

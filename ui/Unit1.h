@@ -2,6 +2,7 @@
 
 #include "CommandActions.h"
 #include "ErrorReport.h"
+#include "Legibility.h"
 #include "Palette.h"
 #include "PaletteChange.h"
 #include "RememberedFolder.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class FileDropTarget;
 class FlatButton;
@@ -98,6 +100,12 @@ private:
     void makeSlotDerived(int slot);
     void copySlotColor(int slot);
     void pasteSlotColor(int slot);
+    // Puts the slot's suggested colour into it, as Edit colour and Put would.
+    void useSuggestedColor(int slot);
+    // Makes the slot current without toggling it, for a mark chosen in the preview.
+    void goToSlot(int slot);
+    // Normal vision and the vision the preview shows, which the slots are checked against.
+    std::vector<prismoda::Vision> legibilityVisions() const;
     // Rings the current slot and makes it the slot button that Tab reaches.
     void showCurrentSlot();
     void copyPalette();

@@ -29,15 +29,15 @@ private slots:
         QTest::newRow("just below, though it rounds to 3.0")
             << Rgb{255, 255, 255} << 19 << Rgb{0x95, 0x95, 0x95} << true
             << "Oscilloscope 1 (slot 19), key colour #959595, 3.0:1 against the background, "
-               "hard to see";
+               "hard to see, suggested colour #949595";
         QTest::newRow("dark grey trace on black")
             << Rgb{0, 0, 0} << 23 << Rgb{0x33, 0x33, 0x33} << true
             << "Oscilloscope 5 (slot 23), key colour #333333, 1.7:1 against the background, "
-               "hard to see";
+               "hard to see, suggested colour #4F5C57";
         QTest::newRow("the grid too")
             << Rgb{0, 0, 0} << 2 << Rgb{0x40, 0x40, 0x60} << true
             << "Background 2 (slot 2), key colour #404060, 2.1:1 against the background, hard to "
-               "see";
+               "see, suggested colour #515875";
         QTest::newRow("the background itself") << Rgb{0, 0, 0} << 1 << Rgb{0, 0, 0} << true
                                                << "Background 1 (slot 1), key colour #000000";
         QTest::newRow("derived, legible")
@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("derived, hard to see")
             << Rgb{0, 0, 0} << 21 << Rgb{0x33, 0x33, 0x33} << false
             << "Oscilloscope 3 (slot 21), derived colour #333333, 1.7:1 against the background, "
-               "hard to see";
+               "hard to see, suggested colour #4F5C57";
     }
 
     void shouldGiveTheContrastAgainstTheBackground()

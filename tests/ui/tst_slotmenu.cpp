@@ -4,7 +4,9 @@
 #include "DialogScript.h"
 #include "FlatButtonAccessible.h"
 #include "PaletteTestSupport.h"
+#include "PreviewWindow.h"
 #include "SlotName.h"
+#include "SuggestColor.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
@@ -25,6 +27,8 @@
 #include <optional>
 
 using namespace prismoda;
+
+Q_DECLARE_METATYPE(prismoda::Vision)
 
 namespace {
 
@@ -285,6 +289,127 @@ private slots:
         QCOMPARE(w()->mixerColor(), mixer);
     }
 
+private:
+    // A black background and one key slot in a colour of its own, the rest white.
+    void putOnBlack(int slot, Rgb color)
+    {
+        clickSlot(w(), 1);
+        mixColor(w(), 0, 0, 0);
+        clickOn(findButton(w(), "PutButton"));
+        selectAsKeyTheLongWay(slot);
+        mixColor(w(), color.red, color.green, color.blue);
+        clickOn(findButton(w(), "PutButton"));
+        clickSlot(w(), 3);
+        mixColor(w(), 1, 2, 3);
+    }
+
+    // Runs Use suggested colour from the slot's menu; whether it was enabled, and why not.
+    bool useSuggestedColorFromMenu(int slot, QString *whyNot = nullptr)
+    {
+        bool enabled = false;
+        withPopupMenu([&] { rightClick(w()->slotButton(slot)); },
+                      [&](QMenu *menu) {
+                          auto *action = menu->findChild<QAction *>("UseSuggestedColorAction");
+                          QVERIFY(action);
+                          enabled = action->isEnabled();
+                          if (whyNot)
+                              *whyNot = action->toolTip();
+                          if (enabled)
+                              choose(menu, "UseSuggestedColorAction");
+                      });
+        return enabled;
+    }
+
+private slots:
+    void useSuggestedColourShouldPutItAsOneStep_data()
+    {
+        QTest::addColumn<Vision>("vision");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<Rgb>("color");
+
+        QTest::newRow("dim trace") << Vision::Normal << 21 << Rgb{30, 30, 30};
+        QTest::newRow("dim band") << Vision::Normal << 10 << Rgb{60, 10, 10};
+        // Legible with normal vision, not as the preview shows it.
+        QTest::newRow("red trace, protanopia") << Vision::Protanopia << 21 << Rgb{200, 0, 0};
+    }
+
+    // The suggested colour goes in as Edit colour, mixing it and Put would, in one undo step;
+    // the slot tells it beforehand to the eye and to a screen reader.
+    void useSuggestedColourShouldPutItAsOneStep()
+    {
+        QFETCH(Vision, vision);
+        QFETCH(int, slot);
+        QFETCH(Rgb, color);
+
+        putOnBlack(slot, color);
+        std::vector<Vision> visions;
+        if (vision != Vision::Normal) {
+            QVERIFY(isLegibleOn(color, Black, {}));
+            pressKey(w(), Qt::Key_P, Qt::ControlModifier);
+            QVERIFY(w()->previewWindow());
+            w()->previewWindow()->setVision(vision);
+            activate(w());
+            visions.push_back(vision);
+        }
+        const std::optional<Rgb> expected = suggestLegibleColor(color, Black, visions);
+        QVERIFY(expected);
+        QVERIFY(!(*expected == color));
+        const QString suggestion =
+            QStringLiteral("hard to see, suggested colour %1")
+                .arg(QColor(expected->red, expected->green, expected->blue).name().toUpper());
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(w()->slotButton(slot));
+        QVERIFY(button);
+        QVERIFY2(button->text(QAccessible::Name).endsWith(suggestion),
+                 qPrintable(button->text(QAccessible::Name)));
+        QVERIFY(w()->slotButton(slot)->toolTip().endsWith(suggestion));
+
+        const Shown before = capture(*w());
+        const int stepsBefore = w()->undoStack()->count();
+        QVERIFY(useSuggestedColorFromMenu(slot));
+        const Shown after = capture(*w());
+        QCOMPARE(w()->undoStack()->count(), stepsBefore + 1);
+        QCOMPARE(after.palette.SlotColor(slot), *expected);
+        QVERIFY(isLegibleOn(after.palette.SlotColor(slot), Black, visions));
+        QCOMPARE(after.pressed, slot);
+        QCOMPARE(after.captions[slot - 1], QChar('l'));
+        QVERIFY(after.putEnabled);
+        QCOMPARE(w()->mixerColor(), QColor(expected->red, expected->green, expected->blue));
+        QVERIFY2(!button->text(QAccessible::Name).contains("hard to see"),
+                 qPrintable(button->text(QAccessible::Name)));
+        QString whyNot;
+        QVERIFY(!useSuggestedColorFromMenu(slot, &whyNot));
+        QVERIFY2(whyNot.contains(nameOfSlot(*w(), slot)), qPrintable(whyNot));
+
+        pressKey(w(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(capture(*w()), before);
+        pressKey(w(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(capture(*w()), after);
+        // The long way gives the same.
+        pressKey(w(), Qt::Key_Z, Qt::ControlModifier);
+        selectAsKeyTheLongWay(slot);
+        mixColor(w(), expected->red, expected->green, expected->blue);
+        clickOn(findButton(w(), "PutButton"));
+        QCOMPARE(capture(*w()).palette.colors(), after.palette.colors());
+    }
+
+    void useSuggestedColourShouldBeGreyedOutForALegibleSlot_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::newRow("white trace on black") << 19;
+        QTest::newRow("the background") << 1;
+    }
+
+    void useSuggestedColourShouldBeGreyedOutForALegibleSlot()
+    {
+        QFETCH(int, slot);
+        putOnBlack(21, Rgb{30, 30, 30});
+        const Shown before = capture(*w());
+        QString whyNot;
+        QVERIFY(!useSuggestedColorFromMenu(slot, &whyNot));
+        QVERIFY2(whyNot.contains(nameOfSlot(*w(), slot)), qPrintable(whyNot));
+        QCOMPARE(capture(*w()), before);
+    }
+
     // The left click keeps toggling; Edit colour never makes a key slot derived.
     void editColourShouldNotToggleAKeySlot()
     {
@@ -429,8 +554,8 @@ private slots:
 
         QCOMPARE(menu, QString("SlotMenu"));
         QCOMPARE(accessibleName, QString("Commands for %1").arg(nameOfSlot(*w(), slot)));
-        QCOMPARE(texts,
-                 (QStringList{"Edit colour", "Make derived", "Copy colour", "Paste colour"}));
+        QCOMPARE(texts, (QStringList{"Edit colour", "Make derived", "Copy colour", "Paste colour",
+                                     "Use suggested colour"}));
         QCOMPARE(editKey, QKeySequence(Qt::Key_F2));
         QVERIFY(editKeyShown);
         QCOMPARE(pressedSlot(w()), slot);
@@ -493,9 +618,9 @@ private slots:
 
         QCOMPARE(role, QAccessible::PopupMenu);
         QCOMPARE(name, QString("Commands for %1").arg(nameOfSlot(*w(), 18)));
-        QCOMPARE(items,
-                 (QStringList{"Edit colour", "Make derived", "Copy colour", "Paste colour"}));
-        QCOMPARE(unavailable, (QList<bool>{false, true, false, true}));
+        QCOMPARE(items, (QStringList{"Edit colour", "Make derived", "Copy colour", "Paste colour",
+                                     "Use suggested colour"}));
+        QCOMPARE(unavailable, (QList<bool>{false, true, false, true, false}));
         QVERIFY2(description.contains(QString("%1 is a fixed key slot").arg(nameOfSlot(*w(), 18))),
                  qPrintable(description));
         QVERIFY2(description.contains("no colour"), qPrintable(description));

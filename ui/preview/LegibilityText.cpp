@@ -16,6 +16,57 @@ QString ratioText(const PreviewScene &scene, int slot, int other)
     return QLocale().toString(value, 'f', 1);
 }
 
+QString hexText(prismoda::Rgb color)
+{
+    return QStringLiteral("#%1%2%3")
+        .arg(color.red, 2, 16, QLatin1Char('0'))
+        .arg(color.green, 2, 16, QLatin1Char('0'))
+        .arg(color.blue, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+// The vision as the end of a sentence such as "... with normal vision and with %1".
+QString visionWords(prismoda::Vision vision)
+{
+    using prismoda::Vision;
+    switch (vision) {
+    case Vision::Normal:
+        break;
+    case Vision::Protanopia:
+        return QCoreApplication::translate("LegibilityText", "protanopia");
+    case Vision::Deuteranopia:
+        return QCoreApplication::translate("LegibilityText", "deuteranopia");
+    case Vision::Tritanopia:
+        return QCoreApplication::translate("LegibilityText", "tritanopia");
+    case Vision::Achromatopsia:
+        return QCoreApplication::translate("LegibilityText", "achromatopsia");
+    }
+    return {};
+}
+
+// What a marked slot needs and the colour nearest to it that has it.
+QString suggestionText(const PreviewScene &scene, int slot)
+{
+    const QString target = QLocale().toString(prismoda::LegibleContrast, 'f', 1);
+    const std::optional<prismoda::Rgb> suggested = scene.suggestedColor(slot);
+    const bool normal = scene.vision() == prismoda::Vision::Normal;
+    if (!suggested) {
+        return QCoreApplication::translate("LegibilityText",
+                                           "It needs %1:1, which no colour reaches on this "
+                                           "background with normal vision and with %2.")
+            .arg(target, visionWords(scene.vision()));
+    }
+    if (normal) {
+        return QCoreApplication::translate(
+                   "LegibilityText", "It needs %1:1; the nearest colour that reaches it is %2.")
+            .arg(target, hexText(*suggested));
+    }
+    return QCoreApplication::translate("LegibilityText",
+                                       "It needs %1:1; the nearest colour that reaches it with "
+                                       "normal vision and with %2 is %3.")
+        .arg(target, visionWords(scene.vision()), hexText(*suggested));
+}
+
 } // namespace
 
 QString legibilitySummary(const PreviewScene &scene)
@@ -35,13 +86,75 @@ QString legibilityToolTip(const PreviewScene &scene, QSize size, QPoint point)
     const int slot = PreviewScene::slotAt(size, point);
     if (slot == 0)
         return {};
-    const QString text =
-        scene.isMarked(slot)
-            ? QCoreApplication::translate(
-                  "LegibilityText",
-                  "%1: %2:1 against the background, %3:1 against the grid - hard to see")
-            : QCoreApplication::translate("LegibilityText",
-                                          "%1: %2:1 against the background, %3:1 against the grid");
-    return text.arg(slotName(slot), ratioText(scene, slot, PreviewScene::BackgroundSlot),
-                    ratioText(scene, slot, PreviewScene::GridSlot));
+    const QString background = ratioText(scene, slot, PreviewScene::BackgroundSlot);
+    const QString grid = ratioText(scene, slot, PreviewScene::GridSlot);
+    if (!scene.isMarked(slot)) {
+        return QCoreApplication::translate("LegibilityText",
+                                           "%1: %2:1 against the background, %3:1 against the grid")
+            .arg(slotName(slot), background, grid);
+    }
+    return QCoreApplication::translate(
+               "LegibilityText",
+               "%1: %2:1 against the background, %3:1 against the grid - hard to see. %4")
+        .arg(slotName(slot), background, grid, suggestionText(scene, slot));
+}
+
+QString shortMarkLegend(const PreviewScene &scene)
+{
+    const QString target = QLocale().toString(prismoda::LegibleContrast, 'f', 1);
+    if (scene.vision() == prismoda::Vision::Normal) {
+        return QCoreApplication::translate("LegibilityText", "\u26A0 marks a colour below %1:1.")
+            .arg(target);
+    }
+    return QCoreApplication::translate("LegibilityText",
+                                       "\u26A0 marks a colour below %1:1 with %2.")
+        .arg(target, visionWords(scene.vision()));
+}
+
+QString markLegend(const PreviewScene &scene)
+{
+    const QString target = QLocale().toString(prismoda::LegibleContrast, 'f', 1);
+    if (scene.vision() == prismoda::Vision::Normal) {
+        return QCoreApplication::translate(
+                   "LegibilityText",
+                   "A triangle beside a band or a trace marks a colour below %1:1 against the "
+                   "background with normal vision. Click it, or choose it from the Marks menu, "
+                   "to make its slot current in the main window.")
+            .arg(target);
+    }
+    return QCoreApplication::translate(
+               "LegibilityText",
+               "A triangle beside a band or a trace marks a colour below %1:1 against the "
+               "background as seen with %2. Click it, or choose it from the Marks menu, to make "
+               "its slot current in the main window.")
+        .arg(target, visionWords(scene.vision()));
+}
+
+QString mergeWarning(const PreviewScene &scene)
+{
+    // Enough to act on; the rest are counted.
+    constexpr int NamedPairs = 6;
+    const auto &merged = scene.mergedBands();
+    if (merged.empty())
+        return {};
+    QStringList pairs;
+    for (const prismoda::MergedBands &pair : merged) {
+        if (pairs.size() == NamedPairs)
+            break;
+        pairs.append(QCoreApplication::translate("LegibilityText", "%1 with %2")
+                         .arg(slotName(pair.first), slotName(pair.second)));
+    }
+    const int more = int(merged.size()) - int(pairs.size());
+    const QString list = pairs.join(QStringLiteral("; "));
+    if (more == 0) {
+        return QCoreApplication::translate("LegibilityText",
+                                           "With %1 these bands look alike although they differ "
+                                           "with normal vision: %2.")
+            .arg(visionWords(scene.vision()), list);
+    }
+    return QCoreApplication::translate("LegibilityText",
+                                       "With %1 these bands look alike although they differ with "
+                                       "normal vision: %2; and %n more pairs.",
+                                       nullptr, more)
+        .arg(visionWords(scene.vision()), list);
 }

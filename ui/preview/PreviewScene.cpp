@@ -1,6 +1,7 @@
 #include "PreviewScene.h"
 
 #include "DisplayColor.h"
+#include "SuggestColor.h"
 
 #include <QPainter>
 
@@ -64,7 +65,30 @@ void PreviewScene::updateShownColors()
     m_markColor = contrastRatio(Black, background) >= contrastRatio(White, background)
                       ? displayColor(Black)
                       : displayColor(White);
+    m_suggested.fill(std::nullopt);
+    m_merged.clear();
+    if (m_vision != prismoda::Vision::Normal) {
+        std::array<prismoda::SlotColor, BandCount> bands;
+        for (int band = 0; band < BandCount; ++band)
+            bands[std::size_t(band)] = {slotOfBand(band),
+                                        m_colors[std::size_t(slotOfBand(band) - 1)]};
+        m_merged = prismoda::mergedBands(bands, m_vision);
+    }
     m_stillDrawn = false;
+}
+
+std::optional<prismoda::Rgb> PreviewScene::suggestedColor(int slot) const
+{
+    prismoda::checkSlot(slot);
+    const auto at = std::size_t(slot - 1);
+    if (!m_marked[at])
+        return m_colors[at];
+    if (!m_suggested[at]) {
+        const std::array visions{m_vision};
+        m_suggested[at] =
+            prismoda::suggestLegibleColor(m_colors[at], m_colors[BackgroundSlot - 1], visions);
+    }
+    return *m_suggested[at];
 }
 
 QList<int> PreviewScene::markedSlots() const
@@ -102,6 +126,15 @@ int PreviewScene::slotAt(QSize size, QPoint point)
     const int band = bandAt(size, point.y());
     if (band >= 0 && point.x() >= area.left() && point.x() < area.right() + 1 + MarkColumn)
         return slotOfBand(band);
+    return 0;
+}
+
+int PreviewScene::markAt(QSize size, QPoint point) const
+{
+    for (int slot = TopBandSlot; slot <= prismoda::SlotCount; ++slot) {
+        if (isMarked(slot) && markRect(size, slot).contains(point))
+            return slot;
+    }
     return 0;
 }
 

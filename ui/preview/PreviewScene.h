@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandsMerge.h"
 #include "Legibility.h"
 #include "Palette.h"
 #include "SyntheticSignal.h"
@@ -12,6 +13,7 @@
 #include <QSize>
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -55,6 +57,16 @@ public:
     // is below the legible ratio; in slot order.
     QList<int> markedSlots() const;
     bool isMarked(int slot) const { return m_marked[std::size_t(slot - 1)]; }
+    // The nearest colour to a marked slot's that is legible on the background with normal
+    // vision and with the vision (see prismoda::suggestLegibleColor); its own colour when it
+    // is not marked, nothing when no colour is legible for both. Worked out at first need
+    // after a change of the colours or the vision, never for a frame.
+    std::optional<prismoda::Rgb> suggestedColor(int slot) const;
+    // The pairs of bands, slots 3 to 18, that differ clearly with normal vision and look alike
+    // with the vision; none with normal vision. Worked out when the colours or the vision change.
+    const std::vector<prismoda::MergedBands> &mergedBands() const { return m_merged; }
+    // The marked slot whose mark lies at point, or 0.
+    int markAt(QSize size, QPoint point) const;
     // Black or white, whichever stands out more from the background.
     QColor markColor() const { return m_markColor; }
     // Where the mark of a spectrum or trace slot goes.
@@ -126,7 +138,11 @@ private:
     std::array<QColor, prismoda::SlotCount> m_qcolors;
     std::array<prismoda::Rgb, prismoda::SlotCount> m_seen{};
     std::array<bool, prismoda::SlotCount> m_marked{};
+    // For each slot, once asked: its suggested colour or nothing.
+    mutable std::array<std::optional<std::optional<prismoda::Rgb>>, prismoda::SlotCount>
+        m_suggested{};
     QColor m_markColor;
+    std::vector<prismoda::MergedBands> m_merged;
 
     // The last frame drawn, kept by render() for the next, which draws only what differs. Its
     // still parts (background, grid and marks) are drawn once per size, colours and vision;

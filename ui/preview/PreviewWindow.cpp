@@ -3,11 +3,13 @@
 #include "LegibilityText.h"
 #include "SettingsFailure.h"
 #include "SettingsStore.h"
+#include "SlotName.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -78,6 +80,12 @@ protected:
             QWidget::mousePressEvent(event);
             return;
         }
+        // A mark leads to its slot; anywhere else a click pauses and resumes.
+        if (const int slot = m_window.scene().markAt(size(), event->position().toPoint())) {
+            m_window.chooseMarkedSlot(slot);
+            event->accept();
+            return;
+        }
         m_window.setPaused(!m_window.isPaused());
         event->accept();
     }
@@ -104,6 +112,7 @@ private:
 PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     : QWidget(parent, Qt::Window), m_settings(settings), m_visions(new QActionGroup(this)),
       m_pause(new QAction(QStringLiteral("&Pause"), this)), m_menuBar(new QMenuBar(this)),
+      m_marks(nullptr), m_legend(new QLabel(this)), m_mergeWarning(new QLabel(this)),
       m_canvas(new PreviewCanvas(*this))
 {
     setObjectName(QStringLiteral("PreviewWindow"));
@@ -134,11 +143,27 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     view->addSeparator();
     view->addActions(visionActions());
 
+    m_marks = m_menuBar->addMenu(tr("&Marks"));
+    m_marks->setObjectName(QStringLiteral("MarksMenu"));
+
+    // Beside the menus, so that the frames keep the window below the menu bar.
+    m_legend->setObjectName(QStringLiteral("MarkLegend"));
+    m_legend->setAccessibleName(tr("What the marks mean"));
+    m_legend->setContentsMargins(6, 0, 6, 0);
+    m_menuBar->setCornerWidget(m_legend, Qt::TopRightCorner);
+    m_mergeWarning->setObjectName(QStringLiteral("MergeWarning"));
+    m_mergeWarning->setAccessibleName(tr("Bands that look alike"));
+    m_mergeWarning->setWordWrap(true);
+    m_mergeWarning->setContentsMargins(6, 0, 6, 3);
+    m_mergeWarning->hide();
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(m_menuBar);
-    layout->addWidget(m_canvas);
+    layout->addWidget(m_canvas, 1);
+    // Shown only while bands merge.
+    layout->addWidget(m_mergeWarning);
     resize(480, 320 + m_menuBar->sizeHint().height());
 
     // The preview works on without the settings; their failure only goes to stderr.
@@ -159,13 +184,45 @@ void PreviewWindow::setVision(prismoda::Vision vision)
     m_scene.setVision(vision);
     setWindowTitle(windowTitleFor(vision));
     showScene();
+    emit visionChanged(vision);
 }
 
 void PreviewWindow::showScene()
 {
     m_canvas->setAccessibleDescription(legibilitySummary(m_scene));
+    m_legend->setText(shortMarkLegend(m_scene));
+    m_legend->setToolTip(markLegend(m_scene));
+    m_legend->setAccessibleDescription(markLegend(m_scene));
+    const QString merged = mergeWarning(m_scene);
+    m_mergeWarning->setText(merged);
+    m_mergeWarning->setAccessibleDescription(merged);
+    m_mergeWarning->setVisible(!merged.isEmpty());
+    listMarks();
     // The background, the grid and the marks may change as well: the whole frame.
     m_canvas->update();
+}
+
+void PreviewWindow::listMarks()
+{
+    m_marks->clear();
+    const QList<int> marked = m_scene.markedSlots();
+    if (marked.isEmpty()) {
+        QAction *none = m_marks->addAction(tr("No colour is marked"));
+        none->setObjectName(QStringLiteral("NoMarkAction"));
+        none->setEnabled(false);
+        return;
+    }
+    for (const int slot : marked) {
+        QAction *action = m_marks->addAction(slotName(slot));
+        action->setObjectName(QStringLiteral("mark-%1").arg(slot));
+        connect(action, &QAction::triggered, this, [this, slot] { chooseMarkedSlot(slot); });
+    }
+}
+
+void PreviewWindow::chooseMarkedSlot(int slot)
+{
+    if (m_scene.isMarked(slot))
+        emit slotChosen(slot);
 }
 
 QList<QAction *> PreviewWindow::visionActions() const

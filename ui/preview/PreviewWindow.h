@@ -9,6 +9,8 @@
 
 class QAction;
 class QActionGroup;
+class QLabel;
+class QMenu;
 class QMenuBar;
 class PreviewCanvas;
 
@@ -48,12 +50,23 @@ public:
     // The widget below the menu bar that shows the frames.
     QWidget *canvas() const;
 
+    // The menu that lists the marked slots; choosing one emits slotChosen.
+    QMenu *marksMenu() const { return m_marks; }
+    // Below the frames: what a mark means, and the bands that look alike with the vision.
+    QLabel *legend() const { return m_legend; }
+    QLabel *mergeWarningLabel() const { return m_mergeWarning; }
+    // Emits slotChosen for a marked slot, from its mark or the Marks menu.
+    void chooseMarkedSlot(int slot);
+
     bool isPaused() const { return m_paused; }
     void setPaused(bool paused);
     qint64 frame() const { return m_frame; }
 
 signals:
     void pausedChanged(bool paused);
+    void visionChanged(prismoda::Vision vision);
+    // A mark was clicked or chosen: its slot should become the current one.
+    void slotChosen(int slot);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -68,12 +81,16 @@ private:
     void chooseVision(prismoda::Vision vision);
     // After a change of the scene's colours or vision.
     void showScene();
+    void listMarks();
 
     PreviewScene m_scene;
     prismoda::SettingsStore *m_settings;
     QActionGroup *m_visions;
     QAction *m_pause;
     QMenuBar *m_menuBar;
+    QMenu *m_marks;
+    QLabel *m_legend;
+    QLabel *m_mergeWarning;
     PreviewCanvas *m_canvas;
     QBasicTimer m_timer;
     QElapsedTimer m_clock;

@@ -287,13 +287,16 @@ private slots:
         const QRect row(
             QPoint(PreviewScene::analyserRect(size).left(), PreviewScene::bandTop(size, 4)),
             QPoint(PreviewScene::analyserRect(size).right(), PreviewScene::bandTop(size, 5) - 1));
-        const QString band = QStringLiteral("Spectrum 5 (slot 7): 1.3:1 against the background, "
-                                            "1.1:1 against the grid - hard to see");
+        const QString band =
+            QStringLiteral("Spectrum 5 (slot 7): 1.3:1 against the background, "
+                           "1.1:1 against the grid - hard to see. It needs "
+                           "3.0:1; the nearest colour that reaches it is #475E55.");
         QCOMPARE(toolTipAt(*window, row.center()), band);
         QCOMPARE(toolTipAt(*window, PreviewScene::markRect(size, 7).center()), band);
         QCOMPARE(toolTipAt(*window, PreviewScene::markRect(size, 21).center()),
                  QStringLiteral("Oscilloscope 3 (slot 21): 1.3:1 against the background, 1.1:1 "
-                                "against the grid - hard to see"));
+                                "against the grid - hard to see. It needs 3.0:1; the nearest "
+                                "colour that reaches it is #475E55."));
         QCOMPARE(toolTipAt(*window, PreviewScene::markRect(size, 19).center()),
                  QStringLiteral("Oscilloscope 1 (slot 19): 21.0:1 against the background, "
                                 "14.7:1 against the grid"));
@@ -309,7 +312,8 @@ private slots:
         QVERIFY(window);
         QCOMPARE(toolTipAt(*window, PreviewScene::markRect(window->canvas()->size(), 7).center()),
                  QStringLiteral("Spectrum 5 (slot 7): 1,3:1 against the background, 1,1:1 against "
-                                "the grid - hard to see"));
+                                "the grid - hard to see. It needs 3,0:1; the nearest colour that "
+                                "reaches it is #475E55."));
         QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(window->canvas());
         QVERIFY(canvas);
         QCOMPARE(
@@ -460,7 +464,8 @@ private slots:
         QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(window.menuBar());
         QVERIFY(bar);
         QCOMPARE(bar->role(), QAccessible::MenuBar);
-        QCOMPARE(bar->childCount(), 1);
+        // View, and Marks, which lists the marked slots.
+        QCOMPARE(bar->childCount(), 2);
         QAccessibleInterface *view = bar->child(0);
         QCOMPARE(view->role(), QAccessible::MenuItem);
         QCOMPARE(view->text(QAccessible::Name), QStringLiteral("View"));
