@@ -7,8 +7,11 @@
 #include "SlotName.h"
 #include "SuggestColor.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLocale>
+#include <QToolTip>
 
 #include <map>
 #include <tuple>
@@ -59,7 +62,8 @@ std::optional<Rgb> suggestedSlotColor(const Palette &palette, int slot,
     return suggested;
 }
 
-QString slotDescription(const Palette &palette, int slot, std::span<const Vision> visions)
+QString slotDescription(const Palette &palette, int slot, std::span<const Vision> visions,
+                        SlotText form)
 {
     const bool key = palette.MarkerOf(slot) == KeyMarker;
     const QString name = slotName(slot);
@@ -71,7 +75,8 @@ QString slotDescription(const Palette &palette, int slot, std::span<const Vision
     }
     const double ratio = contrastRatio(palette.SlotColor(slot), palette.SlotColor(1));
     const QString ratioText = QLocale().toString(ratio, 'f', 1);
-    if (!isLegibleOn(palette.SlotColor(slot), palette.SlotColor(1), visions)) {
+    if (form == SlotText::WithSuggestion &&
+        !isLegibleOn(palette.SlotColor(slot), palette.SlotColor(1), visions)) {
         if (const std::optional<Rgb> suggested = suggestedSlotColor(palette, slot, visions)) {
             return (key ? QCoreApplication::translate("SlotButtonView",
                                                       "%1, key colour %2, %3:1 against the "
@@ -105,7 +110,7 @@ void showSlot(FlatButton &button, const Palette &palette, int slot, std::span<co
 {
     const Rgb color = palette.SlotColor(slot);
     const bool key = palette.MarkerOf(slot) == KeyMarker;
-    const QString description = slotDescription(palette, slot, visions);
+    const QString description = slotDescription(palette, slot, visions, SlotText::Short);
     const QLocale locale;
     button.setText(QString(QChar(palette.MarkerOf(slot))));
     button.setCaptionColor(displayColor(color));
@@ -120,4 +125,25 @@ void showSlot(FlatButton &button, const Palette &palette, int slot, std::span<co
                                            "filled in between the key colours."))
             .arg(description, locale.toString(color.red), locale.toString(color.green),
                  locale.toString(color.blue)));
+}
+
+SlotToolTips::SlotToolTips(const QList<QAbstractButton *> &buttons,
+                           std::function<QString(int)> text, QObject *parent)
+    : QObject(parent), m_buttons(buttons), m_text(std::move(text))
+{
+    for (QAbstractButton *button : m_buttons)
+        button->installEventFilter(this);
+}
+
+bool SlotToolTips::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QObject::eventFilter(watched, event);
+    const qsizetype at = m_buttons.indexOf(qobject_cast<QAbstractButton *>(watched));
+    if (at < 0)
+        return QObject::eventFilter(watched, event);
+    auto *button = m_buttons[at];
+    const auto *help = static_cast<QHelpEvent *>(event);
+    QToolTip::showText(help->globalPos(), m_text(int(at) + 1), button, button->rect());
+    return true;
 }

@@ -59,8 +59,13 @@ void execSlotMenu(const SlotMenuItems &items, QWidget *parent, QPoint globalPosi
                 ? QString()
                 : QCoreApplication::translate("SlotMenu", "The clipboard holds no colour."));
     menu.addSeparator();
-    addItem(menu, QCoreApplication::translate("SlotMenu", "Use suggested colour"),
-            "UseSuggestedColorAction", items.useSuggestedColor, items.whyNotSuggested);
+    QAction *suggested =
+        addItem(menu, QCoreApplication::translate("SlotMenu", "Use suggested colour"),
+                "UseSuggestedColorAction", items.useSuggestedColor, items.whyNotSuggested);
+    if (suggested->isEnabled() && !items.suggestedColor.isEmpty()) {
+        suggested->setToolTip(items.suggestedColor);
+        suggested->setStatusTip(items.suggestedColor);
+    }
     // Menu items have no description of their own for screen readers: the menu tells why
     // items are greyed out.
     QStringList whyNot;

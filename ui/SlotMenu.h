@@ -20,6 +20,8 @@ struct SlotMenuItems
     bool canPaste = false;
     // Why the slot has no suggested colour; empty when it has one.
     QString whyNotSuggested;
+    // What Use suggested colour would put in, when it can.
+    QString suggestedColor;
     std::function<void()> editColor;
     std::function<void()> makeDerived;
     std::function<void()> copyColor;

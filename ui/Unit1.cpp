@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "ApplicationTitle.h"
+#include "ColorText.h"
 #include "ContextMenuKey.h"
 #include "DisplayColor.h"
 #include "ErrorReport.h"
@@ -90,6 +91,11 @@ void TAnalyzer::connectControls()
 
     auto *slotKeys = new SlotKeyboard({m_slotButtons.begin(), m_slotButtons.end()}, this);
     slotKeys->setStop(slotButton(m_palette.CurrentSlot()));
+    new SlotToolTips({m_slotButtons.begin(), m_slotButtons.end()},
+                     [this](int slot) {
+                         return slotDescription(m_palette, slot, legibilityVisions());
+                     },
+                     this);
     auto *slotMenu = new SlotMenuRequests({m_slotButtons.begin(), m_slotButtons.end()}, this);
     connect(slotMenu, &SlotMenuRequests::menuRequested, this, [this](int slot, QPoint at) {
         if (!m_reading)
@@ -498,7 +504,11 @@ void TAnalyzer::openSlotMenu(int slot, QPoint globalPosition)
                            legibilityVisions())) {
         items.whyNotSuggested =
             tr("%1 stands out from the background already.").arg(items.slotName);
-    } else if (!suggestedSlotColor(m_palette, slot, legibilityVisions())) {
+    } else if (const std::optional<Rgb> suggested =
+                   suggestedSlotColor(m_palette, slot, legibilityVisions())) {
+        items.suggestedColor =
+            tr("Puts %1 into %2.").arg(colorText(displayColor(*suggested)), items.slotName);
+    } else {
         items.whyNotSuggested =
             tr("No colour stands out from this background for every vision checked.");
     }

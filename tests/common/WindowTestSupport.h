@@ -3,8 +3,10 @@
 #include "FlatButton.h"
 #include "Unit1.h"
 
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 // Finds a control of the window by its name; fails the test when it is missing.
 template <typename T> T *findControl(QWidget *window, const QString &name)
@@ -71,4 +73,14 @@ inline int pressedSlot(QWidget *window)
             pressed = pressed == 0 ? slot : -1;
     }
     return pressed;
+}
+
+// The tooltip the control shows when the pointer rests at its centre; empty when none shows.
+inline QString shownToolTip(QWidget *control)
+{
+    QToolTip::hideText();
+    const QPoint centre = control->rect().center();
+    QHelpEvent event(QEvent::ToolTip, centre, control->mapToGlobal(centre));
+    QApplication::sendEvent(control, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }

@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(accessible->role(), QAccessible::Button);
         QCOMPARE(accessible->text(QAccessible::Name),
                  QString("Spectrum 1 (slot 3), key colour #FFFFFF, 1.0:1 against the background, "
-                         "hard to see, suggested colour #AA8D9C"));
+                         "hard to see"));
         QVERIFY(
             accessible->text(QAccessible::Description).contains("red 255, green 255, blue 255"));
         QVERIFY(accessible->state().checkable);
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(!accessibleOf(current)->state().pressed);
         QCOMPARE(accessibleOf(other)->text(QAccessible::Name),
                  QString("Spectrum 8 (slot 10), key colour #FFFFFF, 1.0:1 against the background, "
-                         "hard to see, suggested colour #AA8D9C"));
+                         "hard to see"));
     }
 
     void putShouldBeAButtonWhosePressActionPutsTheColour()

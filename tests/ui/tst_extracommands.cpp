@@ -476,30 +476,37 @@ private slots:
         clickOn(findButton(w(), "PutButton"));
         QCOMPARE(w()->slotButton(4)->toolTip(),
                  QString("Spectrum 2 (slot 4), derived colour #11FFFF, 1.3:1 against the "
-                         "background, hard to see, suggested colour #18A4B3"));
+                         "background, hard to see"));
         QCOMPARE(w()->slotButton(3)->toolTip(),
                  QString("Spectrum 1 (slot 3), key colour #00FFFF, 1.3:1 against the "
-                         "background, hard to see, suggested colour #18A4B3"));
+                         "background, hard to see"));
         QCOMPARE(w()->slotButton(1)->toolTip(),
                  QString("Background 1 (slot 1), key colour #FFFFFF"));
         QCOMPARE(w()->slotButton(22)->toolTip(),
                  QString("Oscilloscope 4 (slot 22), derived colour #FFFFFF, 1.0:1 against the "
-                         "background, hard to see, suggested colour #AA8D9C"));
+                         "background, hard to see"));
         clickSlot(w(), 4);
         QCOMPARE(w()->slotButton(4)->toolTip(),
                  QString("Spectrum 2 (slot 4), key colour #11FFFF, 1.3:1 against the "
-                         "background, hard to see, suggested colour #18A4B3"));
+                         "background, hard to see"));
         for (int k = 1; k <= SlotCount; ++k)
             QCOMPARE(w()->slotButton(k)->accessibleName(), w()->slotButton(k)->toolTip());
+        // The suggested colour is looked for only when the tooltip is about to show.
+        QCOMPARE(shownToolTip(w()->slotButton(4)),
+                 QString("Spectrum 2 (slot 4), key colour #11FFFF, 1.3:1 against the "
+                         "background, hard to see, suggested colour #18A4B3"));
+        QCOMPARE(shownToolTip(w()->slotButton(22)),
+                 QString("Oscilloscope 4 (slot 22), derived colour #FFFFFF, 1.0:1 against the "
+                         "background, hard to see, suggested colour #AA8D9C"));
+        QCOMPARE(shownToolTip(w()->slotButton(1)),
+                 QString("Background 1 (slot 1), key colour #FFFFFF"));
         QCOMPARE(w()->slotButton(4)->accessibleDescription(),
                  QString("Spectrum 2 (slot 4), key colour #11FFFF, 1.3:1 against the "
-                         "background, hard to see, suggested colour #18A4B3: red 17, green 255, "
-                         "blue 255. A key colour, "
+                         "background, hard to see: red 17, green 255, blue 255. A key colour, "
                          "set by hand with Put."));
         QCOMPARE(w()->slotButton(5)->accessibleDescription(),
                  QString("Spectrum 3 (slot 5), derived colour #22FFFF, 1.2:1 against the "
-                         "background, hard to see, suggested colour #10A4B5: red 34, green 255, "
-                         "blue 255. A derived colour, "
+                         "background, hard to see: red 34, green 255, blue 255. A derived colour, "
                          "filled in between the key colours."));
         for (QWidget *control : w()->findChildren<QWidget *>()) {
             if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_") &&

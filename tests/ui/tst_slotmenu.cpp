@@ -303,7 +303,8 @@ private:
         mixColor(w(), 1, 2, 3);
     }
 
-    // Runs Use suggested colour from the slot's menu; whether it was enabled, and why not.
+    // Runs Use suggested colour from the slot's menu; whether it was enabled, and its tooltip:
+    // what it puts in, or why it cannot.
     bool useSuggestedColorFromMenu(int slot, QString *whyNot = nullptr)
     {
         bool enabled = false;
@@ -354,18 +355,20 @@ private slots:
         const std::optional<Rgb> expected = suggestLegibleColor(color, Black, visions);
         QVERIFY(expected);
         QVERIFY(!(*expected == color));
-        const QString suggestion =
-            QStringLiteral("hard to see, suggested colour %1")
-                .arg(QColor(expected->red, expected->green, expected->blue).name().toUpper());
+        const QString hex = QColor(expected->red, expected->green, expected->blue).name().toUpper();
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(w()->slotButton(slot));
         QVERIFY(button);
-        QVERIFY2(button->text(QAccessible::Name).endsWith(suggestion),
+        QVERIFY2(button->text(QAccessible::Name).endsWith(QStringLiteral("hard to see")),
                  qPrintable(button->text(QAccessible::Name)));
-        QVERIFY(w()->slotButton(slot)->toolTip().endsWith(suggestion));
+        const QString shown = shownToolTip(w()->slotButton(slot));
+        QVERIFY2(shown.endsWith(QStringLiteral("hard to see, suggested colour %1").arg(hex)),
+                 qPrintable(shown));
 
         const Shown before = capture(*w());
         const int stepsBefore = w()->undoStack()->count();
-        QVERIFY(useSuggestedColorFromMenu(slot));
+        QString itemTip;
+        QVERIFY(useSuggestedColorFromMenu(slot, &itemTip));
+        QCOMPARE(itemTip, QStringLiteral("Puts %1 into %2.").arg(hex, slotName(slot)));
         const Shown after = capture(*w());
         QCOMPARE(w()->undoStack()->count(), stepsBefore + 1);
         QCOMPARE(after.palette.SlotColor(slot), *expected);
