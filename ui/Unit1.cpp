@@ -38,6 +38,7 @@
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QShowEvent>
+#include <QTimer>
 #include <QUndoStack>
 
 using namespace prismoda;
@@ -66,6 +67,14 @@ TAnalyzer::TAnalyzer(QWidget *parent)
 
     connect(this, &TAnalyzer::paletteChanged, this, [this] { updateModified(); });
     markUnchanged();
+    // Once the start, with its file, is done: a settings file that failed there is not read
+    // again, and the first paint does not wait for it.
+    QTimer::singleShot(0, this, [this] {
+        if (m_markChoice || m_settingsReport->hasReported())
+            return;
+        markChoice();
+        showSlots();
+    });
 }
 
 TAnalyzer::~TAnalyzer() = default;
@@ -224,7 +233,8 @@ void TAnalyzer::showSlotButton(int slot, const std::vector<Vision> &visions)
 {
     FlatButton &button = *slotButton(slot);
     showSlot(button, m_palette, slot, visions);
-    if (slot == 1 || !markChoice().isAccepted(slot) ||
+    // Not read for this: the choice is read once the start is done.
+    if (slot == 1 || !m_markChoice || !m_markChoice->isAccepted(slot) ||
         isLegibleOn(m_palette.SlotColor(slot), m_palette.SlotColor(1), visions))
         return;
     const QString description = button.accessibleName();

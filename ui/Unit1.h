@@ -107,8 +107,9 @@ private:
     void goToSlot(int slot);
     // Shows the slot on its button, saying when its colour is hard to see but accepted.
     void showSlotButton(int slot, const std::vector<prismoda::Vision> &visions);
-    // Which colours hard to see get no mark, read from the settings at first need; a setting
-    // that cannot be read counts as nothing accepted.
+    // Which colours hard to see get no mark, read from the settings at first need, and after
+    // the start unless the settings failed there; a setting that cannot be read counts as
+    // nothing accepted.
     const MarkChoice &markChoice();
     // Remembers whether the slot's colour is accepted as it is; the palette is left as it is.
     void setColorAccepted(int slot, bool accepted);
