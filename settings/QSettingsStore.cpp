@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
 
 #include <algorithm>
 #include <chrono>
@@ -283,16 +285,21 @@ void throwUnlessWritable(const QString &fileName)
         throw cannotAccess(Access::Write, fileName, QStringLiteral("access denied"));
 }
 
-QString readValue(const QString &key)
+QVariant readVariant(const QString &key)
 {
     const auto settings = openSettings(Access::Read);
-    const QString value = settings->value(key).toString();
+    QVariant value = settings->value(key);
     throwOnError(*settings, Access::Read);
     throwUnlessReadable(settings->fileName());
     return value;
 }
 
-void writeValue(const QString &key, const QString &value)
+QString readValue(const QString &key)
+{
+    return readVariant(key).toString();
+}
+
+void writeValue(const QString &key, const QVariant &value)
 {
     const auto settings = openSettings(Access::Write);
     throwOnError(*settings, Access::Write);
@@ -300,6 +307,43 @@ void writeValue(const QString &key, const QString &value)
     settings->setValue(key, value);
     settings->sync();
     throwOnError(*settings, Access::Write);
+}
+
+constexpr int HighestSlot = 23;
+// Far more than the slots, so that no list a person writes is cut, and bounded all the same.
+constexpr qsizetype MostAcceptedMarks = 64;
+constexpr qsizetype LongestAcceptedMarks = 1024;
+
+// Qt reads "7, 21" as a list and "7" as a text.
+QList<int> acceptedMarksIn(const QVariant &value)
+{
+    QStringList items;
+    if (value.typeId() == QMetaType::QStringList) {
+        items = value.toStringList();
+    } else if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        if (text.size() > LongestAcceptedMarks)
+            return {};
+        if (!text.trimmed().isEmpty())
+            items = text.split(QLatin1Char(','));
+    } else {
+        return {};
+    }
+    if (items.size() > MostAcceptedMarks)
+        return {};
+    QList<int> slotNumbers;
+    for (const QString &item : items) {
+        const QString digits = item.trimmed();
+        if (digits.isEmpty() || digits.size() > 9 ||
+            !std::all_of(digits.cbegin(), digits.cend(),
+                         [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+            return {};
+        const int slot = digits.toInt();
+        if (slot >= 1 && slot <= HighestSlot && !slotNumbers.contains(slot))
+            slotNumbers.append(slot);
+    }
+    std::sort(slotNumbers.begin(), slotNumbers.end());
+    return slotNumbers;
 }
 
 } // namespace
@@ -343,6 +387,30 @@ bool QSettingsStore::readPerceptualFill()
 void QSettingsStore::writePerceptualFill(bool on)
 {
     writeValue(QStringLiteral("Fill"), on ? QStringLiteral("oklab") : QStringLiteral("bytes"));
+}
+
+bool QSettingsStore::readMarkTraces()
+{
+    return readValue(QStringLiteral("MarkTraces")) != QLatin1String("false");
+}
+
+void QSettingsStore::writeMarkTraces(bool on)
+{
+    writeValue(QStringLiteral("MarkTraces"), on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QList<int> QSettingsStore::readAcceptedMarks()
+{
+    return acceptedMarksIn(readVariant(QStringLiteral("AcceptedMarks")));
+}
+
+void QSettingsStore::writeAcceptedMarks(const QList<int> &slotNumbers)
+{
+    QStringList numbers;
+    for (const int slot : slotNumbers)
+        numbers.append(QString::number(slot));
+    // Written as one text: Qt writes a list of one as that item alone, and none as invalid.
+    writeValue(QStringLiteral("AcceptedMarks"), numbers.join(QStringLiteral(", ")));
 }
 
 } // namespace prismoda

@@ -4,11 +4,11 @@
 
 namespace prismoda {
 
-// The values "Path", "Vision", "FindGradientsAfterOpen" and "Fill" of the user's native settings of
-// organisation "Kelvado", application "Prismoda"; on Linux the file Kelvado/Prismoda.conf in the
-// user's configuration folder. Every read or write uses the settings for that one access only. A
-// lock on the file that another process holds is tried again for a tenth of a second at most, then
-// the access fails as locked.
+// The values "Path", "Vision", "FindGradientsAfterOpen", "Fill", "MarkTraces" and "AcceptedMarks"
+// of the user's native settings of organisation "Kelvado", application "Prismoda"; on Linux the
+// file Kelvado/Prismoda.conf in the user's configuration folder. Every read or write uses the
+// settings for that one access only. A lock on the file that another process holds is tried again
+// for a tenth of a second at most, then the access fails as locked.
 class QSettingsStore : public SettingsStore
 {
 public:
@@ -27,6 +27,14 @@ public:
     // As readPath and writePath, for the value "Fill": "oklab" or "bytes".
     bool readPerceptualFill() override;
     void writePerceptualFill(bool on) override;
+    // As readPath and writePath, for the value "MarkTraces": "true" or "false".
+    bool readMarkTraces() override;
+    void writeMarkTraces(bool on) override;
+    // As readPath and writePath, for the value "AcceptedMarks": slot numbers separated by
+    // commas, such as "7, 21". Numbers outside 1 to 23 are left out; anything that is not a
+    // list of at most 64 numbers reads as none.
+    QList<int> readAcceptedMarks() override;
+    void writeAcceptedMarks(const QList<int> &slotNumbers) override;
 };
 
 } // namespace prismoda

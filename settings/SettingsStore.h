@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <stdexcept>
@@ -15,8 +16,8 @@ public:
     {}
 };
 
-// Keeps one folder text, the preview's colour-vision choice, whether Open finds the gradients
-// and how the gradients are filled per user between runs.
+// Keeps one folder text, the preview's colour-vision choice, whether Open finds the gradients,
+// how the gradients are filled and which hard-to-see colours are accepted per user between runs.
 class SettingsStore
 {
 public:
@@ -42,6 +43,16 @@ public:
     virtual bool readPerceptualFill() = 0;
     // Throws SettingsError.
     virtual void writePerceptualFill(bool on) = 0;
+    // Whether the oscilloscope traces get marks when hard to see; true when nothing or anything
+    // but "false" is stored. Throws SettingsError.
+    virtual bool readMarkTraces() = 0;
+    // Throws SettingsError.
+    virtual void writeMarkTraces(bool on) = 0;
+    // The slots, 1 to 23 in ascending order, whose hard-to-see colour is accepted without a
+    // mark; none when nothing is stored or the stored list is malformed. Throws SettingsError.
+    virtual QList<int> readAcceptedMarks() = 0;
+    // Throws SettingsError.
+    virtual void writeAcceptedMarks(const QList<int> &slotNumbers) = 0;
 };
 
 } // namespace prismoda

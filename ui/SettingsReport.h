@@ -16,6 +16,8 @@ public:
 
     // Runs the call and reports its SettingsError. Returns whether it ran through.
     bool run(const std::function<void()> &call);
+    // Whether a call has failed for this window.
+    bool hasReported() const { return m_shown; }
 
 private:
     void report(const QString &error);

@@ -66,6 +66,20 @@ void execSlotMenu(const SlotMenuItems &items, QWidget *parent, QPoint globalPosi
         suggested->setToolTip(items.suggestedColor);
         suggested->setStatusTip(items.suggestedColor);
     }
+    // A choice of the view, checked while the slot's colour is accepted as it is.
+    QAction *accept =
+        menu.addAction(QCoreApplication::translate("SlotMenu", "Accept hard-to-see colour"));
+    accept->setObjectName(QStringLiteral("AcceptColorAction"));
+    accept->setCheckable(true);
+    accept->setChecked(items.accepted);
+    accept->setEnabled(items.whyNotAccepted.isEmpty());
+    accept->setToolTip(items.whyNotAccepted.isEmpty()
+                           ? QCoreApplication::translate(
+                                 "SlotMenu", "Checked, the colour gets no mark in the preview.")
+                           : items.whyNotAccepted);
+    accept->setStatusTip(accept->toolTip());
+    QObject::connect(accept, &QAction::triggered, &menu,
+                     [command = items.acceptColor](bool accepted) { command(accepted); });
     // Menu items have no description of their own for screen readers: the menu tells why
     // items are greyed out.
     QStringList whyNot;

@@ -22,19 +22,24 @@ struct SlotMenuItems
     QString whyNotSuggested;
     // What Use suggested colour would put in, when it can.
     QString suggestedColor;
+    // Whether the slot's colour is accepted as it is without a mark, and why that cannot be
+    // chosen; empty when it can.
+    bool accepted = false;
+    QString whyNotAccepted;
     std::function<void()> editColor;
     std::function<void()> makeDerived;
     std::function<void()> copyColor;
     std::function<void()> pasteColor;
     std::function<void()> useSuggestedColor;
+    std::function<void(bool accepted)> acceptColor;
 };
 
 // The key that edits the colour of a focused slot button: F2.
 QKeySequence editColorShortcut();
 
 // The menu of one slot, named "SlotMenu": Edit colour, Make derived, Copy colour, Paste
-// colour and Use suggested colour. Items that cannot act are greyed out and say why in their
-// tooltip.
+// colour, Use suggested colour and the check Accept hard-to-see colour. Items that cannot act are
+// greyed out and say why in their tooltip.
 void execSlotMenu(const SlotMenuItems &items, QWidget *parent, QPoint globalPosition);
 
 // Catches a context menu event on a slot button (a right click, the menu key, Shift+F10), so

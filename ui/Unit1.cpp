@@ -39,6 +39,7 @@
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QShowEvent>
+#include <QTimer>
 #include <QUndoStack>
 
 using namespace prismoda;
@@ -67,6 +68,14 @@ TAnalyzer::TAnalyzer(QWidget *parent)
 
     connect(this, &TAnalyzer::paletteChanged, this, [this] { updateModified(); });
     markUnchanged();
+    // Once the start, with its file, is done: a settings file that failed there is not read
+    // again, and the first paint does not wait for it.
+    QTimer::singleShot(0, this, [this] {
+        if (m_markChoice || m_settingsReport->hasReported())
+            return;
+        markChoice();
+        showSlots();
+    });
 }
 
 TAnalyzer::~TAnalyzer() = default;
@@ -223,7 +232,47 @@ void TAnalyzer::showSlots()
 {
     const std::vector<Vision> visions = legibilityVisions();
     for (int slot = 1; slot <= SlotCount; ++slot)
-        showSlot(*slotButton(slot), m_palette, slot, visions);
+        showSlotButton(slot, visions);
+}
+
+void TAnalyzer::showSlotButton(int slot, const std::vector<Vision> &visions)
+{
+    FlatButton &button = *slotButton(slot);
+    showSlot(button, m_palette, slot, visions);
+    // Not read for this: the choice is read once the start is done.
+    if (slot == 1 || !m_markChoice || !m_markChoice->isAccepted(slot) ||
+        isLegibleOn(m_palette.SlotColor(slot), m_palette.SlotColor(1), visions))
+        return;
+    const QString description = button.accessibleName();
+    const QString accepted = tr("%1, accepted", "a slot hard to see, accepted as it is without "
+                                                "a mark in the preview")
+                                 .arg(description);
+    button.setToolTip(accepted);
+    button.setAccessibleName(accepted);
+    QString more = button.accessibleDescription();
+    if (more.startsWith(description))
+        button.setAccessibleDescription(more.replace(0, description.size(), accepted));
+}
+
+const MarkChoice &TAnalyzer::markChoice()
+{
+    if (!m_markChoice) {
+        m_markChoice.emplace();
+        runSettingsQuietly([this] { m_markChoice = readMarkChoice(*m_settings); });
+    }
+    return *m_markChoice;
+}
+
+void TAnalyzer::setColorAccepted(int slot, bool accepted)
+{
+    MarkChoice choice = markChoice();
+    choice.setAcceptedAlone(slot, accepted);
+    m_markChoice = choice;
+    m_settingsReport->run(
+        [this, &choice] { m_settings->writeAcceptedMarks(choice.acceptedSlots()); });
+    showSlots();
+    if (m_preview)
+        m_preview->setMarkChoice(choice);
 }
 
 std::vector<Vision> TAnalyzer::legibilityVisions() const
@@ -241,7 +290,7 @@ void TAnalyzer::Select(int slot)
     slotButton(slot)->setChecked(true);
 
     const bool canPut = m_palette.SelectSlot(slot);
-    showSlot(*slotButton(slot), m_palette, slot, legibilityVisions());
+    showSlotButton(slot, legibilityVisions());
     ui->PutButton->setEnabled(canPut);
     record(tr("Select %1").arg(slotName(slot)), before);
 }
@@ -512,6 +561,19 @@ void TAnalyzer::openSlotMenu(int slot, QPoint globalPosition)
         items.whyNotSuggested =
             tr("No colour stands out from this background for every vision checked.");
     }
+    items.accepted = markChoice().isAcceptedAlone(slot);
+    if (slot == 1) {
+        items.whyNotAccepted =
+            tr("%1 is the background that the other colours are measured against.")
+                .arg(items.slotName);
+    } else if (!items.accepted && isLegibleOn(m_palette.SlotColor(slot), m_palette.SlotColor(1),
+                                              legibilityVisions())) {
+        items.whyNotAccepted = tr("%1 stands out from the background already.").arg(items.slotName);
+    }
+    items.acceptColor = [this, slot](bool accepted) {
+        if (!m_reading)
+            runCommand(this, [this, slot, accepted] { setColorAccepted(slot, accepted); });
+    };
     // Each runs as a command of its own once the menu has closed.
     const auto command = [this, slot](void (TAnalyzer::*run)(int)) {
         return [this, slot, run] {
@@ -532,7 +594,7 @@ void TAnalyzer::editSlotColor(int slot)
 {
     const PaletteState before = currentState();
     m_palette.EditSlot(slot);
-    showSlot(*slotButton(slot), m_palette, slot, legibilityVisions());
+    showSlotButton(slot, legibilityVisions());
     showCurrentSlot();
     ui->PutButton->setEnabled(true);
     GetButtonClick();
@@ -546,7 +608,7 @@ void TAnalyzer::makeSlotDerived(int slot)
     if (!m_palette.CanMakeDerived(slot))
         return;
     m_palette.MakeDerived(slot);
-    showSlot(*slotButton(slot), m_palette, slot, legibilityVisions());
+    showSlotButton(slot, legibilityVisions());
     if (slot == m_palette.CurrentSlot())
         ui->PutButton->setEnabled(false);
     record(tr("Make %1 derived").arg(slotName(slot)), before);
@@ -685,6 +747,13 @@ void TAnalyzer::showPreview()
                 [this] { m_preview->setPaletteColors(m_palette.colors()); });
         // The slots are checked against the vision the preview shows.
         connect(m_preview, &PreviewWindow::visionChanged, this, [this] { showSlots(); });
+        m_preview->setMarkChoice(markChoice());
+        // A choice made in the preview, which has kept it in the settings.
+        connect(m_preview, &PreviewWindow::markChoiceChanged, this,
+                [this](const MarkChoice &choice) {
+                    m_markChoice = choice;
+                    showSlots();
+                });
         connect(m_preview, &PreviewWindow::slotChosen, this, [this](int slot) {
             if (!m_reading)
                 runCommand(this, [this, slot] { goToSlot(slot); });

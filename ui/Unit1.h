@@ -3,6 +3,7 @@
 #include "CommandActions.h"
 #include "ErrorReport.h"
 #include "Legibility.h"
+#include "MarkChoice.h"
 #include "Palette.h"
 #include "PaletteChange.h"
 #include "RememberedFolder.h"
@@ -104,6 +105,14 @@ private:
     void useSuggestedColor(int slot);
     // Makes the slot current without toggling it, for a mark chosen in the preview.
     void goToSlot(int slot);
+    // Shows the slot on its button, saying when its colour is hard to see but accepted.
+    void showSlotButton(int slot, const std::vector<prismoda::Vision> &visions);
+    // Which colours hard to see get no mark, read from the settings at first need, and after
+    // the start unless the settings failed there; a setting that cannot be read counts as
+    // nothing accepted.
+    const MarkChoice &markChoice();
+    // Remembers whether the slot's colour is accepted as it is; the palette is left as it is.
+    void setColorAccepted(int slot, bool accepted);
     // Normal vision and the vision the preview shows, which the slots are checked against.
     std::vector<prismoda::Vision> legibilityVisions() const;
     // Rings the current slot and makes it the slot button that Tab reaches.
@@ -196,4 +205,6 @@ private:
     std::optional<bool> m_findGradientsAfterOpen;
     // Whether the gradients are filled in OKLab, once read from the settings or chosen.
     std::optional<bool> m_perceptualFill;
+    // Which colours hard to see get no mark, once read from the settings or chosen.
+    std::optional<MarkChoice> m_markChoice;
 };

@@ -418,6 +418,83 @@ private slots:
         QCOMPARE(diskState(), broken);
     }
 
+    void shouldKeepTheAcceptedMarksBesideTheOthers()
+    {
+        QCOMPARE(QSettingsStore().readMarkTraces(), true);
+        QCOMPARE(QSettingsStore().readAcceptedMarks(), QList<int>());
+        QSettingsStore().writePath(QStringLiteral("/kept/folder"));
+        QSettingsStore().writeMarkTraces(false);
+        QSettingsStore().writeAcceptedMarks({7, 21});
+        QVERIFY(replaceSettingsFile(settingsText()));
+        QCOMPARE(QSettingsStore().readMarkTraces(), false);
+        QCOMPARE(QSettingsStore().readAcceptedMarks(), (QList<int>{7, 21}));
+
+        QSettingsStore().writeAcceptedMarks({9});
+        QCOMPARE(QSettingsStore().readAcceptedMarks(), QList<int>{9});
+        QSettingsStore().writeAcceptedMarks({});
+        QSettingsStore().writeMarkTraces(true);
+        QVERIFY(replaceSettingsFile(settingsText()));
+        QCOMPARE(QSettingsStore().readAcceptedMarks(), QList<int>());
+        QCOMPARE(QSettingsStore().readMarkTraces(), true);
+        QCOMPARE(QSettingsStore().readPath(), QStringLiteral("/kept/folder"));
+    }
+
+    void shouldReadTheMarkChoiceAsStoredOrAsTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("markTraces");
+        QTest::addColumn<QList<int>>("accepted");
+
+        const QList<int> none;
+        QTest::newRow("nothing stored") << QByteArray("[General]\nPath=/x\n") << true << none;
+        QTest::newRow("written by hand")
+            << QByteArray("[General]\nMarkTraces=false\nAcceptedMarks=21, 7, 7\n") << false
+            << QList<int>{7, 21};
+        QTest::newRow("quoted") << QByteArray("[General]\nAcceptedMarks=\"3,18\"\n") << true
+                                << QList<int>{3, 18};
+        QTest::newRow("one") << QByteArray("[General]\nAcceptedMarks=23\n") << true
+                             << QList<int>{23};
+        QTest::newRow("empty") << QByteArray("[General]\nMarkTraces=\nAcceptedMarks=\n") << true
+                               << none;
+        QTest::newRow("out of range left out")
+            << QByteArray("[General]\nAcceptedMarks=0, 5, 24, 99999\n") << true << QList<int>{5};
+        QTest::newRow("not a number")
+            << QByteArray("[General]\nMarkTraces=no\nAcceptedMarks=5, seven\n") << true << none;
+        QTest::newRow("negative") << QByteArray("[General]\nAcceptedMarks=5, -6\n") << true << none;
+        QTest::newRow("fraction") << QByteArray("[General]\nAcceptedMarks=5.5\n") << true << none;
+        QTest::newRow("empty item")
+            << QByteArray("[General]\nAcceptedMarks=5,,6\n") << true << none;
+        QTest::newRow("huge number")
+            << QByteArray("[General]\nAcceptedMarks=5, 99999999999999999999\n") << true << none;
+        QTest::newRow("too many") << QByteArray("[General]\nAcceptedMarks=" +
+                                                QByteArray("5, ").repeated(80) + "6\n")
+                                  << true << none;
+        QTest::newRow("another type")
+            << QByteArray("[General]\nAcceptedMarks=@Rect(1 2 3 4)\n") << true << none;
+        QTest::newRow("other case") << QByteArray("[General]\nMarkTraces=FALSE\n") << true << none;
+    }
+
+    void shouldReadTheMarkChoiceAsStoredOrAsTheDefault()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, markTraces);
+        QFETCH(QList<int>, accepted);
+        QVERIFY(replaceSettingsFile(text));
+        QCOMPARE(QSettingsStore().readMarkTraces(), markTraces);
+        QCOMPARE(QSettingsStore().readAcceptedMarks(), accepted);
+    }
+
+    void shouldRefuseTheMarkChoiceInADamagedFile()
+    {
+        QVERIFY(breakSettings(Breakage::UnterminatedSection));
+        const QString broken = diskState();
+        QCOMPARE(errorOf([] { QSettingsStore().readMarkTraces(); }), damagedText());
+        QCOMPARE(errorOf([] { QSettingsStore().readAcceptedMarks(); }), damagedText());
+        QCOMPARE(errorOf([] { QSettingsStore().writeMarkTraces(false); }), damagedText());
+        QCOMPARE(errorOf([] { QSettingsStore().writeAcceptedMarks({5}); }), damagedText());
+        QCOMPARE(diskState(), broken);
+    }
+
     void shouldReadOnlyPathOfTheGeneralSection_data()
     {
         QTest::addColumn<QByteArray>("text");

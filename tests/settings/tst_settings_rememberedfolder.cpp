@@ -30,6 +30,10 @@ public:
     void writeFindGradientsAfterOpen(bool) override {}
     bool readPerceptualFill() override { return false; }
     void writePerceptualFill(bool) override {}
+    bool readMarkTraces() override { return true; }
+    void writeMarkTraces(bool) override {}
+    QList<int> readAcceptedMarks() override { return {}; }
+    void writeAcceptedMarks(const QList<int> &) override {}
 
     QString path;
     int reads = 0;
@@ -59,6 +63,13 @@ public:
     }
     bool readPerceptualFill() override { throw SettingsError(QStringLiteral("cannot read")); }
     void writePerceptualFill(bool) override { throw SettingsError(QStringLiteral("cannot write")); }
+    bool readMarkTraces() override { throw SettingsError(QStringLiteral("cannot read")); }
+    void writeMarkTraces(bool) override { throw SettingsError(QStringLiteral("cannot write")); }
+    QList<int> readAcceptedMarks() override { throw SettingsError(QStringLiteral("cannot read")); }
+    void writeAcceptedMarks(const QList<int> &) override
+    {
+        throw SettingsError(QStringLiteral("cannot write"));
+    }
 };
 
 } // namespace

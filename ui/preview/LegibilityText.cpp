@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 QString ratioText(const PreviewScene &scene, int slot, int other)
@@ -71,14 +73,29 @@ QString suggestionText(const PreviewScene &scene, int slot)
 
 QString legibilitySummary(const PreviewScene &scene)
 {
+    const QList<int> marked = scene.markedSlots();
     QStringList hard;
-    for (const int slot : scene.markedSlots())
+    for (const int slot : scene.shownMarks())
         hard.append(QCoreApplication::translate("LegibilityText", "%1 at %2:1")
                         .arg(slotName(slot), ratioText(scene, slot, PreviewScene::BackgroundSlot)));
-    if (hard.isEmpty())
+    if (marked.isEmpty())
         return QStringLiteral("Every spectrum and trace colour stands out from the background.");
-    return QStringLiteral("Hard to see against the background: %1.")
-        .arg(hard.join(QStringLiteral(", ")));
+    const auto accepted = int(marked.size() - hard.size());
+    if (accepted == 0)
+        return QStringLiteral("Hard to see against the background: %1.")
+            .arg(hard.join(QStringLiteral(", ")));
+    // The accepted colours are counted, not named: they were accepted as they are.
+    const QString count =
+        QCoreApplication::translate("LegibilityText",
+                                    "%Ln colours are hard to see; %1 of them are accepted.",
+                                    nullptr, int(marked.size()))
+            .arg(QLocale().toString(accepted));
+    if (hard.isEmpty())
+        return count;
+    return QCoreApplication::translate("LegibilityText",
+                                       "%1 Not accepted and hard to see against the background: "
+                                       "%2.")
+        .arg(count, hard.join(QStringLiteral(", ")));
 }
 
 QString legibilityToolTip(const PreviewScene &scene, QSize size, QPoint point)
@@ -102,6 +119,19 @@ QString legibilityToolTip(const PreviewScene &scene, QSize size, QPoint point)
 QString shortMarkLegend(const PreviewScene &scene)
 {
     const QString target = QLocale().toString(prismoda::LegibleContrast, 'f', 1);
+    const bool traces = scene.markChoice().markTraces;
+    if (!traces && scene.vision() == prismoda::Vision::Normal) {
+        return QCoreApplication::translate("LegibilityText",
+                                           "\u26A0 marks a colour below %1:1; the traces are "
+                                           "not marked.")
+            .arg(target);
+    }
+    if (!traces) {
+        return QCoreApplication::translate("LegibilityText",
+                                           "\u26A0 marks a colour below %1:1 with %2; the traces "
+                                           "are not marked.")
+            .arg(target, visionWords(scene.vision()));
+    }
     if (scene.vision() == prismoda::Vision::Normal) {
         return QCoreApplication::translate("LegibilityText", "\u26A0 marks a colour below %1:1.")
             .arg(target);
@@ -111,7 +141,37 @@ QString shortMarkLegend(const PreviewScene &scene)
         .arg(target, visionWords(scene.vision()));
 }
 
+static QString markLegendAlone(const PreviewScene &scene);
+
+// What the user accepted without a mark, in sentences to follow the legend; empty when nothing.
+QString acceptedMarksText(const PreviewScene &scene)
+{
+    QStringList sentences;
+    if (!scene.markChoice().markTraces)
+        sentences.append(QCoreApplication::translate(
+            "LegibilityText", "The oscilloscope traces are not marked; Mark the oscilloscope "
+                              "traces in the Marks menu marks them again."));
+    const QList<int> marked = scene.markedSlots();
+    const auto accepted = int(std::count_if(marked.cbegin(), marked.cend(), [&](int slot) {
+        return scene.markChoice().isAcceptedAlone(slot);
+    }));
+    if (accepted > 0)
+        sentences.append(QCoreApplication::translate(
+            "LegibilityText",
+            "%Ln colours hard to see are accepted as they are and not marked; the Marks menu "
+            "lists them.",
+            nullptr, accepted));
+    return sentences.join(QLatin1Char(' '));
+}
+
 QString markLegend(const PreviewScene &scene)
+{
+    const QString accepted = acceptedMarksText(scene);
+    const QString legend = markLegendAlone(scene);
+    return accepted.isEmpty() ? legend : legend + QLatin1Char(' ') + accepted;
+}
+
+static QString markLegendAlone(const PreviewScene &scene)
 {
     const QString target = QLocale().toString(prismoda::LegibleContrast, 'f', 1);
     if (scene.vision() == prismoda::Vision::Normal) {

@@ -62,6 +62,7 @@ void PreviewScene::updateShownColors()
     }
     using prismoda::Black;
     using prismoda::White;
+    updateShownMarks();
     m_markColor = contrastRatio(Black, background) >= contrastRatio(White, background)
                       ? displayColor(Black)
                       : displayColor(White);
@@ -75,6 +76,33 @@ void PreviewScene::updateShownColors()
         m_merged = prismoda::mergedBands(bands, m_vision);
     }
     m_stillDrawn = false;
+}
+
+void PreviewScene::setMarkChoice(const MarkChoice &choice)
+{
+    if (choice == m_choice)
+        return;
+    m_choice = choice;
+    updateShownMarks();
+    m_stillDrawn = false;
+}
+
+void PreviewScene::updateShownMarks()
+{
+    for (int slot = 1; slot <= prismoda::SlotCount; ++slot) {
+        const auto at = std::size_t(slot - 1);
+        m_shownMarks[at] = m_marked[at] && !m_choice.isAccepted(slot);
+    }
+}
+
+QList<int> PreviewScene::shownMarks() const
+{
+    QList<int> shown;
+    for (int slot = TopBandSlot; slot <= prismoda::SlotCount; ++slot) {
+        if (hasMark(slot))
+            shown.append(slot);
+    }
+    return shown;
 }
 
 std::optional<prismoda::Rgb> PreviewScene::suggestedColor(int slot) const
@@ -132,7 +160,7 @@ int PreviewScene::slotAt(QSize size, QPoint point)
 int PreviewScene::markAt(QSize size, QPoint point) const
 {
     for (int slot = TopBandSlot; slot <= prismoda::SlotCount; ++slot) {
-        if (isMarked(slot) && markRect(size, slot).contains(point))
+        if (hasMark(slot) && markRect(size, slot).contains(point))
             return slot;
     }
     return 0;
@@ -286,7 +314,7 @@ void PreviewScene::paintMarks(QPainter &painter, QSize size) const
     const QColor &background = m_qcolors[BackgroundSlot - 1];
     painter.setPen(Qt::NoPen);
     for (int slot = TopBandSlot; slot <= prismoda::SlotCount; ++slot) {
-        if (!isMarked(slot))
+        if (!hasMark(slot))
             continue;
         const QRect box = markRect(size, slot);
         painter.setBrush(m_markColor);

@@ -2,6 +2,7 @@
 
 #include "BandsMerge.h"
 #include "Legibility.h"
+#include "MarkChoice.h"
 #include "Palette.h"
 #include "SyntheticSignal.h"
 
@@ -53,10 +54,20 @@ public:
     // The colour of a slot as drawn: its seen colour.
     QColor slotColor(int slot) const;
 
+    // Which colours hard to see are accepted without a mark.
+    void setMarkChoice(const MarkChoice &choice);
+    const MarkChoice &markChoice() const { return m_choice; }
+
     // The spectrum and trace slots whose contrast with the background, as seen with the vision,
-    // is below the legible ratio; in slot order.
+    // is below the legible ratio, accepted or not; in slot order.
     QList<int> markedSlots() const;
     bool isMarked(int slot) const { return m_marked[std::size_t(slot - 1)]; }
+    // A marked slot whose colour is accepted as it is: it gets no mark.
+    bool isAccepted(int slot) const { return isMarked(slot) && !hasMark(slot); }
+    // A marked slot that is not accepted, whose mark is drawn and can be clicked.
+    bool hasMark(int slot) const { return m_shownMarks[std::size_t(slot - 1)]; }
+    // The slots whose mark is drawn, in slot order.
+    QList<int> shownMarks() const;
     // The nearest colour to a marked slot's that is legible on the background with normal
     // vision and with the vision (see prismoda::suggestLegibleColor); its own colour when it
     // is not marked, nothing when no colour is legible for both. Worked out at first need
@@ -65,7 +76,7 @@ public:
     // The pairs of bands, slots 3 to 18, that differ clearly with normal vision and look alike
     // with the vision; none with normal vision. Worked out when the colours or the vision change.
     const std::vector<prismoda::MergedBands> &mergedBands() const { return m_merged; }
-    // The marked slot whose mark lies at point, or 0.
+    // The slot whose drawn mark lies at point, or 0.
     int markAt(QSize size, QPoint point) const;
     // Black or white, whichever stands out more from the background.
     QColor markColor() const { return m_markColor; }
@@ -109,6 +120,7 @@ private:
     void paintBackdrop(QPainter &painter, QSize size) const;
     void paintMarks(QPainter &painter, QSize size) const;
     void updateShownColors();
+    void updateShownMarks();
 
     // Pixels of a trace one below the other, from the top left of the inside of the
     // oscilloscope.
@@ -138,6 +150,8 @@ private:
     std::array<QColor, prismoda::SlotCount> m_qcolors;
     std::array<prismoda::Rgb, prismoda::SlotCount> m_seen{};
     std::array<bool, prismoda::SlotCount> m_marked{};
+    MarkChoice m_choice;
+    std::array<bool, prismoda::SlotCount> m_shownMarks{};
     // For each slot, once asked: its suggested colour or nothing.
     mutable std::array<std::optional<std::optional<prismoda::Rgb>>, prismoda::SlotCount>
         m_suggested{};

@@ -112,7 +112,8 @@ private:
 PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     : QWidget(parent, Qt::Window), m_settings(settings), m_visions(new QActionGroup(this)),
       m_pause(new QAction(QStringLiteral("&Pause"), this)), m_menuBar(new QMenuBar(this)),
-      m_marks(nullptr), m_legend(new QLabel(this)), m_mergeWarning(new QLabel(this)),
+      m_marks(nullptr), m_markTraces(new QAction(tr("Mark the oscilloscope &traces"), this)),
+      m_legend(new QLabel(this)), m_mergeWarning(new QLabel(this)),
       m_canvas(new PreviewCanvas(*this))
 {
     setObjectName(QStringLiteral("PreviewWindow"));
@@ -145,6 +146,12 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
 
     m_marks = m_menuBar->addMenu(tr("&Marks"));
     m_marks->setObjectName(QStringLiteral("MarksMenu"));
+    m_markTraces->setObjectName(QStringLiteral("MarkTracesAction"));
+    m_markTraces->setCheckable(true);
+    m_markTraces->setChecked(true);
+    m_markTraces->setToolTip(tr("The traces fade out on purpose: without a check their dim "
+                                "colours get no mark."));
+    connect(m_markTraces, &QAction::triggered, this, [this](bool on) { markTraces(on); });
 
     // Beside the menus, so that the frames keep the window below the menu bar.
     m_legend->setObjectName(QStringLiteral("MarkLegend"));
@@ -168,8 +175,10 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
 
     // The preview works on without the settings; their failure only goes to stderr.
     QString stored;
-    if (m_settings)
+    if (m_settings) {
         prismoda::runSettingsQuietly([&] { stored = m_settings->readVision(); });
+        prismoda::runSettingsQuietly([&] { m_scene.setMarkChoice(readMarkChoice(*m_settings)); });
+    }
     showScene();
     setVision(prismoda::visionNamed(stored.toStdString()).value_or(prismoda::Vision::Normal));
 }
@@ -202,27 +211,101 @@ void PreviewWindow::showScene()
     m_canvas->update();
 }
 
+// The drawn marks to go to, then what gets a mark: the traces, and each colour hard to see.
 void PreviewWindow::listMarks()
 {
+    // Kept: the menu owns its actions, and this one must outlive the clearing.
+    m_marks->removeAction(m_markTraces);
     m_marks->clear();
+    m_markTraces->setChecked(m_scene.markChoice().markTraces);
     const QList<int> marked = m_scene.markedSlots();
+    const QList<int> shown = m_scene.shownMarks();
     if (marked.isEmpty()) {
         QAction *none = m_marks->addAction(tr("No colour is marked"));
         none->setObjectName(QStringLiteral("NoMarkAction"));
         none->setEnabled(false);
-        return;
+    } else if (shown.isEmpty()) {
+        QAction *none = m_marks->addAction(tr("Every colour hard to see is accepted"));
+        none->setObjectName(QStringLiteral("NoMarkAction"));
+        none->setEnabled(false);
     }
-    for (const int slot : marked) {
+    for (const int slot : shown) {
         QAction *action = m_marks->addAction(slotName(slot));
         action->setObjectName(QStringLiteral("mark-%1").arg(slot));
         connect(action, &QAction::triggered, this, [this, slot] { chooseMarkedSlot(slot); });
+    }
+    m_marks->addSeparator();
+    m_marks->addAction(m_markTraces);
+    if (marked.isEmpty())
+        return;
+    m_marks->addSeparator();
+    for (const int slot : marked) {
+        QAction *accept = m_marks->addAction(tr("Accept %1 as it is").arg(slotName(slot)));
+        accept->setObjectName(QStringLiteral("accept-%1").arg(slot));
+        accept->setCheckable(true);
+        accept->setChecked(m_scene.markChoice().isAcceptedAlone(slot));
+        connect(accept, &QAction::triggered, this,
+                [this, slot](bool accepted) { acceptMark(slot, accepted); });
     }
 }
 
 void PreviewWindow::chooseMarkedSlot(int slot)
 {
-    if (m_scene.isMarked(slot))
+    if (m_scene.hasMark(slot))
         emit slotChosen(slot);
+}
+
+void PreviewWindow::setMarkChoice(const MarkChoice &choice)
+{
+    if (choice == m_scene.markChoice())
+        return;
+    m_scene.setMarkChoice(choice);
+    showScene();
+}
+
+void PreviewWindow::chooseMarks(const MarkChoice &choice)
+{
+    setMarkChoice(choice);
+    if (m_settings) {
+        prismoda::runSettingsQuietly([&] {
+            m_settings->writeMarkTraces(choice.markTraces);
+            m_settings->writeAcceptedMarks(choice.acceptedSlots());
+        });
+    }
+    emit markChoiceChanged(choice);
+}
+
+void PreviewWindow::acceptMark(int slot, bool accepted)
+{
+    MarkChoice choice = m_scene.markChoice();
+    choice.setAcceptedAlone(slot, accepted);
+    chooseMarks(choice);
+}
+
+void PreviewWindow::markTraces(bool on)
+{
+    MarkChoice choice = m_scene.markChoice();
+    choice.markTraces = on;
+    chooseMarks(choice);
+}
+
+void PreviewWindow::execMarkMenu(int slot, QPoint globalPosition)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("MarkMenu"));
+    menu.setAccessibleName(tr("Commands for the mark of %1").arg(slotName(slot)));
+    QAction *go = menu.addAction(tr("Make %1 current").arg(slotName(slot)));
+    go->setObjectName(QStringLiteral("GoToMarkAction"));
+    connect(go, &QAction::triggered, this, [this, slot] { chooseMarkedSlot(slot); });
+    QAction *accept = menu.addAction(tr("Accept %1 as it is").arg(slotName(slot)));
+    accept->setObjectName(QStringLiteral("AcceptMarkAction"));
+    accept->setCheckable(true);
+    connect(accept, &QAction::triggered, this,
+            [this, slot](bool accepted) { acceptMark(slot, accepted); });
+    if (slot >= MarkChoice::FirstTraceSlot)
+        menu.addAction(m_markTraces);
+    menu.exec(globalPosition);
+    menu.removeAction(m_markTraces);
 }
 
 QList<QAction *> PreviewWindow::visionActions() const
@@ -250,6 +333,11 @@ void PreviewWindow::contextMenuEvent(QContextMenuEvent *event)
     if (event->reason() == QContextMenuEvent::Mouse) {
         if (!m_canvas->geometry().contains(event->pos()))
             return;
+        const QPoint onCanvas = m_canvas->mapFrom(this, event->pos());
+        if (const int slot = m_scene.markAt(m_canvas->size(), onCanvas)) {
+            execMarkMenu(slot, at);
+            return;
+        }
     } else {
         at = m_canvas->mapToGlobal(m_canvas->rect().center());
     }

@@ -55,8 +55,14 @@ public:
     // Below the frames: what a mark means, and the bands that look alike with the vision.
     QLabel *legend() const { return m_legend; }
     QLabel *mergeWarningLabel() const { return m_mergeWarning; }
-    // Emits slotChosen for a marked slot, from its mark or the Marks menu.
+    // Emits slotChosen for a slot whose mark is drawn, from its mark or the Marks menu.
     void chooseMarkedSlot(int slot);
+
+    // Which colours hard to see get no mark; the settings are left as they are.
+    void setMarkChoice(const MarkChoice &choice);
+    const MarkChoice &markChoice() const { return m_scene.markChoice(); }
+    // In the Marks menu, checkable: whether the oscilloscope traces get marks.
+    QAction *markTracesAction() const { return m_markTraces; }
 
     bool isPaused() const { return m_paused; }
     void setPaused(bool paused);
@@ -67,6 +73,8 @@ signals:
     void visionChanged(prismoda::Vision vision);
     // A mark was clicked or chosen: its slot should become the current one.
     void slotChosen(int slot);
+    // The user changed which colours get no mark here; the settings have it already.
+    void markChoiceChanged(const MarkChoice &choice);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -82,6 +90,12 @@ private:
     // After a change of the scene's colours or vision.
     void showScene();
     void listMarks();
+    // Takes the choice and keeps it in the settings.
+    void chooseMarks(const MarkChoice &choice);
+    void acceptMark(int slot, bool accepted);
+    void markTraces(bool on);
+    // The menu of one mark, for a right click on it.
+    void execMarkMenu(int slot, QPoint globalPosition);
 
     PreviewScene m_scene;
     prismoda::SettingsStore *m_settings;
@@ -89,6 +103,7 @@ private:
     QAction *m_pause;
     QMenuBar *m_menuBar;
     QMenu *m_marks;
+    QAction *m_markTraces;
     QLabel *m_legend;
     QLabel *m_mergeWarning;
     PreviewCanvas *m_canvas;

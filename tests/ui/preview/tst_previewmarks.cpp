@@ -232,15 +232,24 @@ private slots:
         QMenu *marks = window->marksMenu();
         QVERIFY(window->menuBar()->actions().contains(marks->menuAction()));
         QCOMPARE(marks->menuAction()->text(), QString("&Marks"));
+        // The items that lead to a slot; the checks that accept marks follow them.
+        const auto goToItems = [marks] {
+            QList<QAction *> items;
+            for (QAction *action : marks->actions()) {
+                if (!action->isSeparator() && !action->isCheckable())
+                    items << action;
+            }
+            return items;
+        };
         QStringList texts;
-        for (QAction *action : marks->actions())
+        for (QAction *action : goToItems())
             texts << action->text();
         QCOMPARE(texts, (QStringList{slotName(7), slotName(21)}));
 
         window->setPaletteColors(legibleColors());
-        QCOMPARE(marks->actions().size(), 1);
-        QVERIFY(!marks->actions().at(0)->isEnabled());
-        QCOMPARE(marks->actions().at(0)->text(), QString("No colour is marked"));
+        QCOMPARE(goToItems().size(), 1);
+        QVERIFY(!goToItems().at(0)->isEnabled());
+        QCOMPARE(goToItems().at(0)->text(), QString("No colour is marked"));
     }
 
     // A mark, clicked or chosen from the Marks menu, makes its slot current in the main window

@@ -1,0 +1,347 @@
+// Accepting a colour hard to see as it is: no mark for it in the preview, still counted for a
+// screen reader, said on its slot, kept in the settings and never a change of the palette.
+
+#include "FileBytes.h"
+#include "PaletteTestSupport.h"
+#include "PreviewScene.h"
+#include "PreviewWindow.h"
+#include "QSettingsStore.h"
+#include "SlotName.h"
+#include "TemporaryHome.h"
+#include "Unit1.h"
+#include "WindowTestSupport.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <functional>
+#include <memory>
+
+using namespace prismoda;
+
+Q_DECLARE_METATYPE(MarkChoice)
+
+namespace {
+
+// Black background, dark grey grid, white bands and traces, and dim colours at the slots given.
+PaletteColors dimAt(const QList<int> &dim)
+{
+    PaletteColors colors{};
+    colors.fill(Rgb{255, 255, 255});
+    colors[0] = Rgb{0, 0, 0};
+    colors[1] = Rgb{40, 40, 40};
+    for (const int slot : dim)
+        colors[std::size_t(slot - 1)] = Rgb{30, 30, 30};
+    return colors;
+}
+
+MarkChoice choiceOf(bool markTraces, const QList<int> &accepted)
+{
+    MarkChoice choice;
+    choice.markTraces = markTraces;
+    for (const int slot : accepted)
+        choice.setAcceptedAlone(slot, true);
+    return choice;
+}
+
+// Whether the frame shows the mark colour inside the mark's box.
+bool markDrawn(const PreviewScene &scene, const QImage &frame, int slot)
+{
+    const QRect box = PreviewScene::markRect(frame.size(), slot);
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (frame.pixelColor(x, y) == scene.markColor())
+                return true;
+        }
+    }
+    return false;
+}
+
+QStringList goToItems(QMenu *marks)
+{
+    QStringList names;
+    for (QAction *action : marks->actions()) {
+        if (action->objectName().startsWith(QLatin1String("mark-")))
+            names << action->objectName();
+    }
+    return names;
+}
+
+// Opens a popup menu with open() and runs the step on it while it is open.
+void withPopupMenu(const std::function<void()> &open, const std::function<void(QMenu *)> &step)
+{
+    bool looked = false;
+    QTimer::singleShot(50, [&] {
+        looked = true;
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu) {
+            step(menu);
+            if (menu->isVisible())
+                menu->close();
+        }
+    });
+    open();
+    QVERIFY(QTest::qWaitFor([&] { return looked; }, 5000));
+}
+
+void chooseFromSlotMenu(TAnalyzer &window, int slot, const QString &item)
+{
+    QWidget *button = window.slotButton(slot);
+    withPopupMenu(
+        [&] {
+            const QPoint at = button->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, button->mapToGlobal(at));
+            QApplication::sendEvent(button, &event);
+        },
+        [&](QMenu *menu) {
+            auto *action = menu->findChild<QAction *>(item);
+            QVERIFY2(action, qPrintable("no menu item " + item));
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+}
+
+QString accessibleNameOf(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString("(not accessible)");
+}
+
+} // namespace
+
+class AcceptMarksTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QFile::remove(settingsFile()); }
+
+    // Which marks are drawn, clickable and listed, and what a screen reader hears.
+    void acceptedMarksAreNotDrawnButCounted_data()
+    {
+        QTest::addColumn<QList<int>>("dim");
+        QTest::addColumn<MarkChoice>("choice");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addColumn<QString>("summary");
+
+        const QString hard = "Hard to see against the background: %1.";
+        const QString none = "Every spectrum and trace colour stands out from the background.";
+        const auto at = [](int slot) { return slotName(slot) + " at 1.3:1"; };
+        const QList<int> band{7};
+        const QList<int> bandAndTraces{7, 21, 23};
+        const QList<int> traces{21, 23};
+
+        QTest::newRow("traces marked, nothing accepted, band and traces dim")
+            << bandAndTraces << choiceOf(true, {}) << bandAndTraces
+            << hard.arg(QStringList{at(7), at(21), at(23)}.join(", "));
+        QTest::newRow("traces marked, band accepted, band and traces dim")
+            << bandAndTraces << choiceOf(true, {7}) << traces
+            << "3 colours are hard to see; 1 of them are accepted. Not accepted and hard to see "
+               "against the background: " +
+                   at(21) + ", " + at(23) + ".";
+        QTest::newRow("traces not marked, nothing accepted, band and traces dim")
+            << bandAndTraces << choiceOf(false, {}) << band
+            << "3 colours are hard to see; 2 of them are accepted. Not accepted and hard to see "
+               "against the background: " +
+                   at(7) + ".";
+        QTest::newRow("traces not marked, band accepted, band and traces dim")
+            << bandAndTraces << choiceOf(false, {7}) << QList<int>()
+            << QString("3 colours are hard to see; 3 of them are accepted.");
+        QTest::newRow("traces marked, one trace accepted, traces dim")
+            << traces << choiceOf(true, {23}) << QList<int>{21}
+            << "2 colours are hard to see; 1 of them are accepted. Not accepted and hard to see "
+               "against the background: " +
+                   at(21) + ".";
+        QTest::newRow("traces not marked, band dim")
+            << band << choiceOf(false, {}) << band << hard.arg(at(7));
+        QTest::newRow("traces not marked, band accepted, nothing dim")
+            << QList<int>() << choiceOf(false, {7}) << QList<int>() << none;
+        QTest::newRow("traces marked, legible band accepted, trace dim")
+            << QList<int>{21} << choiceOf(true, {7}) << QList<int>{21} << hard.arg(at(21));
+    }
+
+    void acceptedMarksAreNotDrawnButCounted()
+    {
+        QFETCH(QList<int>, dim);
+        QFETCH(MarkChoice, choice);
+        QFETCH(QList<int>, shown);
+        QFETCH(QString, summary);
+
+        PreviewWindow window;
+        window.setPaletteColors(dimAt(dim));
+        window.setMarkChoice(choice);
+        window.setPaused(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const PreviewScene &scene = window.scene();
+        QCOMPARE(scene.markedSlots(), dim);
+        QCOMPARE(scene.shownMarks(), shown);
+
+        const QImage frame = scene.renderImage(window.canvas()->size(), window.frame());
+        QStringList listed;
+        for (const int slot : dim) {
+            const QRect box = PreviewScene::markRect(frame.size(), slot);
+            QCOMPARE(markDrawn(scene, frame, slot), shown.contains(slot));
+            QCOMPARE(scene.markAt(frame.size(), box.center()), shown.contains(slot) ? slot : 0);
+            if (shown.contains(slot))
+                listed << QString("mark-%1").arg(slot);
+            auto *accept = window.marksMenu()->findChild<QAction *>(QString("accept-%1").arg(slot));
+            QVERIFY(accept);
+            QCOMPARE(accept->isChecked(), choice.isAcceptedAlone(slot));
+        }
+        QCOMPARE(goToItems(window.marksMenu()), listed);
+        QCOMPARE(window.markTracesAction()->isChecked(), choice.markTraces);
+        QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(window.canvas());
+        QVERIFY(canvas);
+        QCOMPARE(canvas->text(QAccessible::Description), summary);
+        QCOMPARE(window.legend()->text().contains("the traces are not marked"), !choice.markTraces);
+        QCOMPARE(window.legend()->toolTip().contains("The oscilloscope traces are not marked"),
+                 !choice.markTraces);
+    }
+
+    // The slot menu's check accepts the slot's colour: said on the slot, kept in the settings,
+    // no undo step and no change of the palette; a new window has it again.
+    void slotMenuAcceptsAndANewWindowKeepsIt()
+    {
+        auto window = std::make_unique<TAnalyzer>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // White on white at start: every colour but the background is hard to see.
+        const QString before = accessibleNameOf(window->slotButton(9));
+        QVERIFY2(before.endsWith("hard to see") || before.contains("hard to see, suggested"),
+                 qPrintable(before));
+        QVERIFY(!before.contains("accepted"));
+        const int steps = window->undoStack()->count();
+
+        chooseFromSlotMenu(*window, 9, "AcceptColorAction");
+        const QString accepted = accessibleNameOf(window->slotButton(9));
+        QCOMPARE(accepted, before + ", accepted");
+        QCOMPARE(window->slotButton(9)->toolTip(), accepted);
+        QVERIFY(window->slotButton(9)->accessibleDescription().startsWith(accepted + ":"));
+        QVERIFY(!accessibleNameOf(window->slotButton(10)).contains("accepted"));
+        QCOMPARE(window->undoStack()->count(), steps);
+        QVERIFY(!window->isWindowModified());
+        QCOMPARE(QSettingsStore().readAcceptedMarks(), QList<int>{9});
+
+        // The check shows the choice, and takes it back.
+        withPopupMenu(
+            [&] {
+                QWidget *button = window->slotButton(9);
+                QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1),
+                                        button->mapToGlobal(QPoint(1, 1)));
+                QApplication::sendEvent(button, &event);
+            },
+            [&](QMenu *menu) {
+                auto *action = menu->findChild<QAction *>("AcceptColorAction");
+                QVERIFY(action);
+                QVERIFY(action->isCheckable());
+                QVERIFY(action->isChecked());
+                QVERIFY(action->isEnabled());
+            });
+
+        window.reset();
+        window = std::make_unique<TAnalyzer>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(accessibleNameOf(window->slotButton(9)), accepted);
+
+        chooseFromSlotMenu(*window, 9, "AcceptColorAction");
+        QCOMPARE(accessibleNameOf(window->slotButton(9)), before);
+        QCOMPARE(QSettingsStore().readAcceptedMarks(), QList<int>());
+    }
+
+    // Only a colour hard to see, or one accepted before, can be accepted.
+    void slotMenuOffersAcceptingWhereItMatters()
+    {
+        TAnalyzer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // A black background: the white slots stand out.
+        clickSlot(&window, 1);
+        mixColor(&window, 0, 0, 0);
+        clickOn(findButton(&window, "PutButton"));
+        for (const int slot : {1, 5}) {
+            bool enabled = true;
+            QString why;
+            withPopupMenu(
+                [&] {
+                    QWidget *button = window.slotButton(slot);
+                    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1),
+                                            button->mapToGlobal(QPoint(1, 1)));
+                    QApplication::sendEvent(button, &event);
+                },
+                [&](QMenu *menu) {
+                    auto *action = menu->findChild<QAction *>("AcceptColorAction");
+                    QVERIFY(action);
+                    enabled = action->isEnabled();
+                    why = action->toolTip();
+                });
+            QVERIFY(!enabled);
+            QVERIFY2(why.startsWith(slotName(slot)), qPrintable(why));
+        }
+    }
+
+    // The preview's Marks menu switches the traces' marks off; the main window's slots say so,
+    // the settings keep it and a new window's preview starts with it.
+    void marksMenuSwitchesTheTracesOffForGood()
+    {
+        auto window = std::make_unique<TAnalyzer>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        clickSlot(window.get(), 1);
+        mixColor(window.get(), 0, 0, 0);
+        clickOn(findButton(window.get(), "PutButton"));
+        clickSlot(window.get(), 23);
+        mixColor(window.get(), 30, 30, 30);
+        clickOn(findButton(window.get(), "PutButton"));
+        QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
+        PreviewWindow *preview = window->previewWindow();
+        QVERIFY(preview);
+        QVERIFY(preview->scene().hasMark(23));
+        const QString before = accessibleNameOf(window->slotButton(23));
+        const int steps = window->undoStack()->count();
+        const bool modified = window->isWindowModified();
+
+        preview->markTracesAction()->trigger();
+        QVERIFY(!preview->scene().hasMark(23));
+        QVERIFY(preview->scene().isAccepted(23));
+        QCOMPARE(accessibleNameOf(window->slotButton(23)), before + ", accepted");
+        QCOMPARE(window->undoStack()->count(), steps);
+        QCOMPARE(window->isWindowModified(), modified);
+        QVERIFY2(fileBytes(settingsFile()).contains("MarkTraces=false\n"),
+                 fileBytes(settingsFile()).constData());
+
+        window.reset();
+        window = std::make_unique<TAnalyzer>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(window->previewWindow());
+        QVERIFY(!window->previewWindow()->markChoice().markTraces);
+        QVERIFY(!window->previewWindow()->markTracesAction()->isChecked());
+
+        // Accepting one slot from the preview reaches the main window too.
+        window->previewWindow()->markTracesAction()->trigger();
+        auto *accept = window->previewWindow()->marksMenu()->findChild<QAction *>("accept-5");
+        QVERIFY(accept);
+        accept->trigger();
+        QVERIFY(accessibleNameOf(window->slotButton(5)).endsWith(", accepted"));
+        QCOMPARE(QSettingsStore().readAcceptedMarks(), QList<int>{5});
+        QCOMPARE(QSettingsStore().readMarkTraces(), true);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    return runWithTemporaryHome<AcceptMarksTest>(argc, argv, Mounts::None);
+}
+
+#include "tst_acceptmarks.moc"
