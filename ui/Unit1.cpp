@@ -101,10 +101,7 @@ void TAnalyzer::connectControls()
     auto *slotKeys = new SlotKeyboard({m_slotButtons.begin(), m_slotButtons.end()}, this);
     slotKeys->setStop(slotButton(m_palette.CurrentSlot()));
     new SlotToolTips({m_slotButtons.begin(), m_slotButtons.end()},
-                     [this](int slot) {
-                         return slotDescription(m_palette, slot, legibilityVisions());
-                     },
-                     this);
+                     [this](int slot) { return slotToolTip(slot); }, this);
     auto *slotMenu = new SlotMenuRequests({m_slotButtons.begin(), m_slotButtons.end()}, this);
     connect(slotMenu, &SlotMenuRequests::menuRequested, this, [this](int slot, QPoint at) {
         if (!m_reading)
@@ -239,19 +236,35 @@ void TAnalyzer::showSlotButton(int slot, const std::vector<Vision> &visions)
 {
     FlatButton &button = *slotButton(slot);
     showSlot(button, m_palette, slot, visions);
-    // Not read for this: the choice is read once the start is done.
-    if (slot == 1 || !m_markChoice || !m_markChoice->isAccepted(slot) ||
-        isLegibleOn(m_palette.SlotColor(slot), m_palette.SlotColor(1), visions))
+    if (!acceptedAsHardToSee(slot, visions))
         return;
     const QString description = button.accessibleName();
-    const QString accepted = tr("%1, accepted", "a slot hard to see, accepted as it is without "
-                                                "a mark in the preview")
-                                 .arg(description);
+    const QString accepted = acceptedText(description);
     button.setToolTip(accepted);
     button.setAccessibleName(accepted);
     QString more = button.accessibleDescription();
     if (more.startsWith(description))
         button.setAccessibleDescription(more.replace(0, description.size(), accepted));
+}
+
+bool TAnalyzer::acceptedAsHardToSee(int slot, const std::vector<Vision> &visions) const
+{
+    // Not read for this: the choice is read once the start is done.
+    return slot != 1 && m_markChoice && m_markChoice->isAccepted(slot) &&
+           !isLegibleOn(m_palette.SlotColor(slot), m_palette.SlotColor(1), visions);
+}
+
+QString TAnalyzer::acceptedText(const QString &description)
+{
+    return tr("%1, accepted", "a slot hard to see, accepted as it is without a mark in the preview")
+        .arg(description);
+}
+
+QString TAnalyzer::slotToolTip(int slot) const
+{
+    const std::vector<Vision> visions = legibilityVisions();
+    const QString description = slotDescription(m_palette, slot, visions);
+    return acceptedAsHardToSee(slot, visions) ? acceptedText(description) : description;
 }
 
 const MarkChoice &TAnalyzer::markChoice()

@@ -107,6 +107,10 @@ private:
     void goToSlot(int slot);
     // Shows the slot on its button, saying when its colour is hard to see but accepted.
     void showSlotButton(int slot, const std::vector<prismoda::Vision> &visions);
+    bool acceptedAsHardToSee(int slot, const std::vector<prismoda::Vision> &visions) const;
+    static QString acceptedText(const QString &description);
+    // The slot's tooltip as it shows, with the suggested colour looked for now.
+    QString slotToolTip(int slot) const;
     // Which colours hard to see get no mark, read from the settings at first need, and after
     // the start unless the settings failed there; a setting that cannot be read counts as
     // nothing accepted.

@@ -144,20 +144,20 @@ private slots:
             << hard.arg(QStringList{at(7), at(21), at(23)}.join(", "));
         QTest::newRow("traces marked, band accepted, band and traces dim")
             << bandAndTraces << choiceOf(true, {7}) << traces
-            << "3 colours are hard to see; 1 of them are accepted. Not accepted and hard to see "
+            << "Colours hard to see: 3; accepted as they are: 1. Not accepted and hard to see "
                "against the background: " +
                    at(21) + ", " + at(23) + ".";
         QTest::newRow("traces not marked, nothing accepted, band and traces dim")
             << bandAndTraces << choiceOf(false, {}) << band
-            << "3 colours are hard to see; 2 of them are accepted. Not accepted and hard to see "
+            << "Colours hard to see: 3; accepted as they are: 2. Not accepted and hard to see "
                "against the background: " +
                    at(7) + ".";
         QTest::newRow("traces not marked, band accepted, band and traces dim")
             << bandAndTraces << choiceOf(false, {7}) << QList<int>()
-            << QString("3 colours are hard to see; 3 of them are accepted.");
+            << QString("Colours hard to see: 3; accepted as they are: 3.");
         QTest::newRow("traces marked, one trace accepted, traces dim")
             << traces << choiceOf(true, {23}) << QList<int>{21}
-            << "2 colours are hard to see; 1 of them are accepted. Not accepted and hard to see "
+            << "Colours hard to see: 2; accepted as they are: 1. Not accepted and hard to see "
                "against the background: " +
                    at(21) + ".";
         QTest::newRow("traces not marked, band dim")
@@ -226,6 +226,10 @@ private slots:
         QCOMPARE(accepted, before + ", accepted");
         QCOMPARE(window->slotButton(9)->toolTip(), accepted);
         QVERIFY(window->slotButton(9)->accessibleDescription().startsWith(accepted + ":"));
+        // White on white: the suggestion is the same for every slot.
+        QCOMPARE(shownToolTip(window->slotButton(9)),
+                 QString("Spectrum 7 (slot 9), derived colour #FFFFFF, 1.0:1 against the background, "
+                         "hard to see, suggested colour #AA8D9C, accepted"));
         QVERIFY(!accessibleNameOf(window->slotButton(10)).contains("accepted"));
         QCOMPARE(window->undoStack()->count(), steps);
         QVERIFY(!window->isWindowModified());
