@@ -87,9 +87,8 @@ QString legibilitySummary(const PreviewScene &scene)
     // The accepted colours are counted, not named: they were accepted as they are.
     const QString count =
         QCoreApplication::translate("LegibilityText",
-                                    "%Ln colours are hard to see; %1 of them are accepted.",
-                                    nullptr, int(marked.size()))
-            .arg(QLocale().toString(accepted));
+                                    "Colours hard to see: %1; accepted as they are: %2.")
+            .arg(QLocale().toString(int(marked.size())), QLocale().toString(accepted));
     if (hard.isEmpty())
         return count;
     return QCoreApplication::translate("LegibilityText",
@@ -156,11 +155,11 @@ QString acceptedMarksText(const PreviewScene &scene)
         return scene.markChoice().isAcceptedAlone(slot);
     }));
     if (accepted > 0)
-        sentences.append(QCoreApplication::translate(
-            "LegibilityText",
-            "%Ln colours hard to see are accepted as they are and not marked; the Marks menu "
-            "lists them.",
-            nullptr, accepted));
+        sentences.append(QCoreApplication::translate("LegibilityText",
+                                                     "Colours hard to see accepted as they are "
+                                                     "and not marked: %1; the Marks menu lists "
+                                                     "them.")
+                             .arg(QLocale().toString(accepted)));
     return sentences.join(QLatin1Char(' '));
 }
 
@@ -214,7 +213,6 @@ QString mergeWarning(const PreviewScene &scene)
     }
     return QCoreApplication::translate("LegibilityText",
                                        "With %1 these bands look alike although they differ with "
-                                       "normal vision: %2; and %n more pairs.",
-                                       nullptr, more)
-        .arg(visionWords(scene.vision()), list);
+                                       "normal vision: %2, and others, %3 pairs in all.")
+        .arg(visionWords(scene.vision()), list, QLocale().toString(int(merged.size())));
 }
