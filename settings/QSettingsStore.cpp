@@ -283,16 +283,21 @@ void throwUnlessWritable(const QString &fileName)
         throw cannotAccess(Access::Write, fileName, QStringLiteral("access denied"));
 }
 
-QString readValue(const QString &key)
+QVariant readVariant(const QString &key)
 {
     const auto settings = openSettings(Access::Read);
-    const QString value = settings->value(key).toString();
+    QVariant value = settings->value(key);
     throwOnError(*settings, Access::Read);
     throwUnlessReadable(settings->fileName());
     return value;
 }
 
-void writeValue(const QString &key, const QString &value)
+QString readValue(const QString &key)
+{
+    return readVariant(key).toString();
+}
+
+void writeValue(const QString &key, const QVariant &value)
 {
     const auto settings = openSettings(Access::Write);
     throwOnError(*settings, Access::Write);
@@ -343,6 +348,31 @@ bool QSettingsStore::readPerceptualFill()
 void QSettingsStore::writePerceptualFill(bool on)
 {
     writeValue(QStringLiteral("Fill"), on ? QStringLiteral("oklab") : QStringLiteral("bytes"));
+}
+
+QStringList QSettingsStore::readSuggestFor()
+{
+    // Qt reads "a, b" written by hand as a list, and one name or a quoted text as a text.
+    const QVariant value = readVariant(QStringLiteral("SuggestFor"));
+    const QStringList items = value.typeId() == QMetaType::QStringList
+                                  ? value.toStringList()
+                                  : value.toString().split(QLatin1Char(','));
+    QStringList names;
+    for (const QString &item : items) {
+        const QString name = item.trimmed();
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+void QSettingsStore::writeSuggestFor(const QStringList &visionNames)
+{
+    // An empty list would be written as "@Invalid()".
+    if (visionNames.isEmpty())
+        writeValue(QStringLiteral("SuggestFor"), QString());
+    else
+        writeValue(QStringLiteral("SuggestFor"), visionNames);
 }
 
 } // namespace prismoda

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -15,8 +16,9 @@ public:
     {}
 };
 
-// Keeps one folder text, the preview's colour-vision choice, whether Open finds the gradients
-// and how the gradients are filled per user between runs.
+// Keeps one folder text, the preview's colour-vision choice, whether Open finds the gradients,
+// how the gradients are filled and the visions a suggested colour must stand out for per user
+// between runs.
 class SettingsStore
 {
 public:
@@ -42,6 +44,11 @@ public:
     virtual bool readPerceptualFill() = 0;
     // Throws SettingsError.
     virtual void writePerceptualFill(bool on) = 0;
+    // The stored names of the colour visions that suggested colours must stand out for, as
+    // written, empty ones left out; none when nothing is stored. Throws SettingsError.
+    virtual QStringList readSuggestFor() = 0;
+    // Throws SettingsError.
+    virtual void writeSuggestFor(const QStringList &visionNames) = 0;
 };
 
 } // namespace prismoda

@@ -30,6 +30,8 @@ public:
     void writeFindGradientsAfterOpen(bool) override {}
     bool readPerceptualFill() override { return false; }
     void writePerceptualFill(bool) override {}
+    QStringList readSuggestFor() override { return {}; }
+    void writeSuggestFor(const QStringList &) override {}
 
     QString path;
     int reads = 0;
@@ -59,6 +61,11 @@ public:
     }
     bool readPerceptualFill() override { throw SettingsError(QStringLiteral("cannot read")); }
     void writePerceptualFill(bool) override { throw SettingsError(QStringLiteral("cannot write")); }
+    QStringList readSuggestFor() override { throw SettingsError(QStringLiteral("cannot read")); }
+    void writeSuggestFor(const QStringList &) override
+    {
+        throw SettingsError(QStringLiteral("cannot write"));
+    }
 };
 
 } // namespace
