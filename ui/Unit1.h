@@ -104,8 +104,14 @@ private:
     void useSuggestedColor(int slot);
     // Makes the slot current without toggling it, for a mark chosen in the preview.
     void goToSlot(int slot);
-    // Normal vision and the vision the preview shows, which the slots are checked against.
-    std::vector<prismoda::Vision> legibilityVisions() const;
+    // Normal vision, the visions checked for suggestions and the vision the preview shows,
+    // which the slots are checked against.
+    std::vector<prismoda::Vision> legibilityVisions();
+    // The deficiencies checked for suggestions, read from the settings at first need; names that
+    // are not a deficiency's are left out, and a setting that cannot be read counts as none.
+    const std::vector<prismoda::Vision> &suggestFor();
+    // Remembers the choice and shows the slots again; the palette stays as it is.
+    void setSuggestFor(prismoda::Vision vision, bool on);
     // Rings the current slot and makes it the slot button that Tab reaches.
     void showCurrentSlot();
     void copyPalette();
@@ -196,4 +202,6 @@ private:
     std::optional<bool> m_findGradientsAfterOpen;
     // Whether the gradients are filled in OKLab, once read from the settings or chosen.
     std::optional<bool> m_perceptualFill;
+    // The deficiencies checked for suggestions, once read from the settings or chosen.
+    std::optional<std::vector<prismoda::Vision>> m_suggestFor;
 };
