@@ -38,6 +38,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QUndoStack>
 
@@ -254,8 +255,10 @@ std::vector<Vision> TAnalyzer::legibilityVisions()
     return visions;
 }
 
-const std::vector<Vision> &TAnalyzer::suggestFor()
+std::vector<Vision> TAnalyzer::suggestFor()
 {
+    if (!m_suggestFor && m_holdSettings)
+        return {};
     if (!m_suggestFor) {
         QStringList names;
         runSettingsQuietly([this, &names] { names = m_settings->readSuggestFor(); });
@@ -388,8 +391,13 @@ bool TAnalyzer::openFile(const QString &fileName, Unsaved unsaved, QString *whyN
     if (unsaved == Unsaved::Ask && isWindowModified() && !mayReplaceChanges(fileName))
         return false;
     const PaletteState before = currentState();
+    // The checked visions are read once the folder shows that the settings answer.
+    const QScopedValueRollback holdSettings(m_holdSettings, true);
     loadPalette(*colors);
     const bool remembered = rememberFolderOf(fileName);
+    m_holdSettings = !remembered;
+    if (remembered && !m_suggestFor)
+        showSlots();
     if (findsGradientsAfterOpen(remembered)) {
         m_palette.FindGradients(chosenFill());
         showSlots();

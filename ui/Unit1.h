@@ -109,7 +109,8 @@ private:
     std::vector<prismoda::Vision> legibilityVisions();
     // The deficiencies checked for suggestions, read from the settings at first need; names that
     // are not a deficiency's are left out, and a setting that cannot be read counts as none.
-    const std::vector<prismoda::Vision> &suggestFor();
+    // Not read while the settings are held.
+    std::vector<prismoda::Vision> suggestFor();
     // Remembers the choice and shows the slots again; the palette stays as it is.
     void setSuggestFor(prismoda::Vision vision, bool on);
     // Rings the current slot and makes it the slot button that Tab reaches.
@@ -204,4 +205,7 @@ private:
     std::optional<bool> m_perceptualFill;
     // The deficiencies checked for suggestions, once read from the settings or chosen.
     std::optional<std::vector<prismoda::Vision>> m_suggestFor;
+    // While set, the settings are not read for the checked visions: an open reads them only
+    // once the folder was written, so that a failing settings file fails once per command.
+    bool m_holdSettings = false;
 };
