@@ -162,7 +162,7 @@ PaletteColors onBlack(int slot, Rgb color)
 
 // The spectrum filled from red at slot 3 through yellow at 10 to green at 18 on black, the
 // traces dim greys.
-PaletteColors redYellowGreen()
+PaletteColors redYellowGreen(Rgb red, Rgb yellow, Rgb green)
 {
     PaletteSlots spectrum{};
     for (ColorSlot &each : spectrum)
@@ -172,9 +172,9 @@ PaletteColors redYellowGreen()
     };
     key(1, Black);
     key(2, Rgb{40, 40, 40});
-    key(3, Rgb{255, 0, 0});
-    key(10, Rgb{255, 255, 0});
-    key(18, Rgb{0, 255, 0});
+    key(3, red);
+    key(10, yellow);
+    key(18, green);
     const std::uint8_t greys[] = {70, 60, 50, 40, 30};
     for (int trace = 0; trace < 5; ++trace)
         key(19 + trace, Rgb{greys[trace], greys[trace], greys[trace]});
@@ -300,24 +300,46 @@ private slots:
         QCOMPARE(shownHardToSee(*w(), slot), !isLegibleOn(color, Black, {}));
     }
 
+    void shouldMakeARedYellowGreenSpectrumLegibleForEveryVision_data()
+    {
+        QTest::addColumn<Rgb>("red");
+        QTest::addColumn<Rgb>("yellow");
+        QTest::addColumn<Rgb>("green");
+        QTest::addColumn<QList<int>>("hardAmong");
+        // Even pure red reaches 3:1 for every vision: the grid and the dim traces are hard.
+        QTest::newRow("bright") << Rgb{255, 0, 0} << Rgb{255, 255, 0} << Rgb{0, 255, 0}
+                                << QList<int>{2, 19, 20, 21, 22, 23};
+        // A darker red is too dark for a red-blind eye.
+        QTest::newRow("dark red") << Rgb{200, 0, 0} << Rgb{220, 220, 0} << Rgb{0, 170, 0}
+                                  << QList<int>{2, 3, 19, 20, 21, 22, 23};
+    }
+
     // With all four checked, each suggestion stands out for every vision at once, so that none
     // undoes another: one pass over the slots leaves none hard to see.
     void shouldMakeARedYellowGreenSpectrumLegibleForEveryVision()
     {
-        open(redYellowGreen());
+        QFETCH(Rgb, red);
+        QFETCH(Rgb, yellow);
+        QFETCH(Rgb, green);
+        QFETCH(QList<int>, hardAmong);
+        open(redYellowGreen(red, yellow, green));
         for (const QString &name : Deficiencies)
             toggle(w(), name);
-        int hard = 0;
+        const std::vector<Vision> every(AllVisions.begin(), AllVisions.end());
+        QList<int> hard;
         for (int slot = 2; slot <= SlotCount; ++slot) {
             if (!shownHardToSee(*w(), slot))
                 continue;
-            ++hard;
+            QVERIFY(!isLegibleOn(w()->editedPalette().SlotColor(slot), Black, every));
+            hard << slot;
             QVERIFY2(useSuggestedColorFromMenu(*w(), slot), qPrintable(QString::number(slot)));
         }
-        qInfo("%d of the slots were hard to see.", hard);
-        // The dim traces at least, and bands that are dark for a red-blind eye.
-        QVERIFY2(hard >= 6, qPrintable(QString::number(hard)));
-        const std::vector<Vision> every(AllVisions.begin(), AllVisions.end());
+        QStringList shown;
+        for (const int slot : hard)
+            shown << QString::number(slot);
+        qInfo("Hard to see before: slots %s.", qPrintable(shown.join(", ")));
+        for (const int slot : hardAmong)
+            QVERIFY2(hard.contains(slot), qPrintable(QString::number(slot)));
         for (int slot = 2; slot <= SlotCount; ++slot) {
             const Rgb color = w()->editedPalette().SlotColor(slot);
             QVERIFY2(isLegibleOn(color, Black, every),
@@ -325,8 +347,8 @@ private slots:
             QVERIFY2(!shownHardToSee(*w(), slot),
                      qPrintable(accessibleName(w()->slotButton(slot))));
         }
-        QCOMPARE(w()->editedPalette().SlotColor(10), (Rgb{255, 255, 0}));
-        QCOMPARE(w()->editedPalette().SlotColor(18), (Rgb{0, 255, 0}));
+        QCOMPARE(w()->editedPalette().SlotColor(10), yellow);
+        QCOMPARE(w()->editedPalette().SlotColor(18), green);
     }
 
     void shouldKeepTheChoiceForTheNextWindow()
