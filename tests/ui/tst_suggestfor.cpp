@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QColor>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QMenu>
@@ -117,6 +118,11 @@ void toggle(QWidget *window, const QString &name)
     });
     QVERIFY(opened);
     activate(window);
+}
+
+QString hexOf(Rgb color)
+{
+    return QColor(color.red, color.green, color.blue).name();
 }
 
 QString accessibleName(QWidget *control)
@@ -286,7 +292,7 @@ private slots:
                  qPrintable(accessibleName(w()->slotButton(slot))));
         QCOMPARE(useSuggestedColorFromMenu(*w(), slot), hardToSee);
         const Rgb now = w()->editedPalette().SlotColor(slot);
-        QVERIFY2(isLegibleOn(now, Black, visions), toString(now));
+        QVERIFY2(isLegibleOn(now, Black, visions), qPrintable(hexOf(now)));
         QCOMPARE(now == color, !hardToSee);
         QVERIFY2(!shownHardToSee(*w(), slot), qPrintable(accessibleName(w()->slotButton(slot))));
         QCOMPARE(w()->undoStack()->count(), steps + (hardToSee ? 1 : 0));
@@ -343,7 +349,7 @@ private slots:
         for (int slot = 2; slot <= SlotCount; ++slot) {
             const Rgb color = w()->editedPalette().SlotColor(slot);
             QVERIFY2(isLegibleOn(color, Black, every),
-                     qPrintable(QString("slot %1: %2").arg(slot).arg(toString(color))));
+                     qPrintable(QString("slot %1: %2").arg(slot).arg(hexOf(color))));
             QVERIFY2(!shownHardToSee(*w(), slot),
                      qPrintable(accessibleName(w()->slotButton(slot))));
         }
