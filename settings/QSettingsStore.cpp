@@ -413,4 +413,29 @@ void QSettingsStore::writeAcceptedMarks(const QList<int> &slotNumbers)
     writeValue(QStringLiteral("AcceptedMarks"), numbers.join(QStringLiteral(", ")));
 }
 
+QStringList QSettingsStore::readSuggestFor()
+{
+    // Qt reads "a, b" written by hand as a list, and one name or a quoted text as a text.
+    const QVariant value = readVariant(QStringLiteral("SuggestFor"));
+    const QStringList items = value.typeId() == QMetaType::QStringList
+                                  ? value.toStringList()
+                                  : value.toString().split(QLatin1Char(','));
+    QStringList names;
+    for (const QString &item : items) {
+        const QString name = item.trimmed();
+        if (!name.isEmpty())
+            names << name;
+    }
+    return names;
+}
+
+void QSettingsStore::writeSuggestFor(const QStringList &visionNames)
+{
+    // An empty list would be written as "@Invalid()".
+    if (visionNames.isEmpty())
+        writeValue(QStringLiteral("SuggestFor"), QString());
+    else
+        writeValue(QStringLiteral("SuggestFor"), visionNames);
+}
+
 } // namespace prismoda

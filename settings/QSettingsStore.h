@@ -4,11 +4,11 @@
 
 namespace prismoda {
 
-// The values "Path", "Vision", "FindGradientsAfterOpen", "Fill", "MarkTraces" and "AcceptedMarks"
-// of the user's native settings of organisation "Kelvado", application "Prismoda"; on Linux the
-// file Kelvado/Prismoda.conf in the user's configuration folder. Every read or write uses the
-// settings for that one access only. A lock on the file that another process holds is tried again
-// for a tenth of a second at most, then the access fails as locked.
+// The values "Path", "Vision", "FindGradientsAfterOpen", "Fill", "MarkTraces", "AcceptedMarks"
+// and "SuggestFor" of the user's native settings of organisation "Kelvado", application
+// "Prismoda"; on Linux the file Kelvado/Prismoda.conf in the user's configuration folder. Every
+// read or write uses the settings for that one access only. A lock on the file that another
+// process holds is tried again for a tenth of a second at most, then the access fails as locked.
 class QSettingsStore : public SettingsStore
 {
 public:
@@ -35,6 +35,10 @@ public:
     // list of at most 64 numbers reads as none.
     QList<int> readAcceptedMarks() override;
     void writeAcceptedMarks(const QList<int> &slotNumbers) override;
+    // As readPath and writePath, for the value "SuggestFor": names separated by commas, such as
+    // "protanopia, deuteranopia".
+    QStringList readSuggestFor() override;
+    void writeSuggestFor(const QStringList &visionNames) override;
 };
 
 } // namespace prismoda

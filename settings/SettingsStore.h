@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -17,7 +18,8 @@ public:
 };
 
 // Keeps one folder text, the preview's colour-vision choice, whether Open finds the gradients,
-// how the gradients are filled and which hard-to-see colours are accepted per user between runs.
+// how the gradients are filled, which hard-to-see colours are accepted and the visions a
+// suggested colour must stand out for per user between runs.
 class SettingsStore
 {
 public:
@@ -53,6 +55,11 @@ public:
     virtual QList<int> readAcceptedMarks() = 0;
     // Throws SettingsError.
     virtual void writeAcceptedMarks(const QList<int> &slotNumbers) = 0;
+    // The stored names of the colour visions that suggested colours must stand out for, as
+    // written, empty ones left out; none when nothing is stored. Throws SettingsError.
+    virtual QStringList readSuggestFor() = 0;
+    // Throws SettingsError.
+    virtual void writeSuggestFor(const QStringList &visionNames) = 0;
 };
 
 } // namespace prismoda

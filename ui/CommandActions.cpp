@@ -1,5 +1,6 @@
 #include "CommandActions.h"
 
+#include "Legibility.h"
 #include "PaletteClipboard.h"
 
 #include <QAction>
@@ -19,6 +20,25 @@ QAction *addAction(QWidget *window, QAction *action, const char *name,
     action->setShortcutVisibleInContextMenu(true);
     window->addAction(action);
     return action;
+}
+
+// The names the preview's View menu gives the visions.
+QString deficiencyText(prismoda::Vision vision)
+{
+    using prismoda::Vision;
+    switch (vision) {
+    case Vision::Protanopia:
+        return QCoreApplication::translate("CommandActions", "P&rotanopia (no red cones)");
+    case Vision::Deuteranopia:
+        return QCoreApplication::translate("CommandActions", "&Deuteranopia (no green cones)");
+    case Vision::Tritanopia:
+        return QCoreApplication::translate("CommandActions", "&Tritanopia (no blue cones)");
+    case Vision::Achromatopsia:
+        return QCoreApplication::translate("CommandActions", "&Achromatopsia (no colour)");
+    case Vision::Normal:
+        break;
+    }
+    return {};
 }
 
 QAction *addAction(QWidget *window, const QString &text, const char *name,
@@ -75,6 +95,16 @@ CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack)
     actions.save = addAction(window, QStringLiteral("Save..."), "SaveAction", {ctrl(Qt::Key_S)});
     actions.preview =
         addAction(window, QStringLiteral("Preview"), "PreviewAction", {ctrl(Qt::Key_P)});
+    for (const prismoda::Vision vision : prismoda::AllVisions) {
+        if (vision == prismoda::Vision::Normal)
+            continue;
+        auto *action = new QAction(deficiencyText(vision), window);
+        action->setObjectName(QStringLiteral("SuggestFor-") +
+                              QString::fromLatin1(prismoda::visionName(vision)));
+        action->setCheckable(true);
+        action->setData(int(vision));
+        actions.suggestFor << action;
+    }
     return actions;
 }
 
@@ -106,5 +136,16 @@ void execCommandMenu(const CommandActions &actions, QWidget *parent, QPoint glob
     menu.addAction(actions.startingPalettes);
     menu.addSeparator();
     menu.addAction(actions.preview);
+    QMenu *suggestFor = menu.addMenu(
+        QCoreApplication::translate("CommandActions", "Suggest colours that stand out for"));
+    suggestFor->setObjectName(QStringLiteral("SuggestForMenu"));
+    suggestFor->menuAction()->setObjectName(QStringLiteral("SuggestForMenuAction"));
+    const QString suggestHelp = QCoreApplication::translate(
+        "CommandActions", "The colour visions, besides normal vision, that a suggested colour "
+                          "must stand out from the background for, and that mark a slot as "
+                          "hard to see.");
+    suggestFor->menuAction()->setToolTip(suggestHelp);
+    suggestFor->menuAction()->setStatusTip(suggestHelp);
+    suggestFor->addActions(actions.suggestFor);
     menu.exec(globalPosition);
 }

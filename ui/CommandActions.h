@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 
@@ -28,6 +29,9 @@ struct CommandActions
     QAction *startingPalettes = nullptr;
     QAction *save = nullptr;
     QAction *preview = nullptr;
+    // Checkable, one for each colour-vision deficiency in the order of prismoda::AllVisions, the
+    // vision as data: the visions a suggested colour also stands out for.
+    QList<QAction *> suggestFor;
 };
 
 // Adds the commands to the window, so their shortcuts work all over it. Undo and Redo come from

@@ -38,11 +38,23 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
+
 using namespace prismoda;
+
+namespace {
+
+bool contains(const std::vector<Vision> &visions, Vision vision)
+{
+    return std::find(visions.begin(), visions.end(), vision) != visions.end();
+}
+
+} // namespace
 
 TAnalyzer::TAnalyzer(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -135,6 +147,12 @@ void TAnalyzer::connectCommands()
     runOn(m_actions.startingPalettes, &QAction::triggered, [this] { chooseStartingPalette(); });
     connect(m_actions.findGradientsAfterOpen, &QAction::triggered, this,
             [this](bool on) { runCommand(this, [this, on] { setFindGradientsAfterOpen(on); }); });
+    for (QAction *action : m_actions.suggestFor) {
+        const auto vision = Vision(action->data().toInt());
+        connect(action, &QAction::triggered, this, [this, vision](bool on) {
+            runCommand(this, [this, vision, on] { setSuggestFor(vision, on); });
+        });
+    }
     connect(m_actions.perceptualFill, &QAction::triggered, this, [this](bool on) {
         if (m_reading)
             m_actions.perceptualFill->setChecked(!on);
@@ -221,7 +239,9 @@ void TAnalyzer::FormCreate()
     }
 
     m_palette.Reset();
-    showSlots();
+    // White on white is hard to see for every vision: the settings are not needed yet.
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        showSlot(*slotButton(slot), m_palette, slot);
     slotButton(m_palette.CurrentSlot())->setChecked(true);
 }
 
@@ -260,7 +280,7 @@ QString TAnalyzer::acceptedText(const QString &description)
         .arg(description);
 }
 
-QString TAnalyzer::slotToolTip(int slot) const
+QString TAnalyzer::slotToolTip(int slot)
 {
     const std::vector<Vision> visions = legibilityVisions();
     const QString description = slotDescription(m_palette, slot, visions);
@@ -288,11 +308,52 @@ void TAnalyzer::setColorAccepted(int slot, bool accepted)
         m_preview->setMarkChoice(choice);
 }
 
-std::vector<Vision> TAnalyzer::legibilityVisions() const
+std::vector<Vision> TAnalyzer::legibilityVisions()
 {
-    if (m_preview && m_preview->vision() != Vision::Normal)
-        return {m_preview->vision()};
-    return {};
+    std::vector<Vision> visions = suggestFor();
+    if (m_preview && m_preview->vision() != Vision::Normal &&
+        !contains(visions, m_preview->vision()))
+        visions.push_back(m_preview->vision());
+    return visions;
+}
+
+std::vector<Vision> TAnalyzer::suggestFor()
+{
+    if (!m_suggestFor && m_holdSettings)
+        return {};
+    if (!m_suggestFor) {
+        QStringList names;
+        runSettingsQuietly([this, &names] { names = m_settings->readSuggestFor(); });
+        std::vector<Vision> visions;
+        for (const Vision vision : AllVisions) {
+            if (vision != Vision::Normal && names.contains(QString::fromLatin1(visionName(vision))))
+                visions.push_back(vision);
+        }
+        m_suggestFor = std::move(visions);
+    }
+    return *m_suggestFor;
+}
+
+void TAnalyzer::setSuggestFor(Vision vision, bool on)
+{
+    std::vector<Vision> checked = suggestFor();
+    std::erase(checked, vision);
+    if (on)
+        checked.push_back(vision);
+    // Kept and written in the order of the menu.
+    std::vector<Vision> visions;
+    QStringList names;
+    for (const Vision each : AllVisions) {
+        if (contains(checked, each)) {
+            visions.push_back(each);
+            names << QString::fromLatin1(visionName(each));
+        }
+    }
+    m_suggestFor = std::move(visions);
+    for (QAction *action : m_actions.suggestFor)
+        action->setChecked(contains(*m_suggestFor, Vision(action->data().toInt())));
+    m_settingsReport->run([this, &names] { m_settings->writeSuggestFor(names); });
+    showSlots();
 }
 
 void TAnalyzer::Select(int slot)
@@ -392,8 +453,13 @@ bool TAnalyzer::openFile(const QString &fileName, Unsaved unsaved, QString *whyN
     if (unsaved == Unsaved::Ask && isWindowModified() && !mayReplaceChanges(fileName))
         return false;
     const PaletteState before = currentState();
+    // The checked visions are read once the folder shows that the settings answer.
+    const QScopedValueRollback holdSettings(m_holdSettings, true);
     loadPalette(*colors);
     const bool remembered = rememberFolderOf(fileName);
+    m_holdSettings = !remembered;
+    if (remembered && !m_suggestFor)
+        showSlots();
     if (findsGradientsAfterOpen(remembered)) {
         m_palette.FindGradients(chosenFill());
         showSlots();
@@ -853,6 +919,8 @@ void TAnalyzer::contextMenuEvent(QContextMenuEvent *event)
     updatePasteActions(m_actions, QGuiApplication::clipboard()->mimeData());
     m_actions.findGradientsAfterOpen->setChecked(findsGradientsAfterOpen());
     m_actions.perceptualFill->setChecked(chosenFill() == FillKind::OkLab);
+    for (QAction *action : m_actions.suggestFor)
+        action->setChecked(contains(suggestFor(), Vision(action->data().toInt())));
     execCommandMenu(m_actions, this, event->globalPos());
 }
 

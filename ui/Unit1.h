@@ -110,15 +110,22 @@ private:
     bool acceptedAsHardToSee(int slot, const std::vector<prismoda::Vision> &visions) const;
     static QString acceptedText(const QString &description);
     // The slot's tooltip as it shows, with the suggested colour looked for now.
-    QString slotToolTip(int slot) const;
+    QString slotToolTip(int slot);
     // Which colours hard to see get no mark, read from the settings at first need, and after
     // the start unless the settings failed there; a setting that cannot be read counts as
     // nothing accepted.
     const MarkChoice &markChoice();
     // Remembers whether the slot's colour is accepted as it is; the palette is left as it is.
     void setColorAccepted(int slot, bool accepted);
-    // Normal vision and the vision the preview shows, which the slots are checked against.
-    std::vector<prismoda::Vision> legibilityVisions() const;
+    // Normal vision, the visions checked for suggestions and the vision the preview shows,
+    // which the slots are checked against.
+    std::vector<prismoda::Vision> legibilityVisions();
+    // The deficiencies checked for suggestions, read from the settings at first need; names that
+    // are not a deficiency's are left out, and a setting that cannot be read counts as none.
+    // Not read while the settings are held.
+    std::vector<prismoda::Vision> suggestFor();
+    // Remembers the choice and shows the slots again; the palette stays as it is.
+    void setSuggestFor(prismoda::Vision vision, bool on);
     // Rings the current slot and makes it the slot button that Tab reaches.
     void showCurrentSlot();
     void copyPalette();
@@ -211,4 +218,9 @@ private:
     std::optional<bool> m_perceptualFill;
     // Which colours hard to see get no mark, once read from the settings or chosen.
     std::optional<MarkChoice> m_markChoice;
+    // The deficiencies checked for suggestions, once read from the settings or chosen.
+    std::optional<std::vector<prismoda::Vision>> m_suggestFor;
+    // While set, the settings are not read for the checked visions: an open reads them only
+    // once the folder was written, so that a failing settings file fails once per command.
+    bool m_holdSettings = false;
 };

@@ -495,6 +495,77 @@ private slots:
         QCOMPARE(diskState(), broken);
     }
 
+    void shouldKeepTheSuggestForVisionsBesideTheOthers()
+    {
+        QCOMPARE(QSettingsStore().readSuggestFor(), QStringList());
+        QSettingsStore().writePath(QStringLiteral("/kept/folder"));
+        QSettingsStore().writePerceptualFill(true);
+        QSettingsStore().writeSuggestFor(
+            {QStringLiteral("protanopia"), QStringLiteral("tritanopia")});
+        QCOMPARE(settingsText(), QByteArray("[General]\nFill=oklab\nPath=/kept/folder\n"
+                                            "SuggestFor=protanopia, tritanopia\n"));
+
+        QVERIFY(replaceSettingsFile(settingsText()));
+        QCOMPARE(QSettingsStore().readSuggestFor(),
+                 QStringList({QStringLiteral("protanopia"), QStringLiteral("tritanopia")}));
+        QSettingsStore().writeSuggestFor({QStringLiteral("achromatopsia")});
+        QCOMPARE(QSettingsStore().readSuggestFor(), QStringList({QStringLiteral("achromatopsia")}));
+        QSettingsStore().writeSuggestFor({});
+        QCOMPARE(settingsText(),
+                 QByteArray("[General]\nFill=oklab\nPath=/kept/folder\nSuggestFor=\n"));
+        QCOMPARE(QSettingsStore().readSuggestFor(), QStringList());
+        QCOMPARE(QSettingsStore().readPerceptualFill(), true);
+        QCOMPARE(QSettingsStore().readPath(), QStringLiteral("/kept/folder"));
+    }
+
+    // The names as written, whatever they are; which of them name a vision is the window's call.
+    void shouldReadTheSuggestForNamesAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("names");
+        const QString p = QStringLiteral("protanopia");
+        const QString d = QStringLiteral("deuteranopia");
+        QTest::newRow("nothing stored") << QByteArray("[General]\nPath=/x\n") << QStringList();
+        QTest::newRow("by hand") << QByteArray("[General]\nSuggestFor=protanopia,deuteranopia\n")
+                                 << QStringList{p, d};
+        QTest::newRow("spaces") << QByteArray("[General]\nSuggestFor=  protanopia ,deuteranopia \n")
+                                << QStringList{p, d};
+        QTest::newRow("quoted") << QByteArray("[General]\nSuggestFor=\"protanopia,deuteranopia\"\n")
+                                << QStringList{p, d};
+        QTest::newRow("one") << QByteArray("[General]\nSuggestFor=protanopia\n") << QStringList{p};
+        QTest::newRow("empty") << QByteArray("[General]\nSuggestFor=\n") << QStringList();
+        QTest::newRow("commas only") << QByteArray("[General]\nSuggestFor=, ,,\n") << QStringList();
+        QTest::newRow("empty items")
+            << QByteArray("[General]\nSuggestFor=,protanopia,,\n") << QStringList{p};
+        QTest::newRow("unknown words")
+            << QByteArray("[General]\nSuggestFor=cats,Protanopia,protanopia\n")
+            << QStringList{QStringLiteral("cats"), QStringLiteral("Protanopia"), p};
+        QTest::newRow("another type")
+            << QByteArray("[General]\nSuggestFor=@Rect(1 2 3 4)\n") << QStringList();
+        QTest::newRow("broken type")
+            << QByteArray("[General]\nSuggestFor=@Variant(\\0\\x1)\n") << QStringList();
+        QTest::newRow("other section")
+            << QByteArray("[Prismoda]\nSuggestFor=protanopia\n") << QStringList();
+    }
+
+    void shouldReadTheSuggestForNamesAsWritten()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, names);
+        QVERIFY(replaceSettingsFile(text));
+        QCOMPARE(QSettingsStore().readSuggestFor(), names);
+    }
+
+    void shouldRefuseTheSuggestForVisionsInADamagedFile()
+    {
+        QVERIFY(breakSettings(Breakage::OtherSectionDamaged));
+        const QString broken = diskState();
+        QCOMPARE(errorOf([] { QSettingsStore().readSuggestFor(); }), damagedText());
+        QCOMPARE(errorOf([] { QSettingsStore().writeSuggestFor({QStringLiteral("protanopia")}); }),
+                 damagedText());
+        QCOMPARE(diskState(), broken);
+    }
+
     void shouldReadOnlyPathOfTheGeneralSection_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -34,6 +34,8 @@ public:
     void writeMarkTraces(bool) override {}
     QList<int> readAcceptedMarks() override { return {}; }
     void writeAcceptedMarks(const QList<int> &) override {}
+    QStringList readSuggestFor() override { return {}; }
+    void writeSuggestFor(const QStringList &) override {}
 
     QString path;
     int reads = 0;
@@ -67,6 +69,11 @@ public:
     void writeMarkTraces(bool) override { throw SettingsError(QStringLiteral("cannot write")); }
     QList<int> readAcceptedMarks() override { throw SettingsError(QStringLiteral("cannot read")); }
     void writeAcceptedMarks(const QList<int> &) override
+    {
+        throw SettingsError(QStringLiteral("cannot write"));
+    }
+    QStringList readSuggestFor() override { throw SettingsError(QStringLiteral("cannot read")); }
+    void writeSuggestFor(const QStringList &) override
     {
         throw SettingsError(QStringLiteral("cannot write"));
     }

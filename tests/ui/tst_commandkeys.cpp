@@ -54,6 +54,7 @@ struct OpenedMenu
     QList<QKeySequence> shortcuts;
     QList<bool> shortcutsVisible;
     QList<bool> checkable;
+    QList<bool> opensSubmenu;
 };
 
 OpenedMenu lookAtMenu(const std::function<void()> &open)
@@ -73,6 +74,7 @@ OpenedMenu lookAtMenu(const std::function<void()> &open)
             opened.shortcuts << action->shortcut();
             opened.shortcutsVisible << action->isShortcutVisibleInContextMenu();
             opened.checkable << action->isCheckable();
+            opened.opensSubmenu << (action->menu() != nullptr);
         }
         menu->close();
     });
@@ -321,7 +323,7 @@ private slots:
     }
 
     // Every command in the menu shows its shortcut, also where the application's default hides
-    // them. A check item is a setting, not a command, and needs none.
+    // them. A check item is a setting, not a command, and needs none; nor does a submenu.
     void menuShouldShowEachShortcut_data()
     {
         QTest::addColumn<QString>("desktop");
@@ -344,7 +346,7 @@ private slots:
         QCOMPARE(menu.name, QString("ContextMenu"));
         QVERIFY(!menu.texts.isEmpty());
         for (qsizetype i = 0; i < menu.texts.size(); ++i) {
-            if (menu.checkable[i])
+            if (menu.checkable[i] || menu.opensSubmenu[i])
                 continue;
             QVERIFY2(!menu.shortcuts[i].isEmpty(), qPrintable(menu.texts[i]));
             QVERIFY2(menu.shortcutsVisible[i], qPrintable(menu.texts[i]));
