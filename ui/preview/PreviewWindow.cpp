@@ -199,7 +199,11 @@ void PreviewWindow::setVision(prismoda::Vision vision)
 void PreviewWindow::showScene()
 {
     m_canvas->setAccessibleDescription(legibilitySummary(m_scene));
-    m_legend->setText(shortMarkLegend(m_scene));
+    if (const QString legend = shortMarkLegend(m_scene); legend != m_legend->text()) {
+        m_legend->setText(legend);
+        // The menu bar lays out its corner only when told, not when the corner's text grows.
+        m_menuBar->setCornerWidget(m_legend, Qt::TopRightCorner);
+    }
     m_legend->setToolTip(markLegend(m_scene));
     m_legend->setAccessibleDescription(markLegend(m_scene));
     const QString merged = mergeWarning(m_scene);

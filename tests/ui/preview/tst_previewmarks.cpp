@@ -216,6 +216,9 @@ private slots:
         const QString text = accessible->text(QAccessible::Description);
         QCOMPARE(legend->toolTip(), text);
         QVERIFY2(legend->text().contains(shortSeen), qPrintable(legend->text()));
+        // Shown whole, not cut off where the shorter legend of normal vision ended.
+        QVERIFY2(legend->width() >= legend->sizeHint().width(),
+                 qPrintable(QString("%1 of %2").arg(legend->width()).arg(legend->sizeHint().width())));
         QVERIFY2(
             text.contains("A triangle beside a band or a trace marks a colour below 3.0:1 " + seen),
             qPrintable(text));
