@@ -733,7 +733,7 @@ void TAnalyzer::useSuggestedColor(int slot)
     const PaletteState before = currentState();
     m_palette.EditSlot(slot);
     setMixer(displayColor(*suggested));
-    m_palette.PutColor(*suggested);
+    m_palette.PutColor(*suggested, chosenFill());
     showSlots();
     showCurrentSlot();
     ui->PutButton->setEnabled(true);

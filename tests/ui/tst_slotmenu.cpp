@@ -2,8 +2,11 @@
 // was opened on, from a right click, the menu key or Shift+F10, and F2 on a focused slot.
 
 #include "DialogScript.h"
+#include "FileBytes.h"
 #include "FlatButtonAccessible.h"
+#include "GradientFill.h"
 #include "PaletteTestSupport.h"
+#include "PerceptualFill.h"
 #include "PreviewWindow.h"
 #include "SlotName.h"
 #include "SuggestColor.h"
@@ -393,6 +396,35 @@ private slots:
         mixColor(w(), expected->red, expected->green, expected->blue);
         clickOn(findButton(w(), "PutButton"));
         QCOMPARE(capture(*w()).palette.colors(), after.palette.colors());
+    }
+
+    // The derived slots around the suggested colour are filled as Put fills them.
+    void useSuggestedColourShouldFillWithTheChosenFill_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("perceptual");
+        QTest::newRow("bytes") << QByteArray("[General]\nFill=bytes\n") << false;
+        QTest::newRow("oklab") << QByteArray("[General]\nFill=oklab\n") << true;
+    }
+
+    void useSuggestedColourShouldFillWithTheChosenFill()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, perceptual);
+        QVERIFY(writeFileBytes(settingsFile(), settings));
+        putOnBlack(10, Rgb{60, 10, 10});
+        QVERIFY(useSuggestedColorFromMenu(10));
+
+        const Palette &palette = w()->editedPalette();
+        PaletteSlots shown{};
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            shown[std::size_t(slot - 1)] = ColorSlot{palette.SlotColor(slot), palette.MarkerOf(slot)};
+        PaletteSlots bytes = shown;
+        GradientFill(bytes);
+        PaletteSlots oklab = shown;
+        PerceptualFill(oklab);
+        QVERIFY(bytes != oklab);
+        QVERIFY(shown == (perceptual ? oklab : bytes));
     }
 
     void useSuggestedColourShouldBeGreyedOutForALegibleSlot_data()
