@@ -53,6 +53,10 @@ QT_QPA_PLATFORM=offscreen "$build/benchmarks/bench_put" "${benchmark_flags[@]}" 
     --benchmark_out="$results/put.json" --benchmark_out_format=json
 
 echo
+echo "== Finding the suggested colour for a colour hard to see (medians of $repetitions repetitions)"
+"$build/benchmarks/bench_suggest" "${benchmark_flags[@]}"
+
+echo
 echo "== Start-up to the first frame painted, against a bare Qt window of as many widgets"
 # The program's own start-up code in a twin that quits after its first frame. Instructions
 # counted by callgrind do not depend on the load of the machine; times and CPU do.
