@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTimerEvent>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -22,6 +24,53 @@
 #include <algorithm>
 
 namespace {
+
+// The legend right of the menus: it asks for no more room than the menus leave, and shortens
+// its text with an ellipsis where it gets less; the tooltip has it whole.
+class MenuCornerLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override
+    {
+        QSize hint = QLabel::sizeHint();
+        const auto *bar = qobject_cast<const QMenuBar *>(parentWidget());
+        if (!bar)
+            return hint;
+        // As the menu bar measures its items; asking it for their places would lay it out,
+        // which asks this again.
+        const QStyle *style = bar->style();
+        int menus = 2 * (style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar) +
+                         style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar));
+        for (QAction *action : bar->actions()) {
+            if (!action->isVisible())
+                continue;
+            QStyleOptionMenuItem option;
+            option.initFrom(bar);
+            option.menuItemType = QStyleOptionMenuItem::Normal;
+            option.text = action->text();
+            const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, action->text());
+            menus += style->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar).width() +
+                     style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
+        }
+        const int gap = fontMetrics().averageCharWidth() * 2;
+        hint.setWidth(std::max(0, std::min(hint.width(), bar->width() - menus - gap)));
+        return hint;
+    }
+
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    }
+};
 
 QString visionText(prismoda::Vision vision)
 {
@@ -113,7 +162,7 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     : QWidget(parent, Qt::Window), m_settings(settings), m_visions(new QActionGroup(this)),
       m_pause(new QAction(QStringLiteral("&Pause"), this)), m_menuBar(new QMenuBar(this)),
       m_marks(nullptr), m_markTraces(new QAction(tr("Mark the oscilloscope &traces"), this)),
-      m_legend(new QLabel(this)), m_mergeWarning(new QLabel(this)),
+      m_legend(new MenuCornerLabel(this)), m_mergeWarning(new QLabel(this)),
       m_canvas(new PreviewCanvas(*this))
 {
     setObjectName(QStringLiteral("PreviewWindow"));

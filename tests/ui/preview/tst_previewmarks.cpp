@@ -219,12 +219,29 @@ private slots:
         // Shown whole, not cut off where the shorter legend of normal vision ended.
         QVERIFY2(legend->width() >= legend->sizeHint().width(),
                  qPrintable(QString("%1 of %2").arg(legend->width()).arg(legend->sizeHint().width())));
+        // Never over the menus, however narrow the window.
+        QMenuBar *bar = window->menuBar();
+        const auto menusEnd = [&] {
+            return bar->actionGeometry(window->marksMenu()->menuAction()).right();
+        };
+        QVERIFY(legend->geometry().left() > menusEnd());
         QVERIFY2(
             text.contains("A triangle beside a band or a trace marks a colour below 3.0:1 " + seen),
             qPrintable(text));
         QVERIFY2(text.contains("Marks menu"), qPrintable(text));
         // The legend takes no room from the frames.
         QCOMPARE(window->canvas()->size(), QSize(480, 320));
+
+        // Narrower than the legend, the window keeps its menus, and the legend is shortened.
+        window->resize(window->minimumSizeHint().width(), window->height());
+        QVERIFY(window->width() < legend->fontMetrics().horizontalAdvance(legend->text()) +
+                                      menusEnd());
+        QTRY_VERIFY2(legend->geometry().left() > menusEnd() || legend->width() == 0,
+                     qPrintable(QString("legend from %1, menus to %2, window %3 wide")
+                                    .arg(legend->geometry().left())
+                                    .arg(menusEnd())
+                                    .arg(window->width())));
+        QVERIFY(bar->actionGeometry(window->marksMenu()->menuAction()).isValid());
     }
 
     void marksMenuListsTheMarkedSlots()
