@@ -74,6 +74,30 @@ QString checkResultText(const std::vector<VisionCheck> &checks)
         .arg(QLocale().createSeparatedList(failing));
 }
 
+namespace {
+
+// Marked here for the translators: the palettes keep their names as plain text.
+constexpr const char *PaletteNames[] = {
+    QT_TRANSLATE_NOOP("StartingPalettes", "Classic analyser"),
+    QT_TRANSLATE_NOOP("StartingPalettes", "Phosphor green"),
+    QT_TRANSLATE_NOOP("StartingPalettes", "Amber"),
+    QT_TRANSLATE_NOOP("StartingPalettes", "Ice"),
+    QT_TRANSLATE_NOOP("StartingPalettes", "Fire"),
+    QT_TRANSLATE_NOOP("StartingPalettes", "High contrast"),
+    QT_TRANSLATE_NOOP("StartingPalettes", "Viridis"),
+    QT_TRANSLATE_NOOP("StartingPalettes", "Cividis"),
+};
+
+} // namespace
+
+QStringList translatablePaletteNames()
+{
+    QStringList names;
+    for (const char *name : PaletteNames)
+        names << QString::fromUtf8(name);
+    return names;
+}
+
 QString startingPaletteName(const StartingPalette &palette)
 {
     return QCoreApplication::translate("StartingPalettes", palette.name.data());

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QListWidget;
 
@@ -11,6 +12,8 @@ class QListWidget;
 QString checkResultText(const std::vector<prismoda::VisionCheck> &checks);
 // A starting palette's name in the user's language.
 QString startingPaletteName(const prismoda::StartingPalette &palette);
+// The names that startingPaletteName can translate, as written for the translators.
+QStringList translatablePaletteNames();
 
 // Lists the built-in palettes, each with a strip of its 23 colours and the result of its check,
 // and lets the user pick one: with the Use button, a double click or Enter.

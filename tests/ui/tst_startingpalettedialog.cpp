@@ -157,6 +157,15 @@ private:
 private slots:
     void initTestCase() { installWidgetAccessibility(); }
 
+    // A palette added without its name marked for the translators would stay in English.
+    void everyPaletteNameShouldBeMarkedForTranslation()
+    {
+        QStringList names;
+        for (const StartingPalette &palette : startingPalettes())
+            names << QString::fromUtf8(palette.name.data(), qsizetype(palette.name.size()));
+        QCOMPARE(translatablePaletteNames(), names);
+    }
+
     void init()
     {
         QVERIFY(m_files.isValid());
