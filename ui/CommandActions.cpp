@@ -105,6 +105,10 @@ CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack)
         action->setData(int(vision));
         actions.suggestFor << action;
     }
+    actions.suggestForEvery = new QAction(
+        QCoreApplication::translate("CommandActions", "&Every colour vision"), window);
+    actions.suggestForEvery->setObjectName(QStringLiteral("SuggestForEvery"));
+    actions.suggestForEvery->setCheckable(true);
     return actions;
 }
 
@@ -146,6 +150,8 @@ void execCommandMenu(const CommandActions &actions, QWidget *parent, QPoint glob
                           "hard to see.");
     suggestFor->menuAction()->setToolTip(suggestHelp);
     suggestFor->menuAction()->setStatusTip(suggestHelp);
+    suggestFor->addAction(actions.suggestForEvery);
+    suggestFor->addSeparator();
     suggestFor->addActions(actions.suggestFor);
     menu.exec(globalPosition);
 }

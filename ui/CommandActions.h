@@ -32,6 +32,8 @@ struct CommandActions
     // Checkable, one for each colour-vision deficiency in the order of prismoda::AllVisions, the
     // vision as data: the visions a suggested colour also stands out for.
     QList<QAction *> suggestFor;
+    // Checkable, checked while every deficiency is: checks or clears them all at once.
+    QAction *suggestForEvery = nullptr;
 };
 
 // Adds the commands to the window, so their shortcuts work all over it. Undo and Redo come from

@@ -153,6 +153,15 @@ void TAnalyzer::connectCommands()
             runCommand(this, [this, vision, on] { setSuggestFor(vision, on); });
         });
     }
+    connect(m_actions.suggestForEvery, &QAction::triggered, this, [this](bool on) {
+        runCommand(this, [this, on] {
+            std::vector<Vision> every;
+            if (on)
+                std::copy_if(AllVisions.begin(), AllVisions.end(), std::back_inserter(every),
+                             [](Vision vision) { return vision != Vision::Normal; });
+            setSuggestFor(every);
+        });
+    });
     connect(m_actions.perceptualFill, &QAction::triggered, this, [this](bool on) {
         if (m_reading)
             m_actions.perceptualFill->setChecked(!on);
@@ -340,6 +349,21 @@ void TAnalyzer::setSuggestFor(Vision vision, bool on)
     std::erase(checked, vision);
     if (on)
         checked.push_back(vision);
+    setSuggestFor(checked);
+}
+
+void TAnalyzer::showSuggestFor()
+{
+    const std::vector<Vision> checked = suggestFor();
+    for (QAction *action : m_actions.suggestFor)
+        action->setChecked(contains(checked, Vision(action->data().toInt())));
+    m_actions.suggestForEvery->setChecked(
+        std::all_of(m_actions.suggestFor.cbegin(), m_actions.suggestFor.cend(),
+                    [](const QAction *action) { return action->isChecked(); }));
+}
+
+void TAnalyzer::setSuggestFor(const std::vector<Vision> &checked)
+{
     // Kept and written in the order of the menu.
     std::vector<Vision> visions;
     QStringList names;
@@ -350,8 +374,7 @@ void TAnalyzer::setSuggestFor(Vision vision, bool on)
         }
     }
     m_suggestFor = std::move(visions);
-    for (QAction *action : m_actions.suggestFor)
-        action->setChecked(contains(*m_suggestFor, Vision(action->data().toInt())));
+    showSuggestFor();
     m_settingsReport->run([this, &names] { m_settings->writeSuggestFor(names); });
     showSlots();
 }
@@ -919,8 +942,7 @@ void TAnalyzer::contextMenuEvent(QContextMenuEvent *event)
     updatePasteActions(m_actions, QGuiApplication::clipboard()->mimeData());
     m_actions.findGradientsAfterOpen->setChecked(findsGradientsAfterOpen());
     m_actions.perceptualFill->setChecked(chosenFill() == FillKind::OkLab);
-    for (QAction *action : m_actions.suggestFor)
-        action->setChecked(contains(suggestFor(), Vision(action->data().toInt())));
+    showSuggestFor();
     execCommandMenu(m_actions, this, event->globalPos());
 }
 

@@ -126,6 +126,9 @@ private:
     std::vector<prismoda::Vision> suggestFor();
     // Remembers the choice and shows the slots again; the palette stays as it is.
     void setSuggestFor(prismoda::Vision vision, bool on);
+    void setSuggestFor(const std::vector<prismoda::Vision> &checked);
+    // Shows the checked deficiencies in the menu.
+    void showSuggestFor();
     // Rings the current slot and makes it the slot button that Tab reaches.
     void showCurrentSlot();
     void copyPalette();

@@ -104,20 +104,41 @@ QStringList shownChecked(QWidget *window)
     return checked;
 }
 
-// Switches the vision's item in the submenu, as a click on it does.
-void toggle(QWidget *window, const QString &name)
+const QString EveryVision = QStringLiteral("Every colour vision");
+
+// Switches the submenu's item of that object name, as a click on it does.
+void toggleItem(QWidget *window, const QString &objectName)
 {
     const bool opened = withSuggestForMenu(window, [&](QMenu *, QMenu *submenu) {
         QAction *found = nullptr;
         for (QAction *action : submenu->actions()) {
-            if (action->objectName() == "SuggestFor-" + name)
+            if (action->objectName() == objectName)
                 found = action;
         }
-        QVERIFY2(found, qPrintable(name));
+        QVERIFY2(found, qPrintable(objectName));
         found->trigger();
     });
     QVERIFY(opened);
     activate(window);
+}
+
+// Switches the vision's item in the submenu, as a click on it does.
+void toggle(QWidget *window, const QString &name)
+{
+    toggleItem(window, "SuggestFor-" + name);
+}
+
+// Whether Every colour vision is shown checked.
+bool everyShownChecked(QWidget *window)
+{
+    bool checked = false;
+    withSuggestForMenu(window, [&](QMenu *, QMenu *submenu) {
+        for (QAction *action : submenu->actions()) {
+            if (action->objectName() == "SuggestForEvery")
+                checked = action->isChecked();
+        }
+    });
+    return checked;
 }
 
 QString hexOf(Rgb color)
@@ -433,6 +454,32 @@ private slots:
 
     // The submenu and its items, named as the preview's View menu names the visions, with the
     // role and state a screen reader needs.
+    // One item checks the four at once, and shows whether all four are checked.
+    void shouldCheckEveryVisionAtOnce()
+    {
+        const QStringList every{"protanopia", "deuteranopia", "tritanopia", "achromatopsia"};
+        toggleItem(w(), "SuggestForEvery");
+        QCOMPARE(shownChecked(w()), every);
+        QVERIFY(everyShownChecked(w()));
+        QVERIFY2(fileBytes(settingsFile())
+                     .contains("SuggestFor=protanopia, deuteranopia, tritanopia, achromatopsia\n"),
+                 fileBytes(settingsFile()).constData());
+        const int steps = w()->undoStack()->count();
+
+        toggle(w(), "tritanopia");
+        QVERIFY(!everyShownChecked(w()));
+        toggle(w(), "tritanopia");
+        QVERIFY(everyShownChecked(w()));
+
+        toggleItem(w(), "SuggestForEvery");
+        QCOMPARE(shownChecked(w()), QStringList());
+        QVERIFY(!everyShownChecked(w()));
+        QVERIFY2(fileBytes(settingsFile()).contains("SuggestFor=\n"),
+                 fileBytes(settingsFile()).constData());
+        QCOMPARE(w()->undoStack()->count(), steps);
+        QVERIFY(!w()->isWindowModified());
+    }
+
     void shouldNameTheItemsAndTheirStateForAScreenReader()
     {
         toggle(w(), "deuteranopia");
@@ -467,6 +514,14 @@ private slots:
             QVERIFY(items);
             for (int i = 0; i < items->childCount(); ++i) {
                 QAccessibleInterface *item = items->child(i);
+                // Every colour vision, and the line below it, come before the four.
+                if (item->role() == QAccessible::Separator) {
+                    continue;
+                } else if (item->text(QAccessible::Name) == EveryVision) {
+                    QVERIFY(item->state().checkable);
+                    QVERIFY(!item->state().checked);
+                    continue;
+                }
                 names << item->text(QAccessible::Name);
                 roles << item->role();
                 allCheckable = allCheckable && item->state().checkable;
