@@ -79,10 +79,12 @@ QString legibilitySummary(const PreviewScene &scene)
         hard.append(QCoreApplication::translate("LegibilityText", "%1 at %2:1")
                         .arg(slotName(slot), ratioText(scene, slot, PreviewScene::BackgroundSlot)));
     if (marked.isEmpty())
-        return QStringLiteral("Every spectrum and trace colour stands out from the background.");
+        return QCoreApplication::translate(
+            "LegibilityText", "Every spectrum and trace colour stands out from the background.");
     const auto accepted = int(marked.size() - hard.size());
     if (accepted == 0)
-        return QStringLiteral("Hard to see against the background: %1.")
+        return QCoreApplication::translate("LegibilityText",
+                                           "Hard to see against the background: %1.")
             .arg(hard.join(QStringLiteral(", ")));
     // The accepted colours are counted, not named: they were accepted as they are.
     const QString count =
