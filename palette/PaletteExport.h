@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ColorSlot.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace prismoda {
+
+// What Export writes.
+enum class ExportFormat
+{
+    PaletteFile, // the program's own 23-line file, as Save writes it
+    Gimp,        // GIMP palette, each colour named by its slot
+    Css,         // CSS custom properties in :root
+    HexList,     // "#RRGGBB", one a line
+    Png,         // a strip of 23 swatches (written by the window's layer: it needs an image)
+};
+
+// "prismoda", "gpl", "css", "hex", "png": the names of the command line.
+std::string_view exportFormatName(ExportFormat format);
+std::optional<ExportFormat> exportFormatNamed(std::string_view name);
+// The file name extension, without its dot: "txt", "gpl", "css", "hex", "png".
+std::string_view exportExtension(ExportFormat format);
+
+// "GIMP Palette", "Name: " the name, "Columns: ", a comment, then "R G B<tab>slot name" for the
+// 23 slots in order; LF line ends. Line breaks and control characters in the names are
+// replaced by spaces. UTF-8.
+std::string formatGimpPalette(const PaletteColors &colors, std::string_view paletteName,
+                              const std::array<std::string, SlotCount> &slotNames);
+// A comment, then ":root {", "  --background-1: #RRGGBB;" ... "--spectrum-1" to
+// "--spectrum-16", "--oscilloscope-1" to "--oscilloscope-5", and "}". LF line ends.
+std::string formatCssPalette(const PaletteColors &colors);
+// The CSS custom property names of the slots, from "--background-1" to "--oscilloscope-5".
+std::string cssPropertyName(int slot);
+// "#RRGGBB" in capitals, one a line, LF line ends.
+std::string formatHexList(const PaletteColors &colors);
+
+} // namespace prismoda
