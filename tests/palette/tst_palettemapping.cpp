@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <stdexcept>
 
 using namespace prismoda;
@@ -106,12 +107,12 @@ QList<int> keySlots(const PaletteSlots &palette)
 
 QByteArray describe(const PaletteSlots &palette)
 {
-    QByteArray text;
+    std::ostringstream text;
     for (int slot = 1; slot <= SlotCount; ++slot) {
         const ColorSlot &given = palette[std::size_t(slot - 1)];
-        text += QByteArray::number(slot) + given.marker + toString(given.color) + ' ';
+        text << slot << given.marker << given.color << ' ';
     }
-    return text;
+    return QByteArray::fromStdString(text.str());
 }
 
 const char *choiceText(MapChoice choice)
