@@ -127,11 +127,17 @@ bool isActExtension(std::string_view extension)
     return true;
 }
 
-bool firstLineStarts(std::string_view text, std::string_view start)
+// Whether the first line starts with the text, after the spaces and tabs that the reader
+// allows before it.
+bool firstLineStarts(std::string_view text, std::string_view start, bool spacesBefore = false)
 {
     std::string_view line;
     LineReader lines(text);
-    return lines.next(line) && line.substr(0, start.size()) == start;
+    if (!lines.next(line))
+        return false;
+    while (spacesBefore && !line.empty() && isBlank(line.front()))
+        line.remove_prefix(1);
+    return line.substr(0, start.size()) == start;
 }
 
 bool startsWithPaletteLine(std::string_view text)
@@ -152,7 +158,7 @@ std::optional<PaletteFormat> detectPaletteFormat(std::string_view bytes, std::st
     const std::string_view text = withoutByteOrderMark(bytes);
     if (firstLineStarts(text, "GIMP Palette"))
         return PaletteFormat::Gimp;
-    if (firstLineStarts(text, "JASC-PAL"))
+    if (firstLineStarts(text, "JASC-PAL", true))
         return PaletteFormat::JascPal;
     if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "PAL ")
         return PaletteFormat::RiffPal;

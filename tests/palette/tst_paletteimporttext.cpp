@@ -310,6 +310,8 @@ private slots:
             << QByteArray("GIMP Palettes\n") << QByteArray() << QByteArray("gpl");
         QTest::newRow("JASC") << QByteArray("JASC-PAL\r\n0100\r\n") << QByteArray("gpl")
                               << QByteArray("jasc-pal");
+        QTest::newRow("JASC indented")
+            << QByteArray(" \tJASC-PAL\n0100\n") << QByteArray() << QByteArray("jasc-pal");
         QTest::newRow("RIFF PAL") << QByteArray("RIFF\x10\0\0\0PAL data", 16) << QByteArray()
                                   << QByteArray("riff-pal");
         QTest::newRow("RIFF WAVE")
