@@ -220,16 +220,15 @@ int runExport(const ExportRequest &request)
     if (request.input.isEmpty() || isStandardStream(request.input)) {
         QFile input;
         if (!input.open(STDIN_FILENO, QIODevice::ReadOnly))
-            return refusal(startText("The standard input cannot be read: %1.")
-                                    .arg(input.errorString()));
+            return refusal(
+                startText("The standard input cannot be read: %1.").arg(input.errorString()));
         imported = importPaletteDevice(input, {}, &whyNot);
     } else {
         imported = importPaletteFile(request.input, &whyNot);
     }
     if (!imported)
         return refusal(whyNot);
-    if (const QString why = unmappableCountText(qsizetype(imported->colors.size()));
-        !why.isEmpty())
+    if (const QString why = unmappableCountText(qsizetype(imported->colors.size())); !why.isEmpty())
         return refusal(why);
 
     Palette palette;
@@ -253,7 +252,7 @@ int runExport(const ExportRequest &request)
                 std::size_t(bytes.size()) ||
             std::fflush(stdout) != 0)
             return refusal(startText("The standard output cannot be written: %1.")
-                                    .arg(qt_error_string(errno)));
+                               .arg(qt_error_string(errno)));
     } catch (const SaveError &error) {
         return refusal(QString::fromLocal8Bit(error.what()));
     }
@@ -314,10 +313,9 @@ int runPrismoda(int &argc, char **argv)
         if (exportStatus)
             return *exportStatus;
         if (displayMissing()) {
-            std::fputs(
-                "prismoda: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                "Start it from a desktop session, or without a screen under xvfb-run.\n",
-                stderr);
+            std::fputs("prismoda: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                       "Start it from a desktop session, or without a screen under xvfb-run.\n",
+                       stderr);
             return EXIT_FAILURE;
         }
     }

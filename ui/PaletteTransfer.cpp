@@ -125,29 +125,28 @@ PlacedSentences placedSentences(ImportProblem problem, bool lines)
         if (lines)
             return {QT_TRANSLATE_NOOP("PaletteTransfer",
                                       "The %1 \"%2\" cannot be imported: line %3 holds a colour in "
-                                      "the colour model \"%4\"; only RGB and grey can be "
-                                      "imported."),
+                                      "the colour model \"%4\", which Import does not read."),
                     QT_TRANSLATE_NOOP("PaletteTransfer",
                                       "The %1 \"%2\" cannot be imported: line %3 holds a colour in "
-                                      "a colour model other than RGB and grey."),
+                                      "a colour model that Import does not read."),
                     QT_TRANSLATE_NOOP("PaletteTransfer",
                                       "The %1 cannot be imported: line %2 holds a colour in the "
-                                      "colour model \"%3\"; only RGB and grey can be imported."),
+                                      "colour model \"%3\", which Import does not read."),
                     QT_TRANSLATE_NOOP("PaletteTransfer",
                                       "The %1 cannot be imported: line %2 holds a colour in a "
-                                      "colour model other than RGB and grey.")};
+                                      "colour model that Import does not read.")};
         return {QT_TRANSLATE_NOOP("PaletteTransfer",
                                   "The %1 \"%2\" cannot be imported: the colour at byte %3 is in "
-                                  "the colour model \"%4\"; only RGB and grey can be imported."),
+                                  "the colour model \"%4\", which Import does not read."),
                 QT_TRANSLATE_NOOP("PaletteTransfer",
                                   "The %1 \"%2\" cannot be imported: the colour at byte %3 is in a "
-                                  "colour model other than RGB and grey."),
+                                  "colour model that Import does not read."),
                 QT_TRANSLATE_NOOP("PaletteTransfer",
                                   "The %1 cannot be imported: the colour at byte %2 is in the "
-                                  "colour model \"%3\"; only RGB and grey can be imported."),
+                                  "colour model \"%3\", which Import does not read."),
                 QT_TRANSLATE_NOOP("PaletteTransfer",
                                   "The %1 cannot be imported: the colour at byte %2 is in a colour "
-                                  "model other than RGB and grey.")};
+                                  "model that Import does not read.")};
     case ImportProblem::BadEntry:
     default:
         if (lines)
@@ -161,18 +160,19 @@ PlacedSentences placedSentences(ImportProblem problem, bool lines)
                                       "colour."),
                     QT_TRANSLATE_NOOP("PaletteTransfer",
                                       "The %1 cannot be imported: line %2 is not a colour.")};
-        return {QT_TRANSLATE_NOOP("PaletteTransfer",
-                                  "The %1 \"%2\" cannot be imported: the entry at byte %3, \"%4\", "
-                                  "cannot be read."),
-                QT_TRANSLATE_NOOP("PaletteTransfer",
-                                  "The %1 \"%2\" cannot be imported: the entry at byte %3 cannot be "
-                                  "read."),
-                QT_TRANSLATE_NOOP("PaletteTransfer",
-                                  "The %1 cannot be imported: the entry at byte %2, \"%3\", cannot "
-                                  "be read."),
-                QT_TRANSLATE_NOOP("PaletteTransfer",
-                                  "The %1 cannot be imported: the entry at byte %2 cannot be "
-                                  "read.")};
+        return {
+            QT_TRANSLATE_NOOP("PaletteTransfer",
+                              "The %1 \"%2\" cannot be imported: the entry at byte %3, \"%4\", "
+                              "cannot be read."),
+            QT_TRANSLATE_NOOP("PaletteTransfer",
+                              "The %1 \"%2\" cannot be imported: the entry at byte %3 cannot be "
+                              "read."),
+            QT_TRANSLATE_NOOP("PaletteTransfer",
+                              "The %1 cannot be imported: the entry at byte %2, \"%3\", cannot "
+                              "be read."),
+            QT_TRANSLATE_NOOP("PaletteTransfer",
+                              "The %1 cannot be imported: the entry at byte %2 cannot be "
+                              "read.")};
     }
 }
 
@@ -487,8 +487,8 @@ QString unmappableCountText(qsizetype count)
     if (std::size_t(count) > MaxMappedColors)
         return QCoreApplication::translate(
                    "PaletteTransfer",
-                   "The palette holds %Ln colours; at most %1 can be placed on the slots.",
-                   nullptr, int(qMin(count, qsizetype(INT_MAX))))
+                   "The palette holds %Ln colours; at most %1 can be placed on the slots.", nullptr,
+                   int(qMin(count, qsizetype(INT_MAX))))
             .arg(locale.toString(qulonglong(MaxMappedColors)));
     return {};
 }
