@@ -265,8 +265,9 @@ std::variant<AcoSection, ImportResult> readAcoSection(const Reader &in, std::siz
         return failure(Format, ImportProblem::NoColors, 0);
 
     AcoSection section;
-    section.colors.reserve(count);
-    section.names.reserve(count);
+    const std::size_t room = std::min(count, (in.size() - offset - 4) / 10);
+    section.colors.reserve(room);
+    section.names.reserve(room);
     std::size_t entry = offset + 4;
     for (std::size_t k = 0; k < count; ++k) {
         if (!in.fits(entry, 10))
