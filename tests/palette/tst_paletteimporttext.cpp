@@ -130,6 +130,8 @@ private slots:
         addRow("huge value", "GIMP Palette\n99999999999999 0 0\n",
                "gpl ValueOutOfRange 2 \"99999999999999\"");
         addRow("two values", "GIMP Palette\n1 2\n", "gpl BadEntry 2 \"1 2\"");
+        addRow("lines counted across CR LF", "GIMP Palette\r\n\r\n1 2 3\r\n1 2\r\n",
+               "gpl BadEntry 4 \"1 2\"");
         addRow("a value not a number", "GIMP Palette\n1 x 3\n", "gpl BadEntry 2 \"1 x 3\"");
         addRow("a name stuck to the blue", "GIMP Palette\n1 2 3red\n",
                "gpl BadEntry 2 \"1 2 3red\"");
@@ -229,6 +231,7 @@ private slots:
 
         addRow("a word", "#010101\n#f00 hello\n", "list BadEntry 2 \"hello\"");
         addRow("a bare number", "#010101\r255\r", "list BadEntry 2 \"255\"");
+        addRow("lines counted across CR LF", "#010101\r\n\r\n255\r\n", "list BadEntry 3 \"255\"");
         addRow("four numbers", "1, 2, 3, 4", "list BadEntry 1 \"1\"");
         addRow("a property that is no colour", ":root {\n  --font: Arial;\n  --a: #fff;\n}",
                "list BadEntry 2 \"Arial\"");
@@ -385,6 +388,15 @@ private slots:
         QCOMPARE(own.palette->format, PaletteFormat::PaletteFile);
         QCOMPARE(own.palette->colors.size(), std::size_t(SlotCount));
         QCOMPARE(own.palette->colors[0], (Rgb{255, 136, 0}));
+        // The binary formats go to their own readers.
+        const QByteArray riff("RIFF\x14\0\0\0PAL data\x08\0\0\0\0\x03\x01\0\xff\x80\x00\0", 28);
+        QCOMPARE(describe(importPalette(view(riff), "pal")), QByteArray("riff-pal \"\": #FF8000"));
+        const QByteArray aco("\0\1\0\1\0\0\xff\xff\0\0\0\0\0\0", 14);
+        QCOMPARE(describe(importPalette(view(aco))), QByteArray("aco \"\": #FF0000"));
+        const ImportResult table = importPalette(view(QByteArray(768, '\x02')), "act");
+        QVERIFY(table);
+        QCOMPARE(table.palette->format, PaletteFormat::Act);
+        QCOMPARE(table.palette->colors.size(), std::size_t(256));
         QCOMPARE(describe(importPalette(std::string_view("\0\0\0", 3), "pal")),
                  QByteArray("list NotRecognised 0 \"\""));
     }
