@@ -40,14 +40,35 @@ fuzz_target() {
     return "${PIPESTATUS[0]}"
 }
 
-# The palette file reader and the colour text parser share the fuzz time, a minute unless
-# FUZZ_SECONDS says otherwise.
+# Each target with its seed corpus: the palette file reader, the colour text parser and the
+# readers of Import.
+FUZZ_TARGETS=(
+    "fuzz_palettefile corpus"
+    "fuzz_colorparse color-corpus"
+    "fuzz_import import-corpus"
+    "fuzz_gpl gpl-corpus"
+    "fuzz_jascpal jascpal-corpus"
+    "fuzz_colorlist colorlist-corpus"
+    "fuzz_riffpal riffpal-corpus"
+    "fuzz_act act-corpus"
+    "fuzz_aco aco-corpus"
+    "fuzz_ase ase-corpus"
+)
+
+# The targets share the fuzz time, a minute unless FUZZ_SECONDS says otherwise; each gets at
+# least a second.
 fuzz_all() {
     local seconds=${FUZZ_SECONDS:-60}
-    local half=$(((seconds + 1) / 2))
+    local count=${#FUZZ_TARGETS[@]}
+    local share=$((seconds / count)) extra=$((seconds % count))
+    local index=0 entry target seeds
     build fuzz
-    fuzz_target fuzz_palettefile tests/palette/fuzz/corpus "$half"
-    fuzz_target fuzz_colorparse tests/palette/fuzz/color-corpus "$((seconds > half ? seconds - half : 1))"
+    for entry in "${FUZZ_TARGETS[@]}"; do
+        read -r target seeds <<<"$entry"
+        local time=$((share + (index < extra ? 1 : 0)))
+        fuzz_target "$target" "tests/palette/fuzz/$seeds" "$((time > 0 ? time : 1))"
+        index=$((index + 1))
+    done
 }
 
 case "${1:-}" in
