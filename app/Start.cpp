@@ -28,8 +28,9 @@ bool displayMissing()
 }
 
 // Answers --help and --version and ends the program on a wrong command line. Returns the
-// palette file to open, empty when none was given.
-QString parseCommandLine(const QCoreApplication &application)
+// palette file to open, empty when none was given; importName, when given, gets the file to
+// import, empty when none was given.
+QString parseCommandLine(const QCoreApplication &application, QString *importName = nullptr)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -40,12 +41,28 @@ QString parseCommandLine(const QCoreApplication &application)
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A palette file (prismoda.txt) to open."),
                                  QStringLiteral("[file]"));
+    const QCommandLineOption import(
+        QStringLiteral("import"),
+        QCoreApplication::translate("Start",
+                                    "Opens the window with the palette of another program "
+                                    "imported: a GIMP, JASC, RIFF or Adobe palette, or a list "
+                                    "of colours."),
+        QStringLiteral("file"));
+    parser.addOption(import);
     parser.process(application);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         std::fputs("prismoda: give at most one palette file.\n", stderr);
         std::exit(EXIT_FAILURE);
     }
+    if (parser.isSet(import) && !files.isEmpty()) {
+        std::fprintf(stderr, "prismoda: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "Start", "give either a palette file to open or one to import.")));
+        std::exit(EXIT_FAILURE);
+    }
+    if (importName)
+        *importName = parser.value(import);
     return files.value(0);
 }
 
@@ -105,12 +122,15 @@ int runPrismoda(int &argc, char **argv)
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(PRISMODA_APP_ID));
     installWidgetAccessibility();
-    const QString fileName = parseCommandLine(application);
+    QString importName;
+    const QString fileName = parseCommandLine(application, &importName);
 
     TAnalyzer analyzer;
     setWindowIconAfterFirstPaint(analyzer);
     analyzer.show();
     if (!fileName.isEmpty())
         analyzer.openFileAtStart(fileName);
+    else if (!importName.isEmpty())
+        analyzer.importFileAtStart(importName);
     return application.exec();
 }
