@@ -2,16 +2,27 @@
 
 #include "ApplicationTitle.h"
 #include "FlatButtonAccessible.h"
+#include "PaletteMapping.h"
+#include "PaletteTransfer.h"
+#include "SafeSave.h"
+#include "SaveError.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -27,10 +38,120 @@ bool displayMissing()
 #endif
 }
 
-// Answers --help and --version and ends the program on a wrong command line. Returns the
-// palette file to open, empty when none was given; importName, when given, gets the file to
-// import, empty when none was given.
-QString parseCommandLine(const QCoreApplication &application, QString *importName = nullptr)
+QString startText(const char *text)
+{
+    return QCoreApplication::translate("Start", text);
+}
+
+// Prints "prismoda: " and the message on the standard error as one line; returns the exit
+// status for it.
+int refusal(const QString &message)
+{
+    QString line = message;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fprintf(stderr, "prismoda: %s\n", qPrintable(line));
+    return EXIT_FAILURE;
+}
+
+[[noreturn]] void refuseCommandLine(const QString &message)
+{
+    std::exit(refusal(message));
+}
+
+// What --export writes: the palette read from input (the standard input when empty or "-")
+// to output ("-" for the standard output).
+struct ExportRequest
+{
+    prismoda::ExportFormat format = prismoda::ExportFormat::PaletteFile;
+    QString output;
+    QString input;
+    prismoda::MapChoice choice = prismoda::MapChoice::Spread;
+    bool reversed = false;
+};
+
+struct StartRequest
+{
+    // The palette file to open, empty when none was given.
+    QString fileName;
+    // The palette of another program to import, empty when none was given.
+    QString importName;
+    std::optional<ExportRequest> exportRequest;
+};
+
+constexpr prismoda::ExportFormat ExportFormats[] = {
+    prismoda::ExportFormat::Gimp, prismoda::ExportFormat::Css, prismoda::ExportFormat::HexList,
+    prismoda::ExportFormat::Png, prismoda::ExportFormat::PaletteFile};
+constexpr prismoda::MapChoice MapChoices[] = {prismoda::MapChoice::Spread,
+                                              prismoda::MapChoice::BackgroundAndSpread,
+                                              prismoda::MapChoice::InOrder};
+
+QString nameList(const QStringList &names)
+{
+    return names.join(QStringLiteral(", "));
+}
+
+QString exportFormatNames()
+{
+    QStringList names;
+    for (const prismoda::ExportFormat format : ExportFormats)
+        names << QString::fromUtf8(prismoda::exportFormatName(format));
+    return nameList(names);
+}
+
+QString mapChoiceNames()
+{
+    QStringList names;
+    for (const prismoda::MapChoice choice : MapChoices)
+        names << QString::fromUtf8(prismoda::mapChoiceName(choice));
+    return nameList(names);
+}
+
+// Whether the command line asks for --export, which needs no display; the parser decides the
+// rest.
+bool asksForExport(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        if (std::strcmp(argv[i], "--export") == 0 || std::strncmp(argv[i], "--export=", 9) == 0)
+            return true;
+    }
+    return false;
+}
+
+ExportRequest exportRequest(const QCommandLineParser &parser, const QString &formatName)
+{
+    ExportRequest request;
+    const std::optional<prismoda::ExportFormat> format =
+        prismoda::exportFormatNamed(formatName.toStdString());
+    if (!format)
+        refuseCommandLine(startText("Unknown export format \"%1\". The formats are %2.")
+                              .arg(formatName, exportFormatNames()));
+    request.format = *format;
+    if (parser.isSet(QStringLiteral("map"))) {
+        const QString choiceName = parser.value(QStringLiteral("map"));
+        const std::optional<prismoda::MapChoice> choice =
+            prismoda::mapChoiceNamed(choiceName.toStdString());
+        if (!choice)
+            refuseCommandLine(startText("Unknown mapping choice \"%1\". The choices are %2.")
+                                  .arg(choiceName, mapChoiceNames()));
+        request.choice = *choice;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty())
+        refuseCommandLine(startText("--export needs the file to write after its format (- for "
+                                    "the standard output)."));
+    if (files.size() > 1)
+        refuseCommandLine(startText("--export writes one file and opens none: give only the "
+                                    "file to write after its format."));
+    request.output = files.front();
+    request.input = parser.value(QStringLiteral("from"));
+    request.reversed = parser.isSet(QStringLiteral("reverse"));
+    return request;
+}
+
+// Answers --help and --version and ends the program on a wrong command line.
+StartRequest parseCommandLine(const QCoreApplication &application)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -38,32 +159,115 @@ QString parseCommandLine(const QCoreApplication &application, QString *importNam
                        "display."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("export"),
+        startText("Writes the palette to the file OUT given after FORMAT (- for the standard "
+                  "output) and opens no window. FORMAT is one of %1.")
+            .arg(exportFormatNames()),
+        QStringLiteral("FORMAT")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("from"),
+        startText("With --export: the palette file to read, in any format Import reads; the "
+                  "standard input when absent."),
+        QStringLiteral("IN")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("map"),
+        startText("With --export: how a palette of another count than 23 colours is placed on "
+                  "the slots: spread (the default) spreads the colours along the spectrum and "
+                  "fills between them; background makes the first colour background 1 and "
+                  "spreads the rest; order puts colour n in slot n and keeps the rest."),
+        QStringLiteral("CHOICE")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("reverse"),
+        startText("With --export: takes the colours last first before placing them.")));
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A palette file (prismoda.txt) to open."),
                                  QStringLiteral("[file]"));
     const QCommandLineOption import(
         QStringLiteral("import"),
-        QCoreApplication::translate("Start",
-                                    "Opens the window with the palette of another program "
-                                    "imported: a GIMP, JASC, RIFF or Adobe palette, or a list "
-                                    "of colours."),
+        startText("Opens the window with the palette of another program imported: a GIMP, "
+                  "JASC, RIFF or Adobe palette, or a list of colours."),
         QStringLiteral("file"));
     parser.addOption(import);
     parser.process(application);
+
+    StartRequest request;
+    const QStringList exportFormats = parser.values(QStringLiteral("export"));
+    if (exportFormats.size() > 1 || parser.values(QStringLiteral("from")).size() > 1 ||
+        parser.values(QStringLiteral("map")).size() > 1)
+        refuseCommandLine(startText("Give each of --export, --from and --map at most once."));
+    if (!exportFormats.isEmpty()) {
+        if (parser.optionNames().contains(QStringLiteral("import")))
+            refuseCommandLine(startText("--export and --import cannot be used together."));
+        request.exportRequest = exportRequest(parser, exportFormats.front());
+        return request;
+    }
+    if (parser.isSet(QStringLiteral("from")) || parser.isSet(QStringLiteral("map")) ||
+        parser.isSet(QStringLiteral("reverse")))
+        refuseCommandLine(startText("--from, --map and --reverse go only with --export."));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         std::fputs("prismoda: give at most one palette file.\n", stderr);
         std::exit(EXIT_FAILURE);
     }
-    if (parser.isSet(import) && !files.isEmpty()) {
-        std::fprintf(stderr, "prismoda: %s\n",
-                     qPrintable(QCoreApplication::translate(
-                         "Start", "give either a palette file to open or one to import.")));
-        std::exit(EXIT_FAILURE);
+    if (parser.isSet(import) && !files.isEmpty())
+        refuseCommandLine(startText("Give either a palette file to open or one to import."));
+    request.fileName = files.value(0);
+    request.importName = parser.value(import);
+    return request;
+}
+
+bool isStandardStream(const QString &name)
+{
+    return name == QLatin1String("-");
+}
+
+// Runs --export without a window; returns the exit status.
+int runExport(const ExportRequest &request)
+{
+    using namespace prismoda;
+    QString whyNot;
+    std::optional<ImportedPalette> imported;
+    if (request.input.isEmpty() || isStandardStream(request.input)) {
+        QFile input;
+        if (!input.open(STDIN_FILENO, QIODevice::ReadOnly))
+            return refusal(
+                startText("The standard input cannot be read: %1.").arg(input.errorString()));
+        imported = importPaletteDevice(input, {}, &whyNot);
+    } else {
+        imported = importPaletteFile(request.input, &whyNot);
     }
-    if (importName)
-        *importName = parser.value(import);
-    return files.value(0);
+    if (!imported)
+        return refusal(whyNot);
+    if (const QString why = unmappableCountText(qsizetype(imported->colors.size())); !why.isEmpty())
+        return refusal(why);
+
+    Palette palette;
+    PaletteSlots current;
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        current[std::size_t(slot - 1)] = {palette.SlotColor(slot), palette.MarkerOf(slot)};
+    palette.LoadSlots(mapColorsOntoSlots(imported->colors, request.choice, request.reversed,
+                                         current, FillKind::Bytes));
+
+    QString name = QString::fromStdString(imported->name);
+    if (name.isEmpty() && !isStandardStream(request.output))
+        name = QFileInfo(request.output).completeBaseName();
+    try {
+        const QByteArray bytes = exportPaletteBytes(palette, request.format, name);
+        if (!isStandardStream(request.output)) {
+            replaceFileSafely(request.output,
+                              std::string_view(bytes.constData(), std::size_t(bytes.size())));
+            return EXIT_SUCCESS;
+        }
+        if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) !=
+                std::size_t(bytes.size()) ||
+            std::fflush(stdout) != 0)
+            return refusal(startText("The standard output cannot be written: %1.")
+                               .arg(qt_error_string(errno)));
+    } catch (const SaveError &error) {
+        return refusal(QString::fromLocal8Bit(error.what()));
+    }
+    return EXIT_SUCCESS;
 }
 
 // The icon theme's icon of the desktop entry's icon name, else the one built in.
@@ -107,30 +311,37 @@ int runPrismoda(int &argc, char **argv)
     QCoreApplication::setApplicationName(applicationTitle());
     QCoreApplication::setApplicationVersion(QStringLiteral(PRISMODA_VERSION));
 
-    if (displayMissing()) {
+    // --export runs without a window, so it needs no display; help and version need none
+    // either.
+    if (displayMissing() || asksForExport(argc, argv)) {
+        std::optional<int> exportStatus;
         {
-            // Help and version need no screen.
             const QCoreApplication application(argc, argv);
-            parseCommandLine(application);
+            const StartRequest request = parseCommandLine(application);
+            if (request.exportRequest)
+                exportStatus = runExport(*request.exportRequest);
         }
-        std::fputs("prismoda: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                   "Start it from a desktop session, or without a screen under xvfb-run.\n",
-                   stderr);
-        return EXIT_FAILURE;
+        if (exportStatus)
+            return *exportStatus;
+        if (displayMissing()) {
+            std::fputs("prismoda: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                       "Start it from a desktop session, or without a screen under xvfb-run.\n",
+                       stderr);
+            return EXIT_FAILURE;
+        }
     }
 
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(PRISMODA_APP_ID));
     installWidgetAccessibility();
-    QString importName;
-    const QString fileName = parseCommandLine(application, &importName);
+    const StartRequest request = parseCommandLine(application);
 
     TAnalyzer analyzer;
     setWindowIconAfterFirstPaint(analyzer);
     analyzer.show();
-    if (!fileName.isEmpty())
-        analyzer.openFileAtStart(fileName);
-    else if (!importName.isEmpty())
-        analyzer.importFileAtStart(importName);
+    if (!request.fileName.isEmpty())
+        analyzer.openFileAtStart(request.fileName);
+    else if (!request.importName.isEmpty())
+        analyzer.importFileAtStart(request.importName);
     return application.exec();
 }

@@ -1,0 +1,524 @@
+#include "PaletteTransfer.h"
+
+#include "FileType.h"
+#include "PaletteClipboard.h"
+#include "PaletteFile.h"
+#include "PaletteMapping.h"
+#include "SafeSave.h"
+#include "SaveError.h"
+#include "SlotName.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QLocale>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace prismoda;
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("PaletteTransfer", text);
+}
+
+// The sentences of one problem at a place: with a file name (%1 the format, %2 the file, %3
+// the place, %4 the detail) and without (%1 the format, %2 the place, %3 the detail), each
+// with and without the detail.
+struct PlacedSentences
+{
+    const char *fileDetail;
+    const char *file;
+    const char *detail;
+    const char *plain;
+};
+
+PlacedSentences placedSentences(ImportProblem problem, bool lines)
+{
+    switch (problem) {
+    case ImportProblem::BadHeader:
+        if (lines)
+            return {QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 \"%2\" cannot be imported: line %3, \"%4\", is not "
+                                      "the header the format begins with."),
+                    QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 \"%2\" cannot be imported: line %3 is not the header "
+                                      "the format begins with."),
+                    QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 cannot be imported: line %2, \"%3\", is not the "
+                                      "header the format begins with."),
+                    QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 cannot be imported: line %2 is not the header the "
+                                      "format begins with.")};
+        return {QT_TRANSLATE_NOOP("PaletteTransfer",
+                                  "The %1 \"%2\" cannot be imported: at byte %3, \"%4\" is not the "
+                                  "header the format begins with."),
+                QT_TRANSLATE_NOOP("PaletteTransfer",
+                                  "The %1 \"%2\" cannot be imported: at byte %3 it lacks the "
+                                  "header the format begins with."),
+                QT_TRANSLATE_NOOP("PaletteTransfer",
+                                  "The %1 cannot be imported: at byte %2, \"%3\" is not the header "
+                                  "the format begins with."),
+                QT_TRANSLATE_NOOP("PaletteTransfer",
+                                  "The %1 cannot be imported: at byte %2 it lacks the header the "
+                                  "format begins with.")};
+    case ImportProblem::Truncated:
+        if (lines)
+            return {nullptr,
+                    QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 \"%2\" cannot be imported: it ends at line %3, "
+                                      "before all that its header announces."),
+                    nullptr,
+                    QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 cannot be imported: it ends at line %2, before all "
+                                      "that its header announces.")};
+        return {nullptr,
+                QT_TRANSLATE_NOOP("PaletteTransfer",
+                                  "The %1 \"%2\" cannot be imported: it ends at byte %3, before "
+                                  "all that its header announces."),
+                nullptr,
+                QT_TRANSLATE_NOOP("PaletteTransfer",
+                                  "The %1 cannot be imported: it ends at byte %2, before all that "
+                                  "its header announces.")};
+    case ImportProblem::ValueOutOfRange:
+        if (lines)
+            return {QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 \"%2\" cannot be imported: line %3, \"%4\", holds a "
+                                      "value outside what the format allows."),
+                    QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 \"%2\" cannot be imported: line %3 holds a value "
+                                      "outside what the format allows."),
+                    QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 cannot be imported: line %2, \"%3\", holds a value "
+                                      "outside what the format allows."),
+                    QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 cannot be imported: line %2 holds a value outside "
+                                      "what the format allows.")};
+        return {QT_TRANSLATE_NOOP("PaletteTransfer",
+                                  "The %1 \"%2\" cannot be imported: the value at byte %3, \"%4\", "
+                                  "is outside what the format allows."),
+                QT_TRANSLATE_NOOP("PaletteTransfer",
+                                  "The %1 \"%2\" cannot be imported: the value at byte %3 is "
+                                  "outside what the format allows."),
+                QT_TRANSLATE_NOOP("PaletteTransfer",
+                                  "The %1 cannot be imported: the value at byte %2, \"%3\", is "
+                                  "outside what the format allows."),
+                QT_TRANSLATE_NOOP("PaletteTransfer",
+                                  "The %1 cannot be imported: the value at byte %2 is outside "
+                                  "what the format allows.")};
+    case ImportProblem::UnsupportedColor:
+        if (lines)
+            return {QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 \"%2\" cannot be imported: line %3 holds a colour in "
+                                      "the colour model \"%4\", which Import does not read."),
+                    QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 \"%2\" cannot be imported: line %3 holds a colour in "
+                                      "a colour model that Import does not read."),
+                    QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 cannot be imported: line %2 holds a colour in the "
+                                      "colour model \"%3\", which Import does not read."),
+                    QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 cannot be imported: line %2 holds a colour in a "
+                                      "colour model that Import does not read.")};
+        return {QT_TRANSLATE_NOOP("PaletteTransfer",
+                                  "The %1 \"%2\" cannot be imported: the colour at byte %3 is in "
+                                  "the colour model \"%4\", which Import does not read."),
+                QT_TRANSLATE_NOOP("PaletteTransfer",
+                                  "The %1 \"%2\" cannot be imported: the colour at byte %3 is in a "
+                                  "colour model that Import does not read."),
+                QT_TRANSLATE_NOOP("PaletteTransfer",
+                                  "The %1 cannot be imported: the colour at byte %2 is in the "
+                                  "colour model \"%3\", which Import does not read."),
+                QT_TRANSLATE_NOOP("PaletteTransfer",
+                                  "The %1 cannot be imported: the colour at byte %2 is in a colour "
+                                  "model that Import does not read.")};
+    case ImportProblem::BadEntry:
+    default:
+        if (lines)
+            return {QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 \"%2\" cannot be imported: line %3, \"%4\", is not a "
+                                      "colour."),
+                    QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 \"%2\" cannot be imported: line %3 is not a colour."),
+                    QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 cannot be imported: line %2, \"%3\", is not a "
+                                      "colour."),
+                    QT_TRANSLATE_NOOP("PaletteTransfer",
+                                      "The %1 cannot be imported: line %2 is not a colour.")};
+        return {
+            QT_TRANSLATE_NOOP("PaletteTransfer",
+                              "The %1 \"%2\" cannot be imported: the entry at byte %3, \"%4\", "
+                              "cannot be read."),
+            QT_TRANSLATE_NOOP("PaletteTransfer",
+                              "The %1 \"%2\" cannot be imported: the entry at byte %3 cannot be "
+                              "read."),
+            QT_TRANSLATE_NOOP("PaletteTransfer",
+                              "The %1 cannot be imported: the entry at byte %2, \"%3\", cannot "
+                              "be read."),
+            QT_TRANSLATE_NOOP("PaletteTransfer",
+                              "The %1 cannot be imported: the entry at byte %2 cannot be "
+                              "read.")};
+    }
+}
+
+QString shownFileName(const QString &fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+
+QString tooLargeText(const QString &fileName)
+{
+    const QString limit = QLocale().formattedDataSize(qint64(MaxImportBytes));
+    if (fileName.isEmpty())
+        return translated("The palette cannot be imported: it is larger than %1.").arg(limit);
+    return translated("The file \"%1\" cannot be imported: it is larger than %2.")
+        .arg(shownFileName(fileName), limit);
+}
+
+QString failure(QString *whyNot, const QString &reason)
+{
+    if (whyNot)
+        *whyNot = reason;
+    return reason;
+}
+
+std::optional<ImportedPalette> imported(const ImportResult &result, const QString &fileName,
+                                        QString *whyNot)
+{
+    if (result)
+        return result.palette;
+    failure(whyNot, importErrorText(result.error, fileName));
+    return std::nullopt;
+}
+
+std::string extensionOf(const QString &fileName)
+{
+    return QFileInfo(fileName).suffix().toStdString();
+}
+
+// The first bytes of an open file, at most limit of them; nullopt on a failed read.
+std::optional<std::string> readAtMost(int fd, std::size_t limit)
+{
+    std::string bytes;
+    bytes.resize(limit);
+    std::size_t done = 0;
+    while (done < limit) {
+        const ssize_t count = ::read(fd, bytes.data() + done, limit - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            break;
+        done += std::size_t(count);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+// Opens a regular file for reading, following links, as Open does: a device is not even
+// opened, and a FIFO put in the file's place meanwhile cannot hang the open. -1 with the reason
+// in whyNot (a whole sentence) otherwise.
+int openRegularFile(const QString &fileName, struct stat *status, QString *whyNot)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    const auto refuse = [&](const QString &reason) {
+        failure(whyNot, translated("The file \"%1\" cannot be imported. %2")
+                            .arg(shownFileName(fileName), reason));
+        return -1;
+    };
+    const auto refuseErrno = [&](int error) {
+        failure(whyNot, translated("The file \"%1\" cannot be imported: %2.")
+                            .arg(shownFileName(fileName), qt_error_string(error)));
+        return -1;
+    };
+    if (::stat(path.constData(), status) != 0)
+        return refuseErrno(errno);
+    if (const QString reason = describeFileType(status->st_mode); !reason.isEmpty())
+        return refuse(reason);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return refuseErrno(errno);
+    auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, status) != 0)
+        return refuseErrno(errno);
+    if (const QString reason = describeFileType(status->st_mode); !reason.isEmpty())
+        return refuse(reason);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return refuseErrno(errno);
+    closeFd.dismiss();
+    return fd;
+}
+
+// The strip: 23 swatches in slot order, a gap between the backgrounds, the spectrum and the
+// traces.
+constexpr int SwatchWidth = 24;
+constexpr int SwatchHeight = 48;
+constexpr int GroupGap = 8;
+
+QImage swatchStrip(const Palette &palette)
+{
+    QImage image(SlotCount * SwatchWidth + 2 * GroupGap, SwatchHeight, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    int x = 0;
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        if (slot > 1 && groupOf(slot) != groupOf(slot - 1))
+            x += GroupGap;
+        const Rgb color = palette.SlotColor(slot);
+        const QRgb pixel = qRgb(color.red, color.green, color.blue);
+        for (int y = 0; y < SwatchHeight; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            std::fill(line + x, line + x + SwatchWidth, pixel);
+        }
+        x += SwatchWidth;
+    }
+    return image;
+}
+
+QByteArray pngBytes(const QImage &image, const QString &paletteName)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!paletteName.isEmpty())
+        writer.setText(QStringLiteral("Title"), paletteName);
+    if (!writer.write(image))
+        throw SaveError(translated("The swatch strip cannot be made: %1.")
+                            .arg(writer.errorString())
+                            .toStdString());
+    return bytes;
+}
+
+} // namespace
+
+QString paletteFormatText(PaletteFormat format)
+{
+    switch (format) {
+    case PaletteFormat::PaletteFile:
+        return translated("Prismoda palette file");
+    case PaletteFormat::Gimp:
+        return translated("GIMP palette");
+    case PaletteFormat::JascPal:
+        return translated("JASC palette");
+    case PaletteFormat::RiffPal:
+        return translated("RIFF palette");
+    case PaletteFormat::Act:
+        return translated("Adobe colour table");
+    case PaletteFormat::Aco:
+        return translated("Adobe colour swatches");
+    case PaletteFormat::Ase:
+        return translated("Adobe swatch exchange");
+    case PaletteFormat::ColorList:
+        break;
+    }
+    return translated("colour list");
+}
+
+QString importErrorText(const ImportError &error, const QString &fileName)
+{
+    const QString shownName = shownFileName(fileName);
+    const bool named = !fileName.isEmpty();
+    const QString format = paletteFormatText(error.format);
+    switch (error.problem) {
+    case ImportProblem::TooLarge:
+        return tooLargeText(fileName);
+    case ImportProblem::NotRecognised:
+        if (named)
+            return translated("The file \"%1\" cannot be imported: it is in none of the formats "
+                              "Import reads.")
+                .arg(shownName);
+        return translated("The palette cannot be imported: it is in none of the formats Import "
+                          "reads.");
+    case ImportProblem::NoColors:
+        if (named)
+            return translated("The %1 \"%2\" cannot be imported: it holds no colour.")
+                .arg(format, shownName);
+        return translated("The %1 cannot be imported: it holds no colour.").arg(format);
+    default:
+        break;
+    }
+    const PlacedSentences sentences = placedSentences(error.problem, isTextFormat(error.format));
+    const QString place = QLocale().toString(qulonglong(error.position));
+    const QString detail = quotedStart(QString::fromUtf8(error.detail));
+    const bool withDetail = !detail.isEmpty() && sentences.detail;
+    if (named && withDetail)
+        return translated(sentences.fileDetail).arg(format, shownName, place, detail);
+    if (named)
+        return translated(sentences.file).arg(format, shownName, place);
+    if (withDetail)
+        return translated(sentences.detail).arg(format, place, detail);
+    return translated(sentences.plain).arg(format, place);
+}
+
+std::optional<ImportedPalette> importPaletteFile(const QString &fileName, QString *whyNot)
+{
+    struct stat status;
+    const int fd = openRegularFile(fileName, &status, whyNot);
+    if (fd < 0)
+        return std::nullopt;
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    if (std::uintmax_t(status.st_size) > MaxImportBytes) {
+        failure(whyNot, tooLargeText(fileName));
+        return std::nullopt;
+    }
+    // The file may grow between fstat and read: read one byte more than the limit to see it.
+    const std::optional<std::string> bytes = readAtMost(fd, MaxImportBytes + 1);
+    if (!bytes) {
+        failure(whyNot, translated("The file \"%1\" cannot be imported: %2.")
+                            .arg(shownFileName(fileName), qt_error_string(errno)));
+        return std::nullopt;
+    }
+    if (bytes->size() > MaxImportBytes) {
+        failure(whyNot, tooLargeText(fileName));
+        return std::nullopt;
+    }
+    return imported(importPalette(*bytes, extensionOf(fileName)), fileName, whyNot);
+}
+
+std::optional<ImportedPalette> importPaletteDevice(QIODevice &device, const QString &sourceName,
+                                                   QString *whyNot)
+{
+    constexpr qint64 Limit = qint64(MaxImportBytes) + 1;
+    std::string bytes(std::size_t(Limit), '\0');
+    qint64 done = 0;
+    while (done < Limit) {
+        const qint64 count = device.read(bytes.data() + done, Limit - done);
+        if (count < 0) {
+            const QString reason = device.errorString();
+            if (sourceName.isEmpty())
+                failure(whyNot, translated("The palette cannot be read: %1.").arg(reason));
+            else
+                failure(whyNot, translated("The file \"%1\" cannot be imported: %2.")
+                                    .arg(shownFileName(sourceName), reason));
+            return std::nullopt;
+        }
+        // A file gives 0 at its end; a pipe or a socket may give 0 before more comes.
+        if (count == 0 && !device.waitForReadyRead(-1))
+            break;
+        done += count;
+    }
+    bytes.resize(std::size_t(done));
+    if (bytes.size() > MaxImportBytes) {
+        failure(whyNot, tooLargeText(sourceName));
+        return std::nullopt;
+    }
+    return imported(importPalette(bytes, extensionOf(sourceName)), sourceName, whyNot);
+}
+
+std::optional<ImportedPalette> importPaletteText(const QString &text, QString *whyNot)
+{
+    const QByteArray utf8 = text.toUtf8();
+    if (std::size_t(utf8.size()) > MaxImportBytes) {
+        failure(whyNot, tooLargeText({}));
+        return std::nullopt;
+    }
+    const std::string_view bytes(utf8.constData(), std::size_t(utf8.size()));
+    // Detection settles the text formats; text that looks like a binary header, or like
+    // nothing, is read as a colour list, whose refusal names the line that is no colour.
+    const std::optional<PaletteFormat> format = detectPaletteFormat(bytes);
+    if (format && isTextFormat(*format))
+        return imported(importPalette(bytes), {}, whyNot);
+    return imported(readColorList(bytes), {}, whyNot);
+}
+
+bool isImportedWhenDropped(const QString &fileName)
+{
+    struct stat status;
+    const int fd = openRegularFile(fileName, &status, nullptr);
+    if (fd < 0)
+        return false;
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    // A file too large to import opens as the program's own file does.
+    if (std::uintmax_t(status.st_size) > MaxImportBytes)
+        return false;
+    const std::optional<std::string> bytes = readAtMost(fd, MaxImportBytes);
+    if (!bytes)
+        return false;
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    const std::optional<PaletteFormat> format =
+        detectPaletteFormat(*bytes, extension.toStdString());
+    if (!format)
+        return false;
+    switch (*format) {
+    case PaletteFormat::Gimp:
+    case PaletteFormat::JascPal:
+    case PaletteFormat::RiffPal:
+    case PaletteFormat::Aco:
+    case PaletteFormat::Ase:
+        return true;
+    case PaletteFormat::Act:
+        return extension == QLatin1String("act");
+    case PaletteFormat::ColorList:
+        return extension == QLatin1String("css") || extension == QLatin1String("hex");
+    case PaletteFormat::PaletteFile:
+        break;
+    }
+    return false;
+}
+
+QString unmappableCountText(qsizetype count)
+{
+    const QLocale locale;
+    if (count <= 0)
+        return translated("The palette holds no colour; at least %1 are needed to fill the "
+                          "slots.")
+            .arg(locale.toString(qulonglong(MinMappedColors)));
+    if (count == 1)
+        return translated("The palette holds only one colour; at least %1 are needed to fill "
+                          "the slots.")
+            .arg(locale.toString(qulonglong(MinMappedColors)));
+    if (std::size_t(count) > MaxMappedColors)
+        return QCoreApplication::translate(
+                   "PaletteTransfer",
+                   "The palette holds %Ln colours; at most %1 can be placed on the slots.", nullptr,
+                   int(qMin(count, qsizetype(INT_MAX))))
+            .arg(locale.toString(qulonglong(MaxMappedColors)));
+    return {};
+}
+
+QByteArray exportPaletteBytes(const Palette &palette, ExportFormat format,
+                              const QString &paletteName)
+{
+    const auto fromStd = [](const std::string &text) { return QByteArray::fromStdString(text); };
+    switch (format) {
+    case ExportFormat::PaletteFile:
+        return fromStd(formatPaletteFile(palette));
+    case ExportFormat::Gimp: {
+        std::array<std::string, SlotCount> names;
+        for (int slot = 1; slot <= SlotCount; ++slot)
+            names[std::size_t(slot - 1)] = slotName(slot).toStdString();
+        return fromStd(formatGimpPalette(palette.colors(), paletteName.toStdString(), names));
+    }
+    case ExportFormat::Css:
+        return fromStd(formatCssPalette(palette.colors()));
+    case ExportFormat::HexList:
+        return fromStd(formatHexList(palette.colors()));
+    case ExportFormat::Png:
+        break;
+    }
+    return pngBytes(swatchStrip(palette), paletteName);
+}
+
+void exportPaletteFile(const QString &fileName, const Palette &palette, ExportFormat format)
+{
+    const QByteArray bytes =
+        exportPaletteBytes(palette, format, QFileInfo(fileName).completeBaseName());
+    replaceFileSafely(fileName, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
