@@ -186,14 +186,23 @@ QString spreadText(int count)
 
 QString inOrderText(int count)
 {
-    if (count > SlotCount)
+    const QLocale locale;
+    if (count > SlotCount + 1)
         return ImportMappingDialog::tr("Colour 1 to slot 1, colour 2 to slot 2 and so on, as "
-                                       "key slots. Colours left out after the 23rd: %Ln.",
-                                       nullptr, count - SlotCount);
-    if (count < SlotCount)
+                                       "key slots; colours %1 to %2 are left out.")
+            .arg(locale.toString(SlotCount + 1), locale.toString(count));
+    if (count == SlotCount + 1)
         return ImportMappingDialog::tr("Colour 1 to slot 1, colour 2 to slot 2 and so on, as "
-                                       "key slots. Slots after the last colour, which stay: %Ln.",
-                                       nullptr, SlotCount - count);
+                                       "key slots; colour %1 is left out.")
+            .arg(locale.toString(count));
+    if (count < SlotCount - 1)
+        return ImportMappingDialog::tr("Colour 1 to slot 1, colour 2 to slot 2 and so on, as "
+                                       "key slots; slots %1 to %2 stay as they are.")
+            .arg(locale.toString(count + 1), locale.toString(SlotCount));
+    if (count == SlotCount - 1)
+        return ImportMappingDialog::tr("Colour 1 to slot 1, colour 2 to slot 2 and so on, as "
+                                       "key slots; slot %1 stays as it is.")
+            .arg(locale.toString(SlotCount));
     return ImportMappingDialog::tr(
         "Colour 1 to slot 1, colour 2 to slot 2 and so on, as key slots.");
 }

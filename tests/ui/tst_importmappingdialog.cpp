@@ -315,7 +315,7 @@ private slots:
         // Each choice explains itself; the in-order one says how many slots keep theirs.
         QVERIFY(accessibleOf(dialog.findChild<QWidget *>("InOrderChoice"))
                     ->text(QAccessible::Description)
-                    .contains("Slots after the last colour, which stay: 20."));
+                    .contains("slots 4 to 23 stay as they are."));
         QAccessibleInterface *spread = accessibleOf(dialog.findChild<QWidget *>("SpreadChoice"));
         QVERIFY(spread->text(QAccessible::Description).contains("slots 3 to 18"));
         QVERIFY(spread->state().checked);
@@ -343,13 +343,13 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("inOrder");
         QTest::addColumn<QString>("spread");
-        QTest::newRow("16") << 16 << "Slots after the last colour, which stay: 7."
+        QTest::newRow("16") << 16 << "slots 17 to 23 stay as they are."
                             << "Key colours spread evenly over slots 3 to 18";
-        QTest::newRow("22") << 22 << "Slots after the last colour, which stay: 1."
+        QTest::newRow("22") << 22 << "slot 23 stays as it is."
                             << "16 of the 22 colours, chosen evenly";
-        QTest::newRow("24") << 24 << "Colours left out after the 23rd: 1."
+        QTest::newRow("24") << 24 << "colour 24 is left out."
                             << "16 of the 24 colours, chosen evenly";
-        QTest::newRow("256") << 256 << "Colours left out after the 23rd: 233."
+        QTest::newRow("256") << 256 << "colours 24 to 256 are left out."
                              << "16 of the 256 colours, chosen evenly";
     }
 
