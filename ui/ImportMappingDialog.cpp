@@ -80,8 +80,8 @@ QPixmap slotsPicture(const PaletteSlots &colorSlots, const QWidget &on)
     const QString backgrounds = ImportMappingDialog::tr("Backgrounds");
     const int cellWidth = Cell + NumberGap + metrics.horizontalAdvance(QLocale().toString(23));
     const int firstWidth = std::max(metrics.horizontalAdvance(spectrum), cellWidth);
-    const int secondWidth = std::max({metrics.horizontalAdvance(traces),
-                                      metrics.horizontalAdvance(backgrounds), cellWidth});
+    const int secondWidth = std::max(
+        {metrics.horizontalAdvance(traces), metrics.horizontalAdvance(backgrounds), cellWidth});
     const int spectrumSlots = LastSpectrumSlot - FirstSpectrumSlot + 1;
     const QSize size(firstWidth + ColumnGap + secondWidth, line + spectrumSlots * step);
 
@@ -149,8 +149,8 @@ QString headline(const ImportedPalette &palette, const QString &source)
 {
     const QString format = paletteFormatText(palette.format);
     const int count = int(palette.colors.size());
-    const QString name = quotedStart(QString::fromUtf8(palette.name.data(),
-                                                       qsizetype(palette.name.size())));
+    const QString name =
+        quotedStart(QString::fromUtf8(palette.name.data(), qsizetype(palette.name.size())));
     if (source.isEmpty()) {
         if (name.isEmpty())
             return ImportMappingDialog::tr("The clipboard holds a %1 of %Ln colours.", nullptr,
@@ -244,8 +244,8 @@ ImportMappingDialog::ImportMappingDialog(const ImportedPalette &palette, const Q
     m_sourceStrip->setObjectName(QStringLiteral("ImportedColors"));
     m_sourceStrip->setAccessibleName(tr("Imported colours"));
     m_sourceStrip->setAccessibleDescription(colorsDescription(m_colors));
-    m_sourceStrip->setToolTip(tr("The %Ln imported colours in the order they came.", nullptr,
-                                 count));
+    m_sourceStrip->setToolTip(
+        tr("The %Ln imported colours in the order they came.", nullptr, count));
 
     auto *choiceBox = new QGroupBox(tr("Place the colours"), this);
     choiceBox->setObjectName(QStringLiteral("MapChoices"));
@@ -274,8 +274,7 @@ ImportMappingDialog::ImportMappingDialog(const ImportedPalette &palette, const Q
               tr("First colour as &background, the rest along the spectrum"),
               tr("Colour 1 becomes background 1 (slot 1), the others are spread over slots 3 "
                  "to 18; background 2 and the traces stay."));
-    addChoice(MapChoice::InOrder, "InOrderChoice", tr("In &order from slot 1"),
-              inOrderText(count));
+    addChoice(MapChoice::InOrder, "InOrderChoice", tr("In &order from slot 1"), inOrderText(count));
     m_choices->button(int(MapChoice::Spread))->setChecked(true);
 
     m_reverse = new QCheckBox(tr("&Reverse the order"), this);

@@ -114,8 +114,7 @@ std::optional<ExportFormat> exportFormatOfFilter(const QString &nameFilter)
 
 TransferDialogs::TransferDialogs(QWidget *parent, std::function<QString()> openFolder)
     : m_parent(parent), m_openFolder(std::move(openFolder))
-{
-}
+{}
 
 QString TransferDialogs::startFolder() const
 {
@@ -157,9 +156,8 @@ void TransferDialogs::rememberFolderOf(const QString &fileName)
 }
 
 std::optional<PaletteSlots> chooseImportedSlots(QWidget *parent, const ImportedPalette &palette,
-                                                const QString &source,
-                                                const PaletteSlots &current, FillKind fill,
-                                                QString *refusal)
+                                                const QString &source, const PaletteSlots &current,
+                                                FillKind fill, QString *refusal)
 {
     const auto count = qsizetype(palette.colors.size());
     if (const QString why = unmappableCountText(count); !why.isEmpty()) {

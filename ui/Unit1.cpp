@@ -632,11 +632,10 @@ bool TAnalyzer::importFile(const QString &fileName, Unsaved unsaved, QString *wh
     const std::optional<ImportedPalette> imported = importPaletteFile(fileName, whyNot);
     if (!imported)
         return false;
-    const QString question =
-        unsaved == Unsaved::Ask
-            ? tr("Save the changes to the palette before importing \"%1\"?")
-                  .arg(QDir::toNativeSeparators(fileName))
-            : QString();
+    const QString question = unsaved == Unsaved::Ask
+                                 ? tr("Save the changes to the palette before importing \"%1\"?")
+                                       .arg(QDir::toNativeSeparators(fileName))
+                                 : QString();
     if (!loadImported(*imported, fileName, question,
                       tr("Import %1").arg(QFileInfo(fileName).fileName()), whyNot))
         return false;
@@ -653,8 +652,8 @@ bool TAnalyzer::loadImported(const ImportedPalette &imported, const QString &sou
         const QScopedValueRollback asking(m_asking, true);
         m_drop->setAccepting(false);
         const auto done = qScopeGuard([this] { m_drop->setAccepting(true); });
-        colorSlots = chooseImportedSlots(this, imported, source, slotsOf(m_palette), chosenFill(),
-                                    refusal);
+        colorSlots =
+            chooseImportedSlots(this, imported, source, slotsOf(m_palette), chosenFill(), refusal);
     }
     if (!colorSlots || (!question.isEmpty() && isWindowModified() && !mayLoseChanges(question)))
         return false;

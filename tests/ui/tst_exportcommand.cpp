@@ -132,19 +132,18 @@ private slots:
 
         QString suffix;
         QStringList filters;
-        DialogScript::runExactly([&] { pressKey(w(), Qt::Key_E, Qt::ControlModifier); },
-                                 {[&](QWidget *modal) {
-                                     auto *dialog = qobject_cast<QFileDialog *>(modal);
-                                     QVERIFY(dialog);
-                                     QCOMPARE(dialog->objectName(), QString("ExportDialog"));
-                                     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-                                     QVERIFY(!dialog->testOption(
-                                         QFileDialog::DontConfirmOverwrite));
-                                     filters = dialog->nameFilters();
-                                     chooseFilter(dialog, filter);
-                                     suffix = dialog->defaultSuffix();
-                                     DialogScript::choose(dialog, folder + '/' + typed);
-                                 }});
+        DialogScript::runExactly(
+            [&] { pressKey(w(), Qt::Key_E, Qt::ControlModifier); }, {[&](QWidget *modal) {
+                auto *dialog = qobject_cast<QFileDialog *>(modal);
+                QVERIFY(dialog);
+                QCOMPARE(dialog->objectName(), QString("ExportDialog"));
+                QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+                QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+                filters = dialog->nameFilters();
+                chooseFilter(dialog, filter);
+                suffix = dialog->defaultSuffix();
+                DialogScript::choose(dialog, folder + '/' + typed);
+            }});
 
         QCOMPARE(filters, QStringList({"GIMP palette (*.gpl)", "CSS custom properties (*.css)",
                                        "Hex list (*.hex)", "PNG swatch strip (*.png)"}));
@@ -226,8 +225,7 @@ private slots:
                 shown = box->text();
                 DialogScript::accept(box);
             });
-            DialogScript::runExactly([&] { pressKey(w(), Qt::Key_E, Qt::ControlModifier); },
-                                     plan);
+            DialogScript::runExactly([&] { pressKey(w(), Qt::Key_E, Qt::ControlModifier); }, plan);
             QVERIFY2(shown.contains(fileName), qPrintable(shown));
         }
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList("old.css"));

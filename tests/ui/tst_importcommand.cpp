@@ -271,8 +271,8 @@ private slots:
         const bool modifiedBefore = w()->isWindowModified();
 
         // The plan: the file dialog, the refusal or the mapping dialog, and the question.
-        const bool asks = unsaved && way != Way::Paste && count > 0 &&
-                          mapping != Mapping::Cancelled;
+        const bool asks =
+            unsaved && way != Way::Paste && count > 0 && mapping != Mapping::Cancelled;
         std::vector<DialogScript::Step> plan;
         if (way == Way::Menu || way == Way::CtrlI)
             plan.push_back([&](QWidget *modal) {
@@ -284,8 +284,8 @@ private slots:
             plan.push_back([&](QWidget *modal) {
                 auto *box = qobject_cast<QMessageBox *>(modal);
                 QVERIFY(box);
-                QCOMPARE(box->objectName(), QString(way == Way::Paste ? "PastePaletteRefused"
-                                                                       : "ImportRefused"));
+                QCOMPARE(box->objectName(),
+                         QString(way == Way::Paste ? "PastePaletteRefused" : "ImportRefused"));
                 refusal = box->text();
                 DialogScript::accept(box);
             });
@@ -342,8 +342,8 @@ private slots:
             return;
         const QByteArray errors = standardError.text();
 
-        const bool loaded = count > 0 && mapping != Mapping::Cancelled &&
-                            !(asks && answer == QMessageBox::Cancel);
+        const bool loaded =
+            count > 0 && mapping != Mapping::Cancelled && !(asks && answer == QMessageBox::Cancel);
         if (way == Way::AtStart) {
             QCOMPARE(loadedAtStart, loaded);
             QCOMPARE(errors.isEmpty(), count > 0);

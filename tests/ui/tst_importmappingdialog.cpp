@@ -359,8 +359,7 @@ private slots:
         QFETCH(QString, inOrder);
         QFETCH(QString, spread);
         ImportMappingDialog dialog(imported(count), "many.gpl", currentSlots(), FillKind::Bytes);
-        const QString inOrderText =
-            dialog.findChild<QLabel *>("InOrderChoiceExplanation")->text();
+        const QString inOrderText = dialog.findChild<QLabel *>("InOrderChoiceExplanation")->text();
         QVERIFY2(inOrderText.contains(inOrder), qPrintable(inOrderText));
         const QString spreadText = dialog.findChild<QLabel *>("SpreadChoiceExplanation")->text();
         QVERIFY2(spreadText.contains(spread), qPrintable(spreadText));
@@ -373,16 +372,20 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("said");
-        QTest::newRow("file, named") << "/home/someone/palettes/warm.gpl"
-                                     << "Warm <b>sunset</b>"
-                                     << "The GIMP palette \"warm.gpl\", named \"Warm <b>sunset</b>\", "
-                                        "holds %1 colours.";
-        QTest::newRow("file, no name") << "/tmp/warm.gpl" << ""
+        QTest::newRow("file, named")
+            << "/home/someone/palettes/warm.gpl"
+            << "Warm <b>sunset</b>"
+            << "The GIMP palette \"warm.gpl\", named \"Warm <b>sunset</b>\", "
+               "holds %1 colours.";
+        QTest::newRow("file, no name") << "/tmp/warm.gpl"
+                                       << ""
                                        << "The GIMP palette \"warm.gpl\" holds %1 colours.";
-        QTest::newRow("clipboard, no name") << "" << ""
+        QTest::newRow("clipboard, no name") << ""
+                                            << ""
                                             << "The clipboard holds a GIMP palette of %1 colours.";
         QTest::newRow("clipboard, a name with a line break")
-            << "" << "two\nlines"
+            << ""
+            << "two\nlines"
             << QString::fromUtf8("The clipboard holds a GIMP palette of %1 colours, named "
                                  "\"two\u240Alines\".");
     }
