@@ -73,6 +73,8 @@ struct StartRequest
 {
     // The palette file to open, empty when none was given.
     QString fileName;
+    // The palette of another program to import, empty when none was given.
+    QString importName;
     std::optional<ExportRequest> exportRequest;
 };
 
@@ -181,6 +183,12 @@ StartRequest parseCommandLine(const QCoreApplication &application)
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A palette file (prismoda.txt) to open."),
                                  QStringLiteral("[file]"));
+    const QCommandLineOption import(
+        QStringLiteral("import"),
+        startText("Opens the window with the palette of another program imported: a GIMP, "
+                  "JASC, RIFF or Adobe palette, or a list of colours."),
+        QStringLiteral("file"));
+    parser.addOption(import);
     parser.process(application);
 
     StartRequest request;
@@ -202,7 +210,10 @@ StartRequest parseCommandLine(const QCoreApplication &application)
         std::fputs("prismoda: give at most one palette file.\n", stderr);
         std::exit(EXIT_FAILURE);
     }
+    if (parser.isSet(import) && !files.isEmpty())
+        refuseCommandLine(startText("Give either a palette file to open or one to import."));
     request.fileName = files.value(0);
+    request.importName = parser.value(import);
     return request;
 }
 
@@ -323,12 +334,14 @@ int runPrismoda(int &argc, char **argv)
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(PRISMODA_APP_ID));
     installWidgetAccessibility();
-    const QString fileName = parseCommandLine(application).fileName;
+    const StartRequest request = parseCommandLine(application);
 
     TAnalyzer analyzer;
     setWindowIconAfterFirstPaint(analyzer);
     analyzer.show();
-    if (!fileName.isEmpty())
-        analyzer.openFileAtStart(fileName);
+    if (!request.fileName.isEmpty())
+        analyzer.openFileAtStart(request.fileName);
+    else if (!request.importName.isEmpty())
+        analyzer.importFileAtStart(request.importName);
     return application.exec();
 }

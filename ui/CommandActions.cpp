@@ -93,6 +93,23 @@ CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack)
         addAction(window, QCoreApplication::translate("CommandActions", "Starting palettes..."),
                   "StartingPalettesAction", {ctrl(Qt::Key_N)});
     actions.save = addAction(window, QStringLiteral("Save..."), "SaveAction", {ctrl(Qt::Key_S)});
+    actions.importPalette =
+        addAction(window, QCoreApplication::translate("CommandActions", "Import..."),
+                  "ImportAction", {ctrl(Qt::Key_I)});
+    const QString importHelp = QCoreApplication::translate(
+        "CommandActions", "Loads a palette from another program: a GIMP, JASC, RIFF or Adobe "
+                          "palette, or a list of colours such as CSS.");
+    actions.importPalette->setToolTip(importHelp);
+    actions.importPalette->setStatusTip(importHelp);
+    actions.exportPalette =
+        addAction(window, QCoreApplication::translate("CommandActions", "Export..."),
+                  "ExportAction", {ctrl(Qt::Key_E)});
+    const QString exportHelp = QCoreApplication::translate(
+        "CommandActions", "Writes the palette for another program: a GIMP palette, CSS custom "
+                          "properties, a list of hex colours or a strip of swatches as a PNG "
+                          "image.");
+    actions.exportPalette->setToolTip(exportHelp);
+    actions.exportPalette->setStatusTip(exportHelp);
     actions.preview =
         addAction(window, QStringLiteral("Preview"), "PreviewAction", {ctrl(Qt::Key_P)});
     for (const prismoda::Vision vision : prismoda::AllVisions) {
@@ -136,7 +153,7 @@ void execCommandMenu(const CommandActions &actions, QWidget *parent, QPoint glob
     menu.addActions({actions.findGradients, actions.findGradientsAfterOpen});
     menu.addAction(actions.perceptualFill);
     menu.addSeparator();
-    menu.addActions({actions.open, actions.save});
+    menu.addActions({actions.open, actions.save, actions.importPalette, actions.exportPalette});
     menu.addAction(actions.startingPalettes);
     menu.addSeparator();
     menu.addAction(actions.preview);

@@ -28,6 +28,9 @@ struct CommandActions
     // Opens the list of built-in palettes to start from.
     QAction *startingPalettes = nullptr;
     QAction *save = nullptr;
+    // Import reads a palette in another program's format; Export writes one.
+    QAction *importPalette = nullptr;
+    QAction *exportPalette = nullptr;
     QAction *preview = nullptr;
     // Checkable, one for each colour-vision deficiency in the order of prismoda::AllVisions, the
     // vision as data: the visions a suggested colour also stands out for.

@@ -2,6 +2,7 @@
 
 #include "ApplicationTitle.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 
@@ -42,4 +43,11 @@ void reportCannotOpen(QWidget *parent, const QString &fileName, const QString &r
                  qPrintable(reason));
     showNotice(parent, QStringLiteral("OpenRefused"), QStringLiteral("Open"),
                QStringLiteral("Cannot open the palette file \"%1\".\n%2").arg(shownName, reason));
+}
+
+void reportCannotImport(QWidget *parent, const QString &reason)
+{
+    std::fprintf(stderr, "prismoda: %s\n", qPrintable(reason));
+    showNotice(parent, QStringLiteral("ImportRefused"),
+               QCoreApplication::translate("ErrorReport", "Import"), reason);
 }

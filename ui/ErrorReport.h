@@ -15,3 +15,7 @@ void showNotice(QWidget *parent, const QString &name, const QString &title, cons
 
 // Says on stderr and in a message box that a palette file given to open cannot be opened.
 void reportCannotOpen(QWidget *parent, const QString &fileName, const QString &reason);
+
+// Says on stderr and in a message box that a palette file given to import cannot be imported;
+// the reason names the file.
+void reportCannotImport(QWidget *parent, const QString &reason);

@@ -256,6 +256,26 @@ QString paletteRefusal(const QString &text)
 
 } // namespace
 
+QString pastedPaletteText(const QMimeData *mime, bool *tooLong)
+{
+    return pastedText(mime, tooLong);
+}
+
+bool startsAsPaletteFile(const QString &text)
+{
+    int number = 0;
+    bool paletteLine = false;
+    forEachLine(text, [&](QStringView line) {
+        if (++number > SlotCount)
+            return false;
+        if (isBlank(line))
+            return true;
+        paletteLine = isPaletteLine(line);
+        return false;
+    });
+    return paletteLine;
+}
+
 std::optional<PaletteColors> paletteFromText(const QString &text, QString *refusal)
 {
     int number = 0;

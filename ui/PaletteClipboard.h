@@ -46,6 +46,12 @@ std::unique_ptr<QMimeData> paletteMimeData(const prismoda::Palette &palette);
 // MaxPastedTextBytes gives nullopt and sets tooLong when given.
 std::optional<prismoda::PaletteColors>
 paletteFromMimeData(const QMimeData *mime, bool *tooLong = nullptr, QString *refusal = nullptr);
+// The clipboard text that Paste palette reads, fetched once; empty without text, and when it is
+// over MaxPastedTextBytes, which sets tooLong when given.
+QString pastedPaletteText(const QMimeData *mime, bool *tooLong = nullptr);
+// Whether the text is meant as a palette file: its first line that is not empty (or only spaces
+// and tabs), among the first 23, is a palette line.
+bool startsAsPaletteFile(const QString &text);
 std::optional<prismoda::PaletteColors> paletteFromText(const QString &text,
                                                        QString *refusal = nullptr);
 QString withCrLfLineEnds(const QString &text);

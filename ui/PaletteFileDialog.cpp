@@ -28,10 +28,15 @@ public:
 
 } // namespace
 
+QFileDialog *newFileDialog(QWidget *parent)
+{
+    return new PaletteFileDialog(parent);
+}
+
 QFileDialog *makePaletteFileDialog(QWidget *parent, QFileDialog::AcceptMode mode)
 {
     const bool open = mode == QFileDialog::AcceptOpen;
-    auto *dialog = new PaletteFileDialog(parent);
+    QFileDialog *dialog = newFileDialog(parent);
     dialog->setObjectName(open ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
     dialog->setWindowTitle(open ? QStringLiteral("Open") : QStringLiteral("Save"));
     dialog->setAcceptMode(mode);

@@ -2,6 +2,9 @@
 
 #include <QFileDialog>
 
+// A file dialog whose file name completion list closes with it.
+QFileDialog *newFileDialog(QWidget *parent);
+
 // A file dialog for palette files: titled "Open" or "Save", listing only files named
 // prismoda.txt, named OpenDialog or SaveDialog.
 QFileDialog *makePaletteFileDialog(QWidget *parent, QFileDialog::AcceptMode mode);

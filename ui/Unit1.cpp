@@ -12,6 +12,7 @@
 #include "PaletteClipboard.h"
 #include "PaletteFileDialog.h"
 #include "PaletteFileIo.h"
+#include "PaletteTransfer.h"
 #include "PreviewWindow.h"
 #include "QSettingsStore.h"
 #include "SettingsFailure.h"
@@ -22,6 +23,7 @@
 #include "SlotName.h"
 #include "StartingPaletteDialog.h"
 #include "SuggestColor.h"
+#include "TransferDialogs.h"
 #include "ValueEntry.h"
 #include "WindowFonts.h"
 #include "WindowPlacement.h"
@@ -54,13 +56,22 @@ bool contains(const std::vector<Vision> &visions, Vision vision)
     return std::find(visions.begin(), visions.end(), vision) != visions.end();
 }
 
+PaletteSlots slotsOf(const Palette &palette)
+{
+    PaletteSlots colorSlots;
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        colorSlots[std::size_t(slot - 1)] = {palette.SlotColor(slot), palette.MarkerOf(slot)};
+    return colorSlots;
+}
+
 } // namespace
 
 TAnalyzer::TAnalyzer(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TAnalyzer>()), m_settings(std::make_unique<QSettingsStore>()),
-      m_folder(*m_settings), m_settingsReport(std::make_unique<SettingsReport>(this))
+      m_folder(*m_settings), m_settingsReport(std::make_unique<SettingsReport>(this)),
+      m_transfer(std::make_unique<TransferDialogs>(this, [this] { return initialFolder(); }))
 {
     ui->setupUi(this);
     setFont(windowFont());
@@ -130,7 +141,12 @@ void TAnalyzer::connectControls()
     connect(
         m_drop, &FileDropTarget::fileDropped, this,
         [this](const QString &fileName) {
-            runCommand(this, [this, fileName] { openChosenFile(fileName); });
+            runCommand(this, [this, fileName] {
+                if (isImportedWhenDropped(fileName))
+                    importChosenFile(fileName);
+                else
+                    openChosenFile(fileName);
+            });
         },
         Qt::QueuedConnection);
 }
@@ -145,6 +161,8 @@ void TAnalyzer::connectCommands()
     runOn(m_actions.preview, &QAction::triggered, [this] { showPreview(); });
     runOn(m_actions.findGradients, &QAction::triggered, [this] { findGradients(); });
     runOn(m_actions.startingPalettes, &QAction::triggered, [this] { chooseStartingPalette(); });
+    runOn(m_actions.importPalette, &QAction::triggered, [this] { importPalette(); });
+    runOn(m_actions.exportPalette, &QAction::triggered, [this] { exportPalette(); });
     connect(m_actions.findGradientsAfterOpen, &QAction::triggered, this,
             [this](bool on) { runCommand(this, [this, on] { setFindGradientsAfterOpen(on); }); });
     for (QAction *action : m_actions.suggestFor) {
@@ -579,6 +597,86 @@ bool TAnalyzer::openFileAtStart(const QString &givenName)
     return loaded;
 }
 
+bool TAnalyzer::importFileAtStart(const QString &givenName)
+{
+    const QString fileName = QDir::cleanPath(QFileInfo(givenName).absoluteFilePath());
+    QString reason;
+    bool loaded = false;
+    // Nothing is unsaved yet at start.
+    runCommand(this, [&] { loaded = importFile(fileName, Unsaved::Replace, &reason); });
+    if (!reason.isEmpty())
+        reportCannotImport(this, reason);
+    return loaded;
+}
+
+void TAnalyzer::importPalette()
+{
+    if (m_reading || m_asking)
+        return;
+    const QString fileName = m_transfer->chooseImportFile();
+    if (!fileName.isEmpty())
+        importChosenFile(fileName);
+}
+
+void TAnalyzer::importChosenFile(const QString &fileName)
+{
+    QString reason;
+    if (!importFile(fileName, Unsaved::Ask, &reason) && !reason.isEmpty())
+        showNotice(this, QStringLiteral("ImportRefused"), tr("Import"), reason);
+}
+
+bool TAnalyzer::importFile(const QString &fileName, Unsaved unsaved, QString *whyNot)
+{
+    if (m_reading || m_asking)
+        return false;
+    const std::optional<ImportedPalette> imported = importPaletteFile(fileName, whyNot);
+    if (!imported)
+        return false;
+    const QString question = unsaved == Unsaved::Ask
+                                 ? tr("Save the changes to the palette before importing \"%1\"?")
+                                       .arg(QDir::toNativeSeparators(fileName))
+                                 : QString();
+    if (!loadImported(*imported, fileName, question,
+                      tr("Import %1").arg(QFileInfo(fileName).fileName()), whyNot))
+        return false;
+    m_transfer->rememberFolderOf(fileName);
+    return true;
+}
+
+bool TAnalyzer::loadImported(const ImportedPalette &imported, const QString &source,
+                             const QString &question, const QString &undoText, QString *refusal)
+{
+    std::optional<PaletteSlots> colorSlots;
+    {
+        // No other file may be opened while the colours are being placed.
+        const QScopedValueRollback asking(m_asking, true);
+        m_drop->setAccepting(false);
+        const auto done = qScopeGuard([this] { m_drop->setAccepting(true); });
+        colorSlots =
+            chooseImportedSlots(this, imported, source, slotsOf(m_palette), chosenFill(), refusal);
+    }
+    if (!colorSlots || (!question.isEmpty() && isWindowModified() && !mayLoseChanges(question)))
+        return false;
+    const PaletteState before = currentState();
+    m_palette.LoadSlots(*colorSlots);
+    showSlots();
+    ui->PutButton->setEnabled(m_palette.CanPut());
+    record(undoText, before);
+    return true;
+}
+
+void TAnalyzer::exportPalette()
+{
+    if (m_reading || m_asking)
+        return;
+    const std::optional<ExportTarget> target = m_transfer->chooseExportFile();
+    if (!target)
+        return;
+    // A failure is reported as Save reports one, and changes nothing.
+    exportPaletteFile(target->fileName, m_palette, target->format);
+    m_transfer->rememberFolderOf(target->fileName);
+}
+
 void TAnalyzer::setMixer(const QColor &color)
 {
     ui->Red->setValue(color.red());
@@ -779,22 +877,33 @@ void TAnalyzer::copyPalette()
 void TAnalyzer::pastePalette()
 {
     bool tooLong = false;
-    QString refusal;
-    const auto colors =
-        paletteFromMimeData(QGuiApplication::clipboard()->mimeData(), &tooLong, &refusal);
+    const QString text = pastedPaletteText(QGuiApplication::clipboard()->mimeData(), &tooLong);
     if (tooLong) {
         showNotice(this, QStringLiteral("PasteTooLarge"), QStringLiteral("Paste palette"),
                    QStringLiteral("The clipboard text is too long for a palette (over 1 MiB)."));
         return;
     }
-    if (!colors) {
-        showNotice(this, QStringLiteral("PastePaletteRefused"), QStringLiteral("Paste palette"),
-                   refusal);
+    QString refusal;
+    if (const auto colors = paletteFromText(text, &refusal)) {
+        const PaletteState before = currentState();
+        loadPalette(*colors);
+        record(QStringLiteral("Paste palette"), before);
         return;
     }
-    const PaletteState before = currentState();
-    loadPalette(*colors);
-    record(QStringLiteral("Paste palette"), before);
+    // Another program's palette or a list of colours; text meant as a palette file keeps the
+    // refusal that says which of its lines is wrong.
+    if (!text.trimmed().isEmpty() && !startsAsPaletteFile(text)) {
+        refusal.clear();
+        const std::optional<ImportedPalette> imported = importPaletteText(text, &refusal);
+        if (imported && loadImported(*imported, QString(), QString(),
+                                     QStringLiteral("Paste palette"), &refusal))
+            return;
+        // The mapping was cancelled.
+        if (refusal.isEmpty())
+            return;
+    }
+    showNotice(this, QStringLiteral("PastePaletteRefused"), QStringLiteral("Paste palette"),
+               refusal);
 }
 
 void TAnalyzer::chooseColor()

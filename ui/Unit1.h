@@ -24,9 +24,11 @@ class PreviewWindow;
 class QFileDialog;
 class QUndoStack;
 class SettingsReport;
+class TransferDialogs;
 
 namespace prismoda {
 class SettingsStore;
+struct ImportedPalette;
 }
 
 namespace Ui {
@@ -54,6 +56,11 @@ public:
     // message box, and the palette stays as it was. Returns whether the file was loaded: not
     // when its reading was cancelled.
     bool openFileAtStart(const QString &fileName);
+    // Imports a file as Import does once its dialog has closed, the mapping dialog included when
+    // the count is not 23, without asking about changes; a relative name counts from the working
+    // directory. A file that cannot be imported is reported on stderr and in a message box, and
+    // the palette stays as it was. Returns whether the palette was loaded.
+    bool importFileAtStart(const QString &fileName);
 
 signals:
     // After every change of the palette, undo and redo included.
@@ -133,6 +140,8 @@ private:
     void showCurrentSlot();
     void copyPalette();
     void pastePalette();
+    void importPalette();
+    void exportPalette();
     void chooseColor();
     void showPreview();
     void findGradients();
@@ -174,6 +183,17 @@ private:
     // or another file is being read or asked about. whyNot, when given, gets the reason a file
     // could not be opened.
     bool openFile(const QString &fileName, Unsaved unsaved, QString *whyNot = nullptr);
+    // Import and a drop: a file that cannot be imported is reported.
+    void importChosenFile(const QString &fileName);
+    // Imports a file as Import does once its dialog has closed. Returns whether the palette was
+    // loaded: not when the file is refused (whyNot then says why), the mapping was cancelled, the
+    // changes were kept or another file is being read or asked about.
+    bool importFile(const QString &fileName, Unsaved unsaved, QString *whyNot);
+    // Loads the colours imported from source (a file, or empty for the clipboard) onto the slots
+    // as the user chooses, as one undo step; asks question first, when given, if the palette has
+    // changes. Returns whether it was loaded; refusal gets the reason when it cannot be.
+    bool loadImported(const prismoda::ImportedPalette &imported, const QString &source,
+                      const QString &question, const QString &undoText, QString *refusal);
     // Reads the file, keeping the window answering when it is large; nullopt when it cannot be
     // opened or its reading was cancelled.
     std::optional<prismoda::PaletteColors> readFile(const QString &fileName, QString *whyNot);
@@ -204,6 +224,7 @@ private:
     // Made at first use: building a file dialog costs more than the rest of the start.
     QFileDialog *m_openDialog = nullptr;
     QFileDialog *m_saveDialog = nullptr;
+    std::unique_ptr<TransferDialogs> m_transfer;
     QUndoStack *m_undoStack = nullptr;
     CommandActions m_actions;
     PreviewWindow *m_preview = nullptr;

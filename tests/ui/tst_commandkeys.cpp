@@ -352,6 +352,12 @@ private slots:
             QVERIFY2(menu.shortcutsVisible[i], qPrintable(menu.texts[i]));
         }
         QCOMPARE(menu.shortcuts[menu.texts.indexOf("Open...")], QKeySequence("Ctrl+O"));
+        // Import and Export come right after Open and Save.
+        const qsizetype open = menu.texts.indexOf("Open...");
+        QCOMPARE(menu.texts.mid(open, 4),
+                 QStringList({"Open...", "Save...", "Import...", "Export..."}));
+        QCOMPARE(menu.shortcuts[open + 2], QKeySequence("Ctrl+I"));
+        QCOMPARE(menu.shortcuts[open + 3], QKeySequence("Ctrl+E"));
     }
 };
 

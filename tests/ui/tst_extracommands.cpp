@@ -274,16 +274,20 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("LF") << "1,2,3\t\n4,5,6\t\n" << false;
-        QTest::newRow("lone CR") << "1,2,3\t\r4,5,6\t\r" << false;
-        QTest::newRow("no digits") << "one,two,three\n" << true;
-        QTest::newRow("empty") << "" << true;
+        QTest::addColumn<QString>("said");
+        QTest::newRow("LF") << "1,2,3\t\n4,5,6\t\n" << false << QString();
+        QTest::newRow("lone CR") << "1,2,3\t\r4,5,6\t\r" << false << QString();
+        // Read as a list of colours, whose first is no colour.
+        QTest::newRow("no digits") << "one,two,three\n" << true
+                                   << "line 1, \"one\", is not a colour";
+        QTest::newRow("empty") << "" << true << "digit";
     }
 
     void shouldPasteAPaletteWithAnyLineEndsAndRefuseTextWithoutDigits()
     {
         QFETCH(QString, text);
         QFETCH(bool, refused);
+        QFETCH(QString, said);
         const Palette before = w()->editedPalette();
         QGuiApplication::clipboard()->setText(text);
 
@@ -301,7 +305,7 @@ private slots:
         QVERIFY(script.isFinished());
 
         if (refused) {
-            QVERIFY(refusal.contains("digit"));
+            QVERIFY2(refusal.contains(said), qPrintable(refusal));
             QCOMPARE(w()->editedPalette(), before);
             QCOMPARE(w()->undoStack()->count(), 0);
             return;
@@ -320,10 +324,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("said");
 
-        QTest::newRow("palette: hex colours") << true << "#ff8800\n#000000\n#12ab34\n"
-                                              << "holds 3 colours, not a palette";
-        QTest::newRow("palette: an r,g,b list") << true << "255,0,0\n0,255,0\n0,0,255\n"
-                                                << "holds 3 colours, not a palette";
+        // A list of colours is imported; one colour cannot fill the slots.
+        QTest::newRow("palette: one hex colour") << true << "#ff8800\n"
+                                                 << "holds only one colour";
+        QTest::newRow("palette: a list with markup")
+            << true << "#ff8800\n<b>bold</b>\n#12ab34\n"
+            << "line 2, \"<b>bold</b>\", is not a colour";
         QTest::newRow("palette: markup")
             << true << "1,2,3\t// a\n<b>bold</b>\n"
             << QString::fromUtf8("Line 2 of the clipboard text, \u201c<b>bold</b>\u201d");
