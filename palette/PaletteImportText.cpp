@@ -98,6 +98,22 @@ Triple readTriple(std::string_view &line)
             {}};
 }
 
+std::string latin1ToUtf8(std::string_view text)
+{
+    std::string utf8;
+    utf8.reserve(text.size() * 2);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | (byte >> 6));
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return utf8;
+}
+
 // The value of a "Key:" line, trimmed, when the line starts with the key.
 std::optional<std::string_view> keyValue(std::string_view line, std::string_view key)
 {
@@ -121,9 +137,15 @@ ImportResult readGimpPalette(std::string_view bytes)
 
     ImportedPalette palette;
     palette.format = Format;
+    std::string converted;
     while (lines.next(line)) {
-        if (!isValidUtf8(line))
-            return badBytes(Format, lines.number(), line);
+        if (!isValidUtf8(line)) {
+            // Older palettes name their colours in Latin-1.
+            if (line.find('\0') != std::string_view::npos)
+                return badBytes(Format, lines.number(), line);
+            converted = latin1ToUtf8(line);
+            line = converted;
+        }
         const std::string_view text = trimmed(line);
         if (text.empty() || text.front() == '#')
             continue;

@@ -112,6 +112,9 @@ private slots:
                "gpl \"Mac\": #010203, #040506 \"b\"");
         addRow("UTF-8 names", "GIMP Palette\nName: Ünïcode\n0 0 0 Schwärze\n",
                "gpl \"Ünïcode\": #000000 \"Schwärze\"");
+        addRow("Latin-1 names", "GIMP Palette\nName: Gr\xFCn\n1 2 3 ok\n4 5 6 Schw\xE4rze\n",
+               "gpl \"Grün\": #010203 \"ok\", #040506 \"Schwärze\"");
+        addRow("Latin-1 in a comment", "GIMP Palette\n# \xA9 1999\n1 2 3\n", "gpl \"\": #010203");
         addRow("tabs between the values", "GIMP Palette\n1\t2\t3\tx\n", "gpl \"\": #010203 \"x\"");
         addRow("no final line end", "GIMP Palette\n255 255 255", "gpl \"\": #FFFFFF");
         addRow("indented comment", "GIMP Palette\n   # 1 2 3\n7 8 9\n", "gpl \"\": #070809");
@@ -140,10 +143,8 @@ private slots:
         addRow("no colours", "GIMP Palette\nName: Empty\n# nothing\n\n", "gpl NoColors 0 \"\"");
         addRow("NUL in a name", QByteArray("GIMP Palette\n1 2 3 ab\0c\n", 24),
                "gpl BadEntry 2 \"1 2 3 ab\"");
-        addRow("Latin-1 in a name", "GIMP Palette\n1 2 3 ok\n4 5 6 Schw\xE4rze\n",
-               "gpl BadEntry 3 \"4 5 6 Schw\"");
-        addRow("broken UTF-8 in a comment", "GIMP Palette\n# \xC3\n1 2 3\n",
-               "gpl BadEntry 2 \"# \"");
+        addRow("NUL after broken UTF-8", QByteArray("GIMP Palette\n1 2 3 \xC3\0x\n", 23),
+               "gpl BadEntry 2 \"1 2 3 \"");
     }
 
     void gimpPalette()
