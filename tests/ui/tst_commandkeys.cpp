@@ -270,7 +270,10 @@ private slots:
         // At the middle, as Qt places the menu key's event for a control without a text cursor.
         QVERIFY2((watch.pos - control->rect().center()).manhattanLength() <= 1,
                  qPrintable(QString("at %1,%2").arg(watch.pos.x()).arg(watch.pos.y())));
-        QVERIFY(control->hasFocus());
+        // The control keeps its window's focus. Whether the window itself is active again is up
+        // to the platform: on a busy machine the offscreen one may hand the activation to the
+        // menu after the menu has closed.
+        QTRY_COMPARE(control->window()->focusWidget(), control);
     }
 
     void shiftF10ShouldOpenTheMenuOfAValueBeingTyped()
