@@ -20,6 +20,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -144,6 +147,31 @@ QString colorsDescription(const std::vector<Rgb> &colors)
         texts << colorText(displayColor(color));
     return QLocale().createSeparatedList(texts);
 }
+
+// Shows its widget whole where the screen has room for it and scrolls it where it has not,
+// as with large fonts at a high scale.
+class FittingScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        QSize hint = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
+        const QScreen *shown = screen();
+        if (!shown)
+            return hint;
+        // Left for the buttons below, the dialog's margins and the window frame.
+        const QSize room = shown->availableGeometry().size() - QSize(32, 96);
+        if (hint.height() > room.height()) {
+            hint.setHeight(room.height());
+            hint.rwidth() += verticalScrollBar()->sizeHint().width();
+        }
+        return hint.boundedTo(room);
+    }
+};
 
 QString headline(const ImportedPalette &palette, const QString &source)
 {
@@ -308,19 +336,26 @@ ImportMappingDialog::ImportMappingDialog(const ImportedPalette &palette, const Q
     right->addWidget(previewLabel);
     right->addWidget(m_preview);
     right->addStretch();
-    auto *columns = new QHBoxLayout;
+    auto *content = new QWidget;
+    auto *columns = new QHBoxLayout(content);
+    columns->setContentsMargins(0, 0, 0, 0);
     columns->addLayout(left, 1);
     columns->addSpacing(ColumnGap);
     columns->addLayout(right);
+    m_content = new FittingScrollArea(this);
+    m_content->setObjectName(QStringLiteral("ImportMappingContent"));
+    m_content->setFrameShape(QFrame::NoFrame);
+    m_content->setWidgetResizable(true);
+    m_content->setWidget(content);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_reverse);
     bottom->addWidget(buttons, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
+    layout->addWidget(m_content);
     layout->addLayout(bottom);
 
-    what->setFixedWidth(LeftWidth);
-    choiceBox->setFixedWidth(LeftWidth);
+    what->setMinimumWidth(LeftWidth);
+    choiceBox->setMinimumWidth(LeftWidth);
 
     connect(m_choices, &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (on)
@@ -330,6 +365,19 @@ ImportMappingDialog::ImportMappingDialog(const ImportedPalette &palette, const Q
     drawSourceStrip();
     updatePreview();
     m_choices->checkedButton()->setFocus();
+}
+
+void ImportMappingDialog::showEvent(QShowEvent *event)
+{
+    // Not the two thirds of the screen that a window is given by default: the content scrolls
+    // only where the screen is too small for it. Measured once polished, with its pictures.
+    if (!m_sized) {
+        m_sized = true;
+        m_content->updateGeometry();
+        layout()->activate();
+        resize(sizeHint());
+    }
+    QDialog::showEvent(event);
 }
 
 MapChoice ImportMappingDialog::choice() const

@@ -12,6 +12,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QScrollArea;
 class QLabel;
 
 // What a screen reader gets of the slots: each slot's name, whether it is a key or a derived
@@ -38,6 +39,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void updatePreview();
@@ -49,6 +51,8 @@ private:
     prismoda::PaletteSlots m_slots{};
     QButtonGroup *m_choices = nullptr;
     QCheckBox *m_reverse = nullptr;
+    QScrollArea *m_content = nullptr;
+    bool m_sized = false;
     QLabel *m_preview = nullptr;
     QLabel *m_sourceStrip = nullptr;
 };

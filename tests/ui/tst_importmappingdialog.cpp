@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace prismoda;
@@ -424,6 +426,36 @@ private slots:
         const QString said = dialog.findChild<QLabel *>("ImportedWhat")->text();
         QVERIFY2(said.contains(QString(19, 'f') + QChar(0x2026) + QString(16, 'f') + ".gpl"),
                  qPrintable(said));
+    }
+
+    // With a font far larger than the screen was made for, the dialog stays on the screen with
+    // its buttons, and its content scrolls.
+    void shouldStayOnTheScreenWithALargeFont()
+    {
+        ImportMappingDialog dialog(imported(40, "Large"), "large.gpl", currentSlots(),
+                                   FillKind::Bytes);
+        if (dialog.devicePixelRatioF() > 1)
+            QSKIP("At twice the size the test screen is 400 pixels wide, less than the buttons "
+                  "need at three times the font");
+        QFont large = dialog.font();
+        large.setPointSizeF(large.pointSizeF() * 3);
+        dialog.setFont(large);
+        showAndWait(dialog);
+        const QRect room = dialog.screen()->availableGeometry();
+        const QSize size = dialog.frameGeometry().size();
+        qInfo("%dx%d on %dx%d", size.width(), size.height(), room.width(), room.height());
+        QVERIFY2(size.width() <= room.width() && size.height() <= room.height(),
+                 qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
+        for (const char *name : {"ImportButton", "ReverseOrder"}) {
+            auto *control = dialog.findChild<QWidget *>(name);
+            QVERIFY(control);
+            QVERIFY2(dialog.rect().contains(
+                         QRect(control->mapTo(&dialog, QPoint(0, 0)), control->size())),
+                     name);
+        }
+        auto *content = dialog.findChild<QScrollArea *>("ImportMappingContent");
+        QVERIFY(content);
+        QVERIFY(content->verticalScrollBar()->isVisible());
     }
 
     // The dots, squares and captions drawn follow the colour scheme: their text is in the
