@@ -1,5 +1,6 @@
 // The binary readers: RIFF PAL, .act, .aco and .ase, on files built here byte by byte.
 
+#include "ImportProblemName.h"
 #include "PaletteImport.h"
 #include "PaletteTestSupport.h"
 
@@ -78,29 +79,6 @@ Expect readAs(const QStringList &colors, QStringList names = {})
 Expect refused(const char *problem, qsizetype position, const QByteArray &detail = {})
 {
     return Expect{{}, {}, problem, position, detail};
-}
-
-const char *problemName(ImportProblem problem)
-{
-    switch (problem) {
-    case ImportProblem::TooLarge:
-        return "TooLarge";
-    case ImportProblem::NotRecognised:
-        return "NotRecognised";
-    case ImportProblem::BadHeader:
-        return "BadHeader";
-    case ImportProblem::Truncated:
-        return "Truncated";
-    case ImportProblem::BadEntry:
-        return "BadEntry";
-    case ImportProblem::ValueOutOfRange:
-        return "ValueOutOfRange";
-    case ImportProblem::UnsupportedColor:
-        return "UnsupportedColor";
-    case ImportProblem::NoColors:
-        return "NoColors";
-    }
-    return "?";
 }
 
 QString hex(const Rgb &color)

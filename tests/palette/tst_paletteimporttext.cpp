@@ -1,5 +1,6 @@
 // The text formats Import reads, and how Import tells the formats apart.
 
+#include "ImportProblemName.h"
 #include "PaletteFile.h"
 #include "PaletteImport.h"
 #include "PaletteTestSupport.h"
@@ -13,29 +14,6 @@
 using namespace prismoda;
 
 namespace {
-
-const char *problemName(ImportProblem problem)
-{
-    switch (problem) {
-    case ImportProblem::TooLarge:
-        return "TooLarge";
-    case ImportProblem::NotRecognised:
-        return "NotRecognised";
-    case ImportProblem::BadHeader:
-        return "BadHeader";
-    case ImportProblem::Truncated:
-        return "Truncated";
-    case ImportProblem::BadEntry:
-        return "BadEntry";
-    case ImportProblem::ValueOutOfRange:
-        return "ValueOutOfRange";
-    case ImportProblem::UnsupportedColor:
-        return "UnsupportedColor";
-    case ImportProblem::NoColors:
-        return "NoColors";
-    }
-    return "?";
-}
 
 std::string hex(Rgb color)
 {
