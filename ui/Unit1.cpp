@@ -123,8 +123,9 @@ void TAnalyzer::connectControls()
 
     auto *slotKeys = new SlotKeyboard({m_slotButtons.begin(), m_slotButtons.end()}, this);
     slotKeys->setStop(slotButton(m_palette.CurrentSlot()));
-    new SlotToolTips({m_slotButtons.begin(), m_slotButtons.end()},
-                     [this](int slot) { return slotToolTip(slot); }, this);
+    new SlotToolTips(
+        {m_slotButtons.begin(), m_slotButtons.end()},
+        [this](int slot) { return slotToolTip(slot); }, this);
     auto *slotMenu = new SlotMenuRequests({m_slotButtons.begin(), m_slotButtons.end()}, this);
     connect(slotMenu, &SlotMenuRequests::menuRequested, this, [this](int slot, QPoint at) {
         if (!m_reading)
@@ -876,18 +877,19 @@ void TAnalyzer::copyPalette()
 
 void TAnalyzer::pastePalette()
 {
+    const QString command = tr("Paste palette");
     bool tooLong = false;
     const QString text = pastedPaletteText(QGuiApplication::clipboard()->mimeData(), &tooLong);
     if (tooLong) {
-        showNotice(this, QStringLiteral("PasteTooLarge"), QStringLiteral("Paste palette"),
-                   QStringLiteral("The clipboard text is too long for a palette (over 1 MiB)."));
+        showNotice(this, QStringLiteral("PasteTooLarge"), command,
+                   tr("The clipboard text is too long for a palette (over 1 MiB)."));
         return;
     }
     QString refusal;
     if (const auto colors = paletteFromText(text, &refusal)) {
         const PaletteState before = currentState();
         loadPalette(*colors);
-        record(QStringLiteral("Paste palette"), before);
+        record(command, before);
         return;
     }
     // Another program's palette or a list of colours; text meant as a palette file keeps the
@@ -895,15 +897,13 @@ void TAnalyzer::pastePalette()
     if (!text.trimmed().isEmpty() && !startsAsPaletteFile(text)) {
         refusal.clear();
         const std::optional<ImportedPalette> imported = importPaletteText(text, &refusal);
-        if (imported && loadImported(*imported, QString(), QString(),
-                                     QStringLiteral("Paste palette"), &refusal))
+        if (imported && loadImported(*imported, QString(), QString(), command, &refusal))
             return;
         // The mapping was cancelled.
         if (refusal.isEmpty())
             return;
     }
-    showNotice(this, QStringLiteral("PastePaletteRefused"), QStringLiteral("Paste palette"),
-               refusal);
+    showNotice(this, QStringLiteral("PastePaletteRefused"), command, refusal);
 }
 
 void TAnalyzer::chooseColor()
