@@ -10,6 +10,8 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-dejavu-core)
 TEST_PACKAGES=(clang desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin)
+# The Debian package's check runs lintian on it; the manual page's check formats it with man.
+TEST_PACKAGES+=(lintian man-db)
 
 # The fuzzer's runtime comes with the clang release, in a package named after its major version.
 ensure_clang_runtime() {

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured and built tree into a scratch folder, unpacks it,
-# checks its control fields and files, and starts the unpacked program without a display on the
-# tests' platform, QT_QPA_PLATFORM, which ctest sets.
-# usage: check_deb.sh CPACK BUILD_DIR PACKAGING_DIR APP_ID VERSION
+# Builds the Debian package with the script the README names, into BUILD_DIR (kept between runs,
+# so that a later run builds only what changed), unpacks it, checks its control fields and files,
+# runs lintian on it, and starts the unpacked program without a display on the tests' platform,
+# QT_QPA_PLATFORM, which ctest sets.
+# usage: check_deb.sh BUILD_SCRIPT BUILD_DIR PACKAGING_DIR APP_ID VERSION
 set -euo pipefail
-cpack=$1 build_dir=$2 packaging_dir=$3 app_id=$4 version=$5
+build_script=$1 build_dir=$2 packaging_dir=$3 app_id=$4 version=$5
 : "${QT_QPA_PLATFORM:?must name the platform plugin for the tests (ctest sets it)}"
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -12,39 +13,23 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 die() { echo "FAIL: $*" >&2; exit 1; }
 
-for tool in dpkg-deb dpkg-shlibdeps readelf; do
+for tool in dpkg-deb dpkg-buildflags dpkg-parsechangelog dpkg-shlibdeps readelf gzip lintian; do
     command -v "$tool" >/dev/null || die "$tool not found"
 done
-[ -f "$build_dir/CPackConfig.cmake" ] || die "no CPackConfig.cmake in $build_dir"
 
 scratch=$(mktemp -d)
-# cpack rewrites the build tree's install manifest; put back the one found there.
-manifest=$build_dir/install_manifest.txt
-had_manifest=false
-if [ -f "$manifest" ]; then
-    cp -p "$manifest" "$scratch/install_manifest.txt"
-    had_manifest=true
-fi
-cleanup() {
-    if $had_manifest; then
-        cp -p "$scratch/install_manifest.txt" "$manifest"
-    else
-        rm -f "$manifest"
-    fi
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
 
 # Package
-if ! "$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" \
-        >"$scratch/cpack.log" 2>&1; then
-    cat "$scratch/cpack.log" >&2
-    die "cpack failed"
-fi
 arch=$(dpkg --print-architecture)
-deb=$scratch/out/prismoda_${version}_${arch}.deb
-[ -f "$deb" ] || die "expected $(basename "$deb"), found: $(cd out && ls -- *.deb 2>/dev/null)"
+deb=$build_dir/prismoda_${version}_${arch}.deb
+rm -f "$deb"
+if ! bash "$build_script" "$build_dir" >"$scratch/build.log" 2>&1; then
+    cat "$scratch/build.log" >&2
+    die "$(basename "$build_script") failed"
+fi
+[ -f "$deb" ] || die "expected $(basename "$deb"), found: $(cd "$build_dir" && ls -- *.deb 2>/dev/null)"
 echo "== $(basename "$deb")"
 dpkg-deb -f "$deb"
 
@@ -89,6 +74,21 @@ for file in "$desktop" "$icon" "$metainfo" "$mime" "$root/usr/share/doc/prismoda
         fail "${file#"$root"/} differs from packaging/$(basename "$file")"
     fi
 done
+# The manual page and the changelog: the sources compressed with gzip -9n, byte for byte, so
+# that no name or time of the build is in them.
+while read -r installed source; do
+    if [ ! -f "$root/$installed" ]; then
+        fail "$installed missing"
+    elif ! gzip -9n -c "$packaging_dir/$source" | cmp -s - "$root/$installed"; then
+        fail "$installed is not packaging/$source compressed with gzip -9n"
+    fi
+done <<EOF
+usr/share/man/man1/prismoda.1.gz prismoda.1
+usr/share/doc/prismoda/changelog.gz changelog
+EOF
+changelog_version=$(dpkg-parsechangelog -l "$packaging_dir/changelog" -S Version)
+[ "$changelog_version" = "$version" ] ||
+    fail "newest changelog entry '$changelog_version', package '$version'"
 stray=$(cd "$root" && find . ! -type d ! -path './usr/bin/*' ! -path './usr/share/*')
 [ -z "$stray" ] || fail "files outside usr/bin and usr/share: $stray"
 
@@ -121,6 +121,15 @@ if [ -f "$icon" ]; then
     grep -q '<svg[^>]* viewBox="[^"]*"' "$icon" && grep -q '</svg>' "$icon" ||
         fail "icon is not a scalable SVG"
 fi
+
+# Lintian at its pickiest finds nothing: no error, warning, info or pedantic tag.
+echo "== lintian"
+lintian_status=0
+lintian --info --display-info --pedantic "$deb" >"$scratch/lintian.log" 2>&1 || lintian_status=$?
+cat "$scratch/lintian.log"
+[ "$lintian_status" -eq 0 ] || fail "lintian exited with $lintian_status"
+tags=$(grep -E '^[EWIPX]: ' "$scratch/lintian.log" || true)
+[ -z "$tags" ] || fail "lintian tags: $(cut -d' ' -f3 <<<"$tags" | sort -u | xargs)"
 
 # Every library the program links directly comes from a declared dependency
 for soname in $(readelf -d "$bin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do

@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# Validates a desktop entry; fails on any finding except the accepted hint for two main
-# categories (the program is listed under both on purpose).
+# Validates a desktop entry; fails on any finding, hints included.
 # usage: check_desktop_entry.sh FILE
 set -euo pipefail
 file=$1
@@ -15,11 +14,8 @@ if [ "$status" -ne 0 ]; then
     echo "FAIL: desktop-file-validate exited with $status" >&2
     exit 1
 fi
-unexpected=$(printf '%s\n' "$output" | grep -v -e '^$' \
-    -e 'hint: value "Graphics;Utility;" for key "Categories" .* more than one main category' || true)
-if [ -n "$unexpected" ]; then
-    echo "FAIL: unexpected findings:" >&2
-    printf '%s\n' "$unexpected" >&2
+if [ -n "$output" ]; then
+    echo "FAIL: desktop-file-validate has findings" >&2
     exit 1
 fi
 echo "desktop entry valid"
