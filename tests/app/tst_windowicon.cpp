@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -17,7 +18,7 @@
 #include <memory>
 
 // With PRISMODA_PLATFORM_PLUGINS_ONLY set, Qt finds only the platform plugins: no SVG support,
-// as on a system without the Qt SVG module.
+// as on a system without the Qt SVG module, and no image format plugin.
 
 namespace {
 
@@ -26,6 +27,38 @@ constexpr int IconSize = 32;
 bool svgSupported()
 {
     return !qEnvironmentVariableIsSet("PRISMODA_PLATFORM_PLUGINS_ONLY");
+}
+
+// The sizes the icon theme gives applications room for, from the panel to the launcher.
+const QList<int> BuiltInSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The shared objects of Qt SVG (the library, its icon engine and its image format plugin) that
+// this process has mapped.
+QStringList svgObjectsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("/proc/self/maps: ") + maps.errorString()};
+    QStringList found;
+    const QRegularExpression svgObject(QStringLiteral("/(libQt6Svg[^/]*|libqsvg[^/]*)\\.so"));
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString text = QString::fromLocal8Bit(line);
+        if (svgObject.match(text).hasMatch() && !found.contains(text.section(u' ', -1)))
+            found << text.section(u' ', -1);
+    }
+    return found;
+}
+
+// A committed PNG file, premultiplied, read as PNG outright so that no image format plugin is
+// loaded for it.
+QImage committedRendition(int size)
+{
+    QImageReader reader(QStringLiteral("%1/%2x%2/" PRISMODA_APP_ID ".png")
+                            .arg(QStringLiteral(PRISMODA_ICON_FOLDER))
+                            .arg(size),
+                        "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // The icon name that desktops look up for the program.
@@ -161,22 +194,49 @@ Type=Scalable
         m_theme.reset();
     }
 
+    // Runs first, before any test function could have loaded SVG support for an SVG icon.
+    void builtInIconLoadsNoSvgSupport()
+    {
+        if (const QStringList loaded = svgObjectsLoaded(); !loaded.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("already loaded by an earlier test: ") +
+                             loaded.join(u' ')));
+        startWindow();
+        // What the X11 platform does with a window icon: it draws it at every size it has.
+        const QIcon icon = m_window->windowIcon();
+        for (const QSize &size : icon.availableSizes())
+            QVERIFY(!icon.pixmap(size).isNull());
+        QDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(svgObjectsLoaded(), QStringList());
+    }
+
     void builtInIconWithoutThemeIcon()
     {
         startWindow();
-        if (!svgSupported()) {
-            // The program runs without complaint; its window may then have no icon.
-            QVERIFY(rendered(QIcon(QStringLiteral(PRISMODA_ICON_FILE))).isNull());
-            return;
+        const QIcon icon = m_window->windowIcon();
+        QList<int> sizes;
+        for (const QSize &size : icon.availableSizes()) {
+            QCOMPARE(size.width(), size.height());
+            sizes << size.width();
         }
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, BuiltInSizes);
 
-        const QImage expected = rendered(QIcon(QStringLiteral(PRISMODA_ICON_FILE)));
-        QCOMPARE(expected.size(), QSize(IconSize, IconSize));
-        QVERIFY(pixelsWhere(expected, isOpaque) > IconSize * IconSize / 2);
-        QCOMPARE(rendered(m_window->windowIcon()), expected);
+        // Each size is drawn from its own rendition, not scaled from another one.
+        for (const int size : BuiltInSizes) {
+            const QImage expected = committedRendition(size);
+            QCOMPARE(expected.size(), QSize(size, size));
+            // Compared premultiplied, as a pixmap holds it.
+            const QImage shown = icon.pixmap(QSize(size, size))
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(shown, expected);
+        }
+        QVERIFY(pixelsWhere(rendered(icon), isOpaque) > IconSize * IconSize / 2);
         // Application-wide: any other window, a dialog say, shows it as well.
         QDialog dialog;
-        QCOMPARE(rendered(dialog.windowIcon()), expected);
+        QCOMPARE(rendered(dialog.windowIcon()), rendered(icon));
     }
 
     void themeIconOverBuiltIn_data()
