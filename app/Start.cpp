@@ -4,6 +4,7 @@
 #include "FlatButtonAccessible.h"
 #include "PaletteMapping.h"
 #include "PaletteTransfer.h"
+#include "ProgramIcon.h"
 #include "SafeSave.h"
 #include "SaveError.h"
 #include "Unit1.h"
@@ -14,8 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
 #include <QTimer>
 
 #include <cerrno>
@@ -270,27 +269,6 @@ int runExport(const ExportRequest &request)
         return refusal(QString::fromLocal8Bit(error.what()));
     }
     return EXIT_SUCCESS;
-}
-
-// The PNG renditions built in, one per size. Each is read as PNG outright: QIcon::addFile and a
-// reader left to detect the format would first load every image format plugin, Qt SVG's too.
-QIcon builtInIcon()
-{
-    QIcon icon;
-    for (const int size : {PRISMODA_ICON_SIZES}) {
-        QImageReader reader(QStringLiteral(":/prismoda/%1x%1/" PRISMODA_APP_ID ".png").arg(size),
-                            "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
-    return icon;
-}
-
-// The icon theme's icon of the desktop entry's icon name, else the one built in.
-QIcon programIcon()
-{
-    const QString name = QStringLiteral(PRISMODA_APP_ID);
-    return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : builtInIcon();
 }
 
 class IconAfterFirstPaint : public QObject

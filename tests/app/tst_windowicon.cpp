@@ -49,14 +49,18 @@ QStringList svgObjectsLoaded()
     return found;
 }
 
+QString renditionFile(int size)
+{
+    return QStringLiteral("%1/%2x%2/" PRISMODA_APP_ID ".png")
+        .arg(QStringLiteral(PRISMODA_ICON_FOLDER))
+        .arg(size);
+}
+
 // A committed PNG file, premultiplied, read as PNG outright so that no image format plugin is
 // loaded for it.
 QImage committedRendition(int size)
 {
-    QImageReader reader(QStringLiteral("%1/%2x%2/" PRISMODA_APP_ID ".png")
-                            .arg(QStringLiteral(PRISMODA_ICON_FOLDER))
-                            .arg(size),
-                        "png");
+    QImageReader reader(renditionFile(size), "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -102,6 +106,21 @@ void writeFile(const QString &path, const QByteArray &contents)
     QCOMPARE(file.write(contents), contents.size());
 }
 
+void writeRedPng(const QString &path)
+{
+    QImage red(IconSize, IconSize, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(red.save(path));
+}
+
+void writeRedSvg(const QString &path)
+{
+    writeFile(path, QByteArrayLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" )"
+                                      R"(height="16" viewBox="0 0 16 16"><rect width="16" )"
+                                      R"(height="16" fill="#ff0000"/></svg>)"));
+}
+
 // Watches the main window for its first paint and for the application icon changing. Event
 // filters run newest first, so it sees the first paint before the program's own filter does.
 class FirstFrameWatch : public QObject
@@ -135,7 +154,7 @@ private:
     std::unique_ptr<TAnalyzer> m_window;
     FirstFrameWatch m_watch;
 
-    QString themeFolder() const { return m_theme->filePath(QStringLiteral("icons/hicolor")); }
+    QString iconFolder() const { return m_theme->filePath(QStringLiteral("icons")); }
 
     // Starts the main window as the program does and waits for the icon, which must come after
     // the first frame.
@@ -154,13 +173,13 @@ private:
 private slots:
     void initTestCase()
     {
-        // The theme X11 desktops fall back on; the offscreen platform names none.
-        QIcon::setThemeName(QStringLiteral("hicolor"));
+        // A desktop's theme that restyles icons; the offscreen platform names none.
+        QIcon::setThemeName(QStringLiteral("restyled"));
         QVERIFY(!desktopEntryIconName().isEmpty());
     }
 
-    // Each test gets an empty theme of its own; a new search path also drops Qt's cached
-    // look-ups.
+    // Each test gets empty themes of its own: "restyled", which inherits "base" and hicolor,
+    // where programs install their icons. A new search path also drops Qt's cached look-ups.
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
@@ -168,9 +187,7 @@ private slots:
         m_watch.painted = m_watch.iconChanged = m_watch.iconChangedBeforePaint = false;
         m_theme = std::make_unique<QTemporaryDir>();
         QVERIFY(m_theme->isValid());
-        writeFile(themeFolder() + QStringLiteral("/index.theme"), QByteArrayLiteral(R"([Icon Theme]
-Name=Hicolor
-Directories=32x32/apps,scalable/apps
+        const QByteArray folders = QByteArrayLiteral(R"(Directories=32x32/apps,scalable/apps
 
 [32x32/apps]
 Size=32
@@ -183,8 +200,14 @@ Size=128
 MaxSize=512
 Context=Applications
 Type=Scalable
-)"));
-        QIcon::setThemeSearchPaths({m_theme->filePath(QStringLiteral("icons"))});
+)");
+        writeFile(iconFolder() + QStringLiteral("/hicolor/index.theme"),
+                  "[Icon Theme]\nName=Hicolor\n" + folders);
+        writeFile(iconFolder() + QStringLiteral("/base/index.theme"),
+                  "[Icon Theme]\nName=Base\nInherits=hicolor\n" + folders);
+        writeFile(iconFolder() + QStringLiteral("/restyled/index.theme"),
+                  "[Icon Theme]\nName=Restyled\nInherits=base,hicolor\n" + folders);
+        QIcon::setThemeSearchPaths({iconFolder()});
         QIcon::setFallbackSearchPaths({m_theme->filePath(QStringLiteral("pixmaps"))});
     }
 
@@ -194,12 +217,35 @@ Type=Scalable
         m_theme.reset();
     }
 
+    void builtInIconLoadsNoSvgSupport_data()
+    {
+        QTest::addColumn<bool>("inHicolor");
+
+        QTest::newRow("no theme has the icon") << false;
+        // As the package installs it; the built-in icon is the same picture.
+        QTest::newRow("hicolor has the icon, PNG and SVG") << true;
+    }
+
     // Runs first, before any test function could have loaded SVG support for an SVG icon.
     void builtInIconLoadsNoSvgSupport()
     {
+        QFETCH(bool, inHicolor);
         if (const QStringList loaded = svgObjectsLoaded(); !loaded.isEmpty())
             QSKIP(qPrintable(QStringLiteral("already loaded by an earlier test: ") +
                              loaded.join(u' ')));
+        if (inHicolor) {
+            // Another picture than the built-in one at that size, copied, as writing an image
+            // loads every image format plugin.
+            const QString png =
+                iconFolder() +
+                QStringLiteral("/hicolor/32x32/apps/%1.png").arg(desktopEntryIconName());
+            QVERIFY(QDir().mkpath(QFileInfo(png).path()));
+            QVERIFY(QFile::copy(renditionFile(16), png));
+            writeRedSvg(
+                iconFolder() +
+                QStringLiteral("/hicolor/scalable/apps/%1.svg").arg(desktopEntryIconName()));
+        }
+
         startWindow();
         // What the X11 platform does with a window icon: it draws it at every size it has.
         const QIcon icon = m_window->windowIcon();
@@ -209,6 +255,8 @@ Type=Scalable
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(svgObjectsLoaded(), QStringList());
+        QCOMPARE(rendered(icon).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 committedRendition(IconSize));
     }
 
     void builtInIconWithoutThemeIcon()
@@ -244,8 +292,9 @@ Type=Scalable
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("isSvg");
 
-        QTest::newRow("PNG, 32x32") << QStringLiteral("32x32/apps/%1.png") << false;
-        QTest::newRow("SVG, scalable") << QStringLiteral("scalable/apps/%1.svg") << true;
+        QTest::newRow("PNG, 32x32") << QStringLiteral("restyled/32x32/apps/%1.png") << false;
+        QTest::newRow("SVG, scalable") << QStringLiteral("restyled/scalable/apps/%1.svg") << true;
+        QTest::newRow("inherited theme, PNG") << QStringLiteral("base/32x32/apps/%1.png") << false;
     }
 
     void themeIconOverBuiltIn()
@@ -255,18 +304,11 @@ Type=Scalable
         if (isSvg && !svgSupported())
             QSKIP("An SVG icon needs SVG support");
 
-        const QString path = themeFolder() + u'/' + file.arg(desktopEntryIconName());
-        if (isSvg) {
-            writeFile(path,
-                      QByteArrayLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" )"
-                                        R"(height="16" viewBox="0 0 16 16"><rect width="16" )"
-                                        R"(height="16" fill="#ff0000"/></svg>)"));
-        } else {
-            QImage red(IconSize, IconSize, QImage::Format_ARGB32);
-            red.fill(Qt::red);
-            QDir().mkpath(QFileInfo(path).path());
-            QVERIFY(red.save(path));
-        }
+        const QString path = iconFolder() + u'/' + file.arg(desktopEntryIconName());
+        if (isSvg)
+            writeRedSvg(path);
+        else
+            writeRedPng(path);
 
         startWindow();
         const QImage shown = rendered(m_window->windowIcon());
