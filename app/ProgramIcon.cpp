@@ -1,6 +1,7 @@
 #include "ProgramIcon.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -48,6 +49,9 @@ QStringList listValue(const QByteArray &value)
 ThemeIndex readThemeIndex(const QString &path)
 {
     ThemeIndex index;
+    // Neither a FIFO nor a device is opened, which could block the program.
+    if (!QFileInfo(path).isFile())
+        return index;
     QFile file(path);
     if (file.size() > MaxIndexBytes || !file.open(QIODevice::ReadOnly))
         return index;

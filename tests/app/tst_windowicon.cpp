@@ -17,6 +17,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 // With PRISMODA_PLATFORM_PLUGINS_ONLY set, Qt finds only the platform plugins: no SVG support,
 // as on a system without the Qt SVG module, and no image format plugin.
 
@@ -257,6 +259,37 @@ Type=Scalable
         QCOMPARE(svgObjectsLoaded(), QStringList());
         QCOMPARE(rendered(icon).convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  committedRendition(IconSize));
+    }
+
+    void unreadableThemeIndex_data()
+    {
+        QTest::addColumn<QString>("index");
+
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("over 1 MiB") << QStringLiteral("large");
+    }
+
+    // The restyled theme's index is not read, so its icon is not found: the built-in icon shows,
+    // and the program does not wait for the FIFO.
+    void unreadableThemeIndex()
+    {
+        QFETCH(QString, index);
+        const QString path = iconFolder() + QStringLiteral("/restyled/index.theme");
+        QVERIFY(QFile::remove(path));
+        if (index == QLatin1String("fifo")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            writeFile(path, "[Icon Theme]\nName=Restyled\nDirectories=32x32/apps\n\n[32x32/apps]\n"
+                            "Size=32\nType=Threshold\n" +
+                                QByteArray(1 << 20, '\n'));
+        }
+        writeRedPng(iconFolder() +
+                    QStringLiteral("/restyled/32x32/apps/%1.png").arg(desktopEntryIconName()));
+
+        startWindow();
+        QCOMPARE(
+            rendered(m_window->windowIcon()).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            committedRendition(IconSize));
     }
 
     void builtInIconWithoutThemeIcon()
