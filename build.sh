@@ -8,8 +8,11 @@ set -euo pipefail
 
 cd "$(dirname "$0")"
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-dejavu-core)
-TEST_PACKAGES=(clang desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+# libqt6svg6: the window icon test draws an icon theme's SVG icon, and checks that the program's
+# own icon loads no SVG support where it is installed.
+TEST_PACKAGES=(clang desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin
+    libqt6svg6)
 # The Debian package's check runs lintian on it; the manual page's check formats it with man.
 TEST_PACKAGES+=(lintian man-db)
 

@@ -4,6 +4,7 @@
 #include "FlatButtonAccessible.h"
 #include "PaletteMapping.h"
 #include "PaletteTransfer.h"
+#include "ProgramIcon.h"
 #include "SafeSave.h"
 #include "SaveError.h"
 #include "Unit1.h"
@@ -268,13 +269,6 @@ int runExport(const ExportRequest &request)
         return refusal(QString::fromLocal8Bit(error.what()));
     }
     return EXIT_SUCCESS;
-}
-
-// The icon theme's icon of the desktop entry's icon name, else the one built in.
-QIcon programIcon()
-{
-    return QIcon::fromTheme(QStringLiteral(PRISMODA_APP_ID),
-                            QIcon(QStringLiteral(":/prismoda/" PRISMODA_APP_ID ".svg")));
 }
 
 class IconAfterFirstPaint : public QObject

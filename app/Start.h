@@ -7,5 +7,5 @@ class QWidget;
 int runPrismoda(int &argc, char **argv);
 
 // Gives every window of the program its icon once `window` has painted for the first time, so
-// that loading the icon (SVG support and its plugins) costs the first frame nothing.
+// that reading the icon's files costs the first frame nothing.
 void setWindowIconAfterFirstPaint(QWidget &window);

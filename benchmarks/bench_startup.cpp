@@ -188,8 +188,8 @@ int main(int argc, char *argv[])
                 paintRatio <= 1.05 ? "met" : "MISSED");
     std::printf("CPU to first paint ratio %.2f (target <= 1.10): %s\n", cpuRatio,
                 cpuRatio <= 1.10 ? "met" : "MISSED");
-    std::printf("extra peak memory %.2f MiB (target <= 2): %s\n", extraMiB,
-                extraMiB <= 2.0 ? "met" : "MISSED");
+    std::printf("extra peak memory %.2f MiB (target <= 1): %s\n", extraMiB,
+                extraMiB <= 1.0 ? "met" : "MISSED");
     std::printf("shared objects loaded at first paint: prismoda %zu, bare_window %zu\n",
                 ourObjects.size(), bareObjects.size());
     printOnlyIn("prismoda", ourObjects, bareObjects);

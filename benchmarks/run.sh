@@ -12,8 +12,10 @@ build=$root/build-bench
 repetitions=${REPETITIONS:-5}
 runs=${RUNS:-30}
 
+# libqt6svg6: with Qt SVG installed, as on most desktops, the start-up benchmark shows whether
+# the program loads it.
 "$root/scripts/ensure-packages.sh" cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6svg6 \
-    fonts-dejavu-core libbenchmark-dev valgrind xvfb xauth jq
+    fonts-dejavu-core libbenchmark-dev valgrind xvfb xauth jq time
 
 (cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench)
 
@@ -67,6 +69,9 @@ echo "-- time and CPU to the first paint, peak memory (wait4 rusage) and shared 
 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/benchmarks/bench_startup" "$runs"
 echo "-- the same, offscreen"
 QT_QPA_PLATFORM=offscreen "$build/benchmarks/bench_startup" "$runs"
+echo "-- peak memory and shared objects over the whole run, the window icon included"
+"$root/benchmarks/memory_startup.sh" "$build"
+QT_QPA_PLATFORM=offscreen "$root/benchmarks/memory_startup.sh" "$build"
 
 echo "== Preview window: CPU while animating at 30 frames a second, and while hidden"
 echo "-- offscreen"

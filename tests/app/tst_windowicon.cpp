@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -16,8 +17,10 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 // With PRISMODA_PLATFORM_PLUGINS_ONLY set, Qt finds only the platform plugins: no SVG support,
-// as on a system without the Qt SVG module.
+// as on a system without the Qt SVG module, and no image format plugin.
 
 namespace {
 
@@ -26,6 +29,42 @@ constexpr int IconSize = 32;
 bool svgSupported()
 {
     return !qEnvironmentVariableIsSet("PRISMODA_PLATFORM_PLUGINS_ONLY");
+}
+
+// The sizes the icon theme gives applications room for, from the panel to the launcher.
+const QList<int> BuiltInSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The shared objects of Qt SVG (the library, its icon engine and its image format plugin) that
+// this process has mapped.
+QStringList svgObjectsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("/proc/self/maps: ") + maps.errorString()};
+    QStringList found;
+    const QRegularExpression svgObject(QStringLiteral("/(libQt6Svg[^/]*|libqsvg[^/]*)\\.so"));
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString text = QString::fromLocal8Bit(line);
+        if (svgObject.match(text).hasMatch() && !found.contains(text.section(u' ', -1)))
+            found << text.section(u' ', -1);
+    }
+    return found;
+}
+
+QString renditionFile(int size)
+{
+    return QStringLiteral("%1/%2x%2/" PRISMODA_APP_ID ".png")
+        .arg(QStringLiteral(PRISMODA_ICON_FOLDER))
+        .arg(size);
+}
+
+// A committed PNG file, premultiplied, read as PNG outright so that no image format plugin is
+// loaded for it.
+QImage committedRendition(int size)
+{
+    QImageReader reader(renditionFile(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // The icon name that desktops look up for the program.
@@ -69,6 +108,21 @@ void writeFile(const QString &path, const QByteArray &contents)
     QCOMPARE(file.write(contents), contents.size());
 }
 
+void writeRedPng(const QString &path)
+{
+    QImage red(IconSize, IconSize, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(red.save(path));
+}
+
+void writeRedSvg(const QString &path)
+{
+    writeFile(path, QByteArrayLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" )"
+                                      R"(height="16" viewBox="0 0 16 16"><rect width="16" )"
+                                      R"(height="16" fill="#ff0000"/></svg>)"));
+}
+
 // Watches the main window for its first paint and for the application icon changing. Event
 // filters run newest first, so it sees the first paint before the program's own filter does.
 class FirstFrameWatch : public QObject
@@ -102,7 +156,7 @@ private:
     std::unique_ptr<TAnalyzer> m_window;
     FirstFrameWatch m_watch;
 
-    QString themeFolder() const { return m_theme->filePath(QStringLiteral("icons/hicolor")); }
+    QString iconFolder() const { return m_theme->filePath(QStringLiteral("icons")); }
 
     // Starts the main window as the program does and waits for the icon, which must come after
     // the first frame.
@@ -121,13 +175,13 @@ private:
 private slots:
     void initTestCase()
     {
-        // The theme X11 desktops fall back on; the offscreen platform names none.
-        QIcon::setThemeName(QStringLiteral("hicolor"));
+        // A desktop's theme that restyles icons; the offscreen platform names none.
+        QIcon::setThemeName(QStringLiteral("restyled"));
         QVERIFY(!desktopEntryIconName().isEmpty());
     }
 
-    // Each test gets an empty theme of its own; a new search path also drops Qt's cached
-    // look-ups.
+    // Each test gets empty themes of its own: "restyled", which inherits "base" and hicolor,
+    // where programs install their icons. A new search path also drops Qt's cached look-ups.
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
@@ -135,9 +189,7 @@ private slots:
         m_watch.painted = m_watch.iconChanged = m_watch.iconChangedBeforePaint = false;
         m_theme = std::make_unique<QTemporaryDir>();
         QVERIFY(m_theme->isValid());
-        writeFile(themeFolder() + QStringLiteral("/index.theme"), QByteArrayLiteral(R"([Icon Theme]
-Name=Hicolor
-Directories=32x32/apps,scalable/apps
+        const QByteArray folders = QByteArrayLiteral(R"(Directories=32x32/apps,scalable/apps
 
 [32x32/apps]
 Size=32
@@ -150,8 +202,14 @@ Size=128
 MaxSize=512
 Context=Applications
 Type=Scalable
-)"));
-        QIcon::setThemeSearchPaths({m_theme->filePath(QStringLiteral("icons"))});
+)");
+        writeFile(iconFolder() + QStringLiteral("/hicolor/index.theme"),
+                  "[Icon Theme]\nName=Hicolor\n" + folders);
+        writeFile(iconFolder() + QStringLiteral("/base/index.theme"),
+                  "[Icon Theme]\nName=Base\nInherits=hicolor\n" + folders);
+        writeFile(iconFolder() + QStringLiteral("/restyled/index.theme"),
+                  "[Icon Theme]\nName=Restyled\nInherits=base,hicolor\n" + folders);
+        QIcon::setThemeSearchPaths({iconFolder()});
         QIcon::setFallbackSearchPaths({m_theme->filePath(QStringLiteral("pixmaps"))});
     }
 
@@ -161,22 +219,105 @@ Type=Scalable
         m_theme.reset();
     }
 
+    void builtInIconLoadsNoSvgSupport_data()
+    {
+        QTest::addColumn<bool>("inHicolor");
+
+        QTest::newRow("no theme has the icon") << false;
+        // As the package installs it; the built-in icon is the same picture.
+        QTest::newRow("hicolor has the icon, PNG and SVG") << true;
+    }
+
+    // Runs first, before any test function could have loaded SVG support for an SVG icon.
+    void builtInIconLoadsNoSvgSupport()
+    {
+        QFETCH(bool, inHicolor);
+        if (const QStringList loaded = svgObjectsLoaded(); !loaded.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("already loaded by an earlier test: ") +
+                             loaded.join(u' ')));
+        if (inHicolor) {
+            // Another picture than the built-in one at that size, copied, as writing an image
+            // loads every image format plugin.
+            const QString png =
+                iconFolder() +
+                QStringLiteral("/hicolor/32x32/apps/%1.png").arg(desktopEntryIconName());
+            QVERIFY(QDir().mkpath(QFileInfo(png).path()));
+            QVERIFY(QFile::copy(renditionFile(16), png));
+            writeRedSvg(
+                iconFolder() +
+                QStringLiteral("/hicolor/scalable/apps/%1.svg").arg(desktopEntryIconName()));
+        }
+
+        startWindow();
+        // What the X11 platform does with a window icon: it draws it at every size it has.
+        const QIcon icon = m_window->windowIcon();
+        for (const QSize &size : icon.availableSizes())
+            QVERIFY(!icon.pixmap(size).isNull());
+        QDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(svgObjectsLoaded(), QStringList());
+        QCOMPARE(rendered(icon).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 committedRendition(IconSize));
+    }
+
+    void unreadableThemeIndex_data()
+    {
+        QTest::addColumn<QString>("index");
+
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("over 1 MiB") << QStringLiteral("large");
+    }
+
+    // The restyled theme's index is not read, so its icon is not found: the built-in icon shows,
+    // and the program does not wait for the FIFO.
+    void unreadableThemeIndex()
+    {
+        QFETCH(QString, index);
+        const QString path = iconFolder() + QStringLiteral("/restyled/index.theme");
+        QVERIFY(QFile::remove(path));
+        if (index == QLatin1String("fifo")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            writeFile(path, "[Icon Theme]\nName=Restyled\nDirectories=32x32/apps\n\n[32x32/apps]\n"
+                            "Size=32\nType=Threshold\n" +
+                                QByteArray(1 << 20, '\n'));
+        }
+        writeRedPng(iconFolder() +
+                    QStringLiteral("/restyled/32x32/apps/%1.png").arg(desktopEntryIconName()));
+
+        startWindow();
+        QCOMPARE(
+            rendered(m_window->windowIcon()).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            committedRendition(IconSize));
+    }
+
     void builtInIconWithoutThemeIcon()
     {
         startWindow();
-        if (!svgSupported()) {
-            // The program runs without complaint; its window may then have no icon.
-            QVERIFY(rendered(QIcon(QStringLiteral(PRISMODA_ICON_FILE))).isNull());
-            return;
+        const QIcon icon = m_window->windowIcon();
+        QList<int> sizes;
+        for (const QSize &size : icon.availableSizes()) {
+            QCOMPARE(size.width(), size.height());
+            sizes << size.width();
         }
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, BuiltInSizes);
 
-        const QImage expected = rendered(QIcon(QStringLiteral(PRISMODA_ICON_FILE)));
-        QCOMPARE(expected.size(), QSize(IconSize, IconSize));
-        QVERIFY(pixelsWhere(expected, isOpaque) > IconSize * IconSize / 2);
-        QCOMPARE(rendered(m_window->windowIcon()), expected);
+        // Each size is drawn from its own rendition, not scaled from another one.
+        for (const int size : BuiltInSizes) {
+            const QImage expected = committedRendition(size);
+            QCOMPARE(expected.size(), QSize(size, size));
+            // Compared premultiplied, as a pixmap holds it.
+            const QImage shown = icon.pixmap(QSize(size, size))
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(shown, expected);
+        }
+        QVERIFY(pixelsWhere(rendered(icon), isOpaque) > IconSize * IconSize / 2);
         // Application-wide: any other window, a dialog say, shows it as well.
         QDialog dialog;
-        QCOMPARE(rendered(dialog.windowIcon()), expected);
+        QCOMPARE(rendered(dialog.windowIcon()), rendered(icon));
     }
 
     void themeIconOverBuiltIn_data()
@@ -184,8 +325,9 @@ Type=Scalable
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("isSvg");
 
-        QTest::newRow("PNG, 32x32") << QStringLiteral("32x32/apps/%1.png") << false;
-        QTest::newRow("SVG, scalable") << QStringLiteral("scalable/apps/%1.svg") << true;
+        QTest::newRow("PNG, 32x32") << QStringLiteral("restyled/32x32/apps/%1.png") << false;
+        QTest::newRow("SVG, scalable") << QStringLiteral("restyled/scalable/apps/%1.svg") << true;
+        QTest::newRow("inherited theme, PNG") << QStringLiteral("base/32x32/apps/%1.png") << false;
     }
 
     void themeIconOverBuiltIn()
@@ -195,18 +337,11 @@ Type=Scalable
         if (isSvg && !svgSupported())
             QSKIP("An SVG icon needs SVG support");
 
-        const QString path = themeFolder() + u'/' + file.arg(desktopEntryIconName());
-        if (isSvg) {
-            writeFile(path,
-                      QByteArrayLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" )"
-                                        R"(height="16" viewBox="0 0 16 16"><rect width="16" )"
-                                        R"(height="16" fill="#ff0000"/></svg>)"));
-        } else {
-            QImage red(IconSize, IconSize, QImage::Format_ARGB32);
-            red.fill(Qt::red);
-            QDir().mkpath(QFileInfo(path).path());
-            QVERIFY(red.save(path));
-        }
+        const QString path = iconFolder() + u'/' + file.arg(desktopEntryIconName());
+        if (isSvg)
+            writeRedSvg(path);
+        else
+            writeRedPng(path);
 
         startWindow();
         const QImage shown = rendered(m_window->windowIcon());

@@ -50,9 +50,11 @@ field Maintainer | grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' || fail "Maintainer '$(fie
 depends=$(field Depends | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/:[a-z0-9]+//; s/^ +//; s/ +$//' |
     grep -v '^$' | sort -u)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins \
-        libqt6svg6 fonts-dejavu-core; do
+        fonts-dejavu-core; do
     grep -qx -- "$package" <<<"$depends" || fail "Depends lacks $package"
 done
+# The window icon is drawn from PNG files; nothing else needs Qt SVG.
+grep -qx libqt6svg6 <<<"$depends" && fail "Depends names libqt6svg6, which nothing needs"
 
 # Unpacked files
 root=$scratch/root
@@ -89,6 +91,14 @@ EOF
 changelog_version=$(dpkg-parsechangelog -l "$packaging_dir/changelog" -S Version)
 [ "$changelog_version" = "$version" ] ||
     fail "newest changelog entry '$changelog_version', package '$version'"
+# The PNG renditions of the icon, one per size in the icon theme
+renditions=$(cd "$packaging_dir/icons" && ls -d -- *x*)
+[ -n "$renditions" ] || fail "no PNG renditions in packaging/icons"
+for size in $renditions; do
+    cmp -s "$root/usr/share/icons/hicolor/$size/apps/$app_id.png" \
+        "$packaging_dir/icons/$size/$app_id.png" ||
+        fail "usr/share/icons/hicolor/$size/apps/$app_id.png missing or not packaging/icons/$size's"
+done
 stray=$(cd "$root" && find . ! -type d ! -path './usr/bin/*' ! -path './usr/share/*')
 [ -z "$stray" ] || fail "files outside usr/bin and usr/share: $stray"
 
