@@ -484,12 +484,15 @@ QString unmappableCountText(qsizetype count)
         return translated("The palette holds only one colour; at least %1 are needed to fill "
                           "the slots.")
             .arg(locale.toString(qulonglong(MinMappedColors)));
-    if (std::size_t(count) > MaxMappedColors)
+    if (std::size_t(count) > MaxMappedColors) {
+        // Worked out first: lupdate hangs on a count argument with a comma in parentheses.
+        const int shownCount = int(qMin(count, qsizetype(INT_MAX)));
         return QCoreApplication::translate(
                    "PaletteTransfer",
                    "The palette holds %Ln colours; at most %1 can be placed on the slots.", nullptr,
-                   int(qMin(count, qsizetype(INT_MAX))))
+                   shownCount)
             .arg(locale.toString(qulonglong(MaxMappedColors)));
+    }
     return {};
 }
 

@@ -7,6 +7,7 @@
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QLabel>
@@ -72,20 +73,25 @@ protected:
     }
 };
 
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("PreviewWindow", text);
+}
+
 QString visionText(prismoda::Vision vision)
 {
     using prismoda::Vision;
     switch (vision) {
     case Vision::Normal:
-        return QStringLiteral("&Normal vision");
+        return translated("&Normal vision");
     case Vision::Protanopia:
-        return QStringLiteral("P&rotanopia (no red cones)");
+        return translated("P&rotanopia (no red cones)");
     case Vision::Deuteranopia:
-        return QStringLiteral("&Deuteranopia (no green cones)");
+        return translated("&Deuteranopia (no green cones)");
     case Vision::Tritanopia:
-        return QStringLiteral("&Tritanopia (no blue cones)");
+        return translated("&Tritanopia (no blue cones)");
     case Vision::Achromatopsia:
-        return QStringLiteral("&Achromatopsia (no colour)");
+        return translated("&Achromatopsia (no colour)");
     }
     return {};
 }
@@ -93,12 +99,20 @@ QString visionText(prismoda::Vision vision)
 // The title says when the colours are not shown as they are.
 QString windowTitleFor(prismoda::Vision vision)
 {
-    const QString title = QStringLiteral("Prismoda Preview");
-    if (vision == prismoda::Vision::Normal)
-        return title;
-    QString name = visionText(vision).remove(QLatin1Char('&'));
-    name.truncate(name.indexOf(QLatin1String(" (")));
-    return title + QStringLiteral(" - ") + name;
+    using prismoda::Vision;
+    switch (vision) {
+    case Vision::Normal:
+        break;
+    case Vision::Protanopia:
+        return translated("Prismoda Preview - Protanopia");
+    case Vision::Deuteranopia:
+        return translated("Prismoda Preview - Deuteranopia");
+    case Vision::Tritanopia:
+        return translated("Prismoda Preview - Tritanopia");
+    case Vision::Achromatopsia:
+        return translated("Prismoda Preview - Achromatopsia");
+    }
+    return translated("Prismoda Preview");
 }
 
 } // namespace
@@ -110,7 +124,7 @@ public:
     explicit PreviewCanvas(PreviewWindow &window) : QWidget(&window), m_window(window)
     {
         setObjectName(QStringLiteral("PreviewCanvas"));
-        setAccessibleName(QStringLiteral("Palette preview"));
+        setAccessibleName(translated("Palette preview"));
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
         setMinimumSize(200, 140);
@@ -160,8 +174,8 @@ private:
 
 PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     : QWidget(parent, Qt::Window), m_settings(settings), m_visions(new QActionGroup(this)),
-      m_pause(new QAction(QStringLiteral("&Pause"), this)), m_menuBar(new QMenuBar(this)),
-      m_marks(nullptr), m_markTraces(new QAction(tr("Mark the oscilloscope &traces"), this)),
+      m_pause(new QAction(tr("&Pause"), this)), m_menuBar(new QMenuBar(this)), m_marks(nullptr),
+      m_markTraces(new QAction(tr("Mark the oscilloscope &traces"), this)),
       m_legend(new MenuCornerLabel(this)), m_mergeWarning(new QLabel(this)),
       m_canvas(new PreviewCanvas(*this))
 {
@@ -187,7 +201,7 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     }
 
     m_menuBar->setObjectName(QStringLiteral("PreviewMenuBar"));
-    QMenu *view = m_menuBar->addMenu(QStringLiteral("&View"));
+    QMenu *view = m_menuBar->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("ViewMenu"));
     view->addAction(m_pause);
     view->addSeparator();
