@@ -8,7 +8,8 @@ set -euo pipefail
 
 cd "$(dirname "$0")"
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-dejavu-core)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-dejavu-core
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 TEST_PACKAGES=(clang desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin)
 
 # The fuzzer's runtime comes with the clang release, in a package named after its major version.

@@ -14,7 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cerrno>
 #include <cstdio>
@@ -155,8 +158,7 @@ StartRequest parseCommandLine(const QCoreApplication &application)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Edits the 23-colour palette of a spectrum-analyser and oscilloscope "
-                       "display."));
+        startText("Edits the 23-colour palette of a spectrum-analyser and oscilloscope display."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
@@ -180,9 +182,9 @@ StartRequest parseCommandLine(const QCoreApplication &application)
     parser.addOption(QCommandLineOption(
         QStringLiteral("reverse"),
         startText("With --export: takes the colours last first before placing them.")));
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A palette file (prismoda.txt) to open."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(startText("file"),
+                                 startText("A palette file (prismoda.txt) to open."),
+                                 startText("[file]"));
     const QCommandLineOption import(
         QStringLiteral("import"),
         startText("Opens the window with the palette of another program imported: a GIMP, "
@@ -206,10 +208,8 @@ StartRequest parseCommandLine(const QCoreApplication &application)
         parser.isSet(QStringLiteral("reverse")))
         refuseCommandLine(startText("--from, --map and --reverse go only with --export."));
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        std::fputs("prismoda: give at most one palette file.\n", stderr);
-        std::exit(EXIT_FAILURE);
-    }
+    if (files.size() > 1)
+        refuseCommandLine(startText("Give at most one palette file."));
     if (parser.isSet(import) && !files.isEmpty())
         refuseCommandLine(startText("Give either a palette file to open or one to import."));
     request.fileName = files.value(0);
@@ -299,6 +299,33 @@ protected:
 
 } // namespace
 
+QString installTranslations(QCoreApplication &application, const QStringList &languages)
+{
+    for (const QString &language : languages) {
+        const QLocale locale(language);
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C) {
+            QLocale::setDefault(locale);
+            return {};
+        }
+        auto *translator = new QTranslator(&application);
+        if (!translator->load(locale, QStringLiteral("prismoda"), QStringLiteral("_"),
+                              QStringLiteral(":/i18n"))) {
+            delete translator;
+            continue;
+        }
+        QCoreApplication::installTranslator(translator);
+        auto *qtTranslator = new QTranslator(&application);
+        if (qtTranslator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qtTranslator);
+        else
+            delete qtTranslator;
+        QLocale::setDefault(locale);
+        return locale.name();
+    }
+    return {};
+}
+
 void setWindowIconAfterFirstPaint(QWidget &window)
 {
     window.installEventFilter(new IconAfterFirstPaint(&window));
@@ -314,24 +341,23 @@ int runPrismoda(int &argc, char **argv)
     // --export runs without a window, so it needs no display; help and version need none
     // either.
     if (displayMissing() || asksForExport(argc, argv)) {
-        std::optional<int> exportStatus;
-        {
-            const QCoreApplication application(argc, argv);
-            const StartRequest request = parseCommandLine(application);
-            if (request.exportRequest)
-                exportStatus = runExport(*request.exportRequest);
-        }
-        if (exportStatus)
-            return *exportStatus;
+        QCoreApplication application(argc, argv);
+        installTranslations(application, QLocale::system().uiLanguages());
+        const StartRequest request = parseCommandLine(application);
+        if (request.exportRequest)
+            return runExport(*request.exportRequest);
         if (displayMissing()) {
-            std::fputs("prismoda: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                       "Start it from a desktop session, or without a screen under xvfb-run.\n",
-                       stderr);
+            std::fprintf(stderr, "prismoda: %s\n",
+                         qPrintable(startText("no display found (neither DISPLAY nor "
+                                              "WAYLAND_DISPLAY is set).\nStart it from a "
+                                              "desktop session, or without a screen under "
+                                              "xvfb-run.")));
             return EXIT_FAILURE;
         }
     }
 
     QApplication application(argc, argv);
+    installTranslations(application, QLocale::system().uiLanguages());
     QGuiApplication::setDesktopFileName(QStringLiteral(PRISMODA_APP_ID));
     installWidgetAccessibility();
     const StartRequest request = parseCommandLine(application);
