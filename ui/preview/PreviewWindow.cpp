@@ -73,25 +73,20 @@ protected:
     }
 };
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("PreviewWindow", text);
-}
-
 QString visionText(prismoda::Vision vision)
 {
     using prismoda::Vision;
     switch (vision) {
     case Vision::Normal:
-        return translated("&Normal vision");
+        return QCoreApplication::translate("PreviewWindow", "&Normal vision");
     case Vision::Protanopia:
-        return translated("P&rotanopia (no red cones)");
+        return QCoreApplication::translate("PreviewWindow", "P&rotanopia (no red cones)");
     case Vision::Deuteranopia:
-        return translated("&Deuteranopia (no green cones)");
+        return QCoreApplication::translate("PreviewWindow", "&Deuteranopia (no green cones)");
     case Vision::Tritanopia:
-        return translated("&Tritanopia (no blue cones)");
+        return QCoreApplication::translate("PreviewWindow", "&Tritanopia (no blue cones)");
     case Vision::Achromatopsia:
-        return translated("&Achromatopsia (no colour)");
+        return QCoreApplication::translate("PreviewWindow", "&Achromatopsia (no colour)");
     }
     return {};
 }
@@ -104,15 +99,15 @@ QString windowTitleFor(prismoda::Vision vision)
     case Vision::Normal:
         break;
     case Vision::Protanopia:
-        return translated("Prismoda Preview - Protanopia");
+        return QCoreApplication::translate("PreviewWindow", "Prismoda Preview - Protanopia");
     case Vision::Deuteranopia:
-        return translated("Prismoda Preview - Deuteranopia");
+        return QCoreApplication::translate("PreviewWindow", "Prismoda Preview - Deuteranopia");
     case Vision::Tritanopia:
-        return translated("Prismoda Preview - Tritanopia");
+        return QCoreApplication::translate("PreviewWindow", "Prismoda Preview - Tritanopia");
     case Vision::Achromatopsia:
-        return translated("Prismoda Preview - Achromatopsia");
+        return QCoreApplication::translate("PreviewWindow", "Prismoda Preview - Achromatopsia");
     }
-    return translated("Prismoda Preview");
+    return QCoreApplication::translate("PreviewWindow", "Prismoda Preview");
 }
 
 } // namespace
@@ -124,7 +119,7 @@ public:
     explicit PreviewCanvas(PreviewWindow &window) : QWidget(&window), m_window(window)
     {
         setObjectName(QStringLiteral("PreviewCanvas"));
-        setAccessibleName(translated("Palette preview"));
+        setAccessibleName(QCoreApplication::translate("PreviewWindow", "Palette preview"));
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
         setMinimumSize(200, 140);
