@@ -119,6 +119,10 @@
         <source>Import</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileType</name>
@@ -403,6 +407,41 @@
     </message>
 </context>
 <context>
+    <name>PaletteClipboard</name>
+    <message>
+        <source>The clipboard holds no text. Paste colour takes #RRGGBB, #RGB, #RRGGBBAA, RRGGBB, 0xRRGGBB, rgb() or rgba() as in CSS, a CSS colour name such as orange, or r g b or r,g,b with each value from 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds “%1”, which is not a colour. Paste colour takes #RRGGBB, #RGB, #RRGGBBAA, RRGGBB, 0xRRGGBB, rgb() or rgba() as in CSS, a CSS colour name such as orange, or r g b or r,g,b with each value from 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds colour data that is no valid colour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds one colour, “%1”, not a palette. Paste colour takes it into the mixer; Paste palette takes the text of a palette file, as Copy palette and Save write it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 colours, not a palette. Paste palette takes the text of a palette file, as Copy palette and Save write it: a line for each slot, such as 쉕,136,0” followed by a tab and a comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clipboard holds no palette: its text has no digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the clipboard text, “%2”, is not a line of a palette file. Paste palette takes the text of a palette file, as Copy palette and Save write it: a line for each slot, such as 쉕,136,0” followed by a tab and a comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first %1 lines of the clipboard text hold no line of a palette file. Paste palette takes the text of a palette file, as Copy palette and Save write it: a line for each slot, such as 쉕,136,0” followed by a tab and a comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PaletteFileDialog</name>
     <message>
         <source>Open</source>
@@ -570,6 +609,86 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>The palette cannot be imported: it is larger than %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be imported: it is larger than %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be imported. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be imported: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The swatch strip cannot be made: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prismoda palette file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JASC palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RIFF palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe colour table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe colour swatches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe swatch exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colour list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be imported: it is in none of the formats Import reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The palette cannot be imported: it is in none of the formats Import reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2&quot; cannot be imported: it holds no colour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 cannot be imported: it holds no colour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The palette cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The palette holds no colour; at least %1 are needed to fill the slots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The palette holds only one colour; at least %1 are needed to fill the slots.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -619,6 +738,50 @@
     </message>
     <message>
         <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Normal vision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rotanopia (no red cones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia (no green cones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tritanopia (no blue cones)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia (no colour)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prismoda Preview - Protanopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prismoda Preview - Deuteranopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prismoda Preview - Tritanopia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prismoda Preview - Achromatopsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prismoda Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette preview</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -887,6 +1050,94 @@ The palette files are opened and saved as usual; only their folder is not rememb
     </message>
     <message>
         <source>Oscilloscope %1 (slot %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>Unknown export format &quot;%1&quot;. The formats are %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown mapping choice &quot;%1&quot;. The choices are %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export needs the file to write after its format (- for the standard output).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export writes one file and opens none: give only the file to write after its format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edits the 23-colour palette of a spectrum-analyser and oscilloscope display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the palette to the file OUT given after FORMAT (- for the standard output) and opens no window. FORMAT is one of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --export: the palette file to read, in any format Import reads; the standard input when absent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --export: how a palette of another count than 23 colours is placed on the slots: spread (the default) spreads the colours along the spectrum and fills between them; background makes the first colour background 1 and spreads the rest; order puts colour n in slot n and keeps the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --export: takes the colours last first before placing them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A palette file (prismoda.txt) to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the window with the palette of another program imported: a GIMP, JASC, RIFF or Adobe palette, or a list of colours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give each of --export, --from and --map at most once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export and --import cannot be used together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from, --map and --reverse go only with --export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give at most one palette file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give either a palette file to open or one to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The standard input cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The standard output cannot be written: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Start it from a desktop session, or without a screen under xvfb-run.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1246,6 +1497,65 @@ The palette files are opened and saved as usual; only their folder is not rememb
     </message>
     <message>
         <source>The palette differs from the file last opened or saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferDialogs</name>
+    <message>
+        <source>All palettes (*.gpl *.pal *.act *.aco *.ase *.txt *.css *.hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JASC or RIFF palette (*.pal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe colour table (*.act)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe colour swatches (*.aco)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe swatch exchange (*.ase)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour list (*.txt *.css *.hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prismoda palette (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hex list (*.hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG swatch strip (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

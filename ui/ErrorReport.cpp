@@ -40,8 +40,9 @@ void showNotice(QWidget *parent, const QString &name, const QString &title, cons
 void reportCannotOpen(QWidget *parent, const QString &fileName, const QString &reason)
 {
     const QString shownName = QDir::toNativeSeparators(fileName);
-    std::fprintf(stderr, "prismoda: cannot open %s: %s\n", qPrintable(shownName),
-                 qPrintable(reason));
+    std::fprintf(stderr, "prismoda: %s\n",
+                 qPrintable(QCoreApplication::translate("ErrorReport", "cannot open %1: %2")
+                                .arg(shownName, reason)));
     showNotice(
         parent, QStringLiteral("OpenRefused"), QCoreApplication::translate("ErrorReport", "Open"),
         QCoreApplication::translate("ErrorReport", "Cannot open the palette file \"%1\".\n%2")
