@@ -425,19 +425,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The clipboard holds %1 colours, not a palette. Paste palette takes the text of a palette file, as Copy palette and Save write it: a line for each slot, such as 쉕,136,0” followed by a tab and a comment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The clipboard holds no palette: its text has no digits.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Line %1 of the clipboard text, “%2”, is not a line of a palette file. Paste palette takes the text of a palette file, as Copy palette and Save write it: a line for each slot, such as 쉕,136,0” followed by a tab and a comment.</source>
+        <source>The clipboard holds %1 colours, not a palette. Paste palette takes the text of a palette file, as Copy palette and Save write it: a line for each slot, such as “255,136,0” followed by a tab and a comment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The first %1 lines of the clipboard text hold no line of a palette file. Paste palette takes the text of a palette file, as Copy palette and Save write it: a line for each slot, such as 쉕,136,0” followed by a tab and a comment.</source>
+        <source>Line %1 of the clipboard text, “%2”, is not a line of a palette file. Paste palette takes the text of a palette file, as Copy palette and Save write it: a line for each slot, such as “255,136,0” followed by a tab and a comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first %1 lines of the clipboard text hold no line of a palette file. Paste palette takes the text of a palette file, as Copy palette and Save write it: a line for each slot, such as “255,136,0” followed by a tab and a comment.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -219,12 +219,15 @@ QString paletteRefusal(const QString &text)
                    "colour takes it into the mixer; Paste palette takes the text of a "
                    "palette file, as Copy palette and Save write it.")
             .arg(quotedStart(firstColor));
+    // Here and below the opening quotation mark ends its literal: lupdate would take the digits
+    // after it for more of its escape, and look the text up under another source text.
     if (onlyColors && colors > 1)
         return QCoreApplication::translate(
                    "PaletteClipboard",
                    "The clipboard holds %1 colours, not a palette. Paste palette takes the "
                    "text of a palette file, as Copy palette and Save write it: a line for "
-                   "each slot, such as \u201c255,136,0\u201d followed by a tab and a "
+                   "each slot, such as \u201c"
+                   "255,136,0\u201d followed by a tab and a "
                    "comment.")
             .arg(QLocale().toString(colors));
 
@@ -251,13 +254,15 @@ QString paletteRefusal(const QString &text)
                    "Line %1 of the clipboard text, \u201c%2\u201d, is not a line of a "
                    "palette file. Paste palette takes the text of a palette file, as Copy "
                    "palette and Save write it: a line for each slot, such as "
-                   "\u201c255,136,0\u201d followed by a tab and a comment.")
+                   "\u201c"
+                   "255,136,0\u201d followed by a tab and a comment.")
             .arg(QLocale().toString(number), quotedStart(firstOther));
     return QCoreApplication::translate(
                "PaletteClipboard",
                "The first %1 lines of the clipboard text hold no line of a palette file. "
                "Paste palette takes the text of a palette file, as Copy palette and Save "
-               "write it: a line for each slot, such as \u201c255,136,0\u201d followed by "
+               "write it: a line for each slot, such as \u201c"
+               "255,136,0\u201d followed by "
                "a tab and a comment.")
         .arg(QLocale().toString(SlotCount));
 }
