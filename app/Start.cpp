@@ -194,7 +194,7 @@ StartRequest parseCommandLine(const QCoreApplication &application)
         QCoreApplication::translate(
             "Start", "Opens the window with the palette of another program imported: a GIMP, "
                      "JASC, RIFF or Adobe palette, or a list of colours."),
-        QStringLiteral("file"));
+        QCoreApplication::translate("Start", "file"));
     parser.addOption(import);
     parser.process(application);
 
