@@ -1305,7 +1305,7 @@ Lancez le programme depuis une session de bureau, ou sans écran sous xvfb-run.<
     </message>
     <message>
         <source>Current color</source>
-        <translation>Couleur courante</translation>
+        <translation>Couleur active</translation>
     </message>
     <message>
         <source>R</source>
@@ -1349,7 +1349,7 @@ Lancez le programme depuis une session de bureau, ou sans écran sous xvfb-run.<
     </message>
     <message>
         <source>Get</source>
-        <translation>Prendre</translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Open</source>

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -121,6 +122,22 @@ private slots:
                      tip.size() > description.size() + 4,
                  qPrintable(tip));
         QCOMPARE(control->accessibleDescription(), tip);
+    }
+
+    // The window keeps its designed size, so a longer word must still fit its control.
+    void captionsShouldFitTheirControls()
+    {
+        for (const FlatButton *button : w()->findChildren<FlatButton *>()) {
+            if (button->text().size() > 1)
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <=
+                             button->width() - 2,
+                         qPrintable(button->text()));
+        }
+        for (const QLabel *label : w()->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(label->text()));
+        }
     }
 
     void slotShouldBeNamedWithGermanNumbers()
