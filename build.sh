@@ -8,7 +8,8 @@ set -euo pipefail
 
 cd "$(dirname "$0")"
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # libqt6svg6: the window icon test draws an icon theme's SVG icon, and checks that the program's
 # own icon loads no SVG support where it is installed.
 TEST_PACKAGES=(clang desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin

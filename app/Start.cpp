@@ -15,7 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cerrno>
 #include <cstdio>
@@ -37,11 +40,6 @@ bool displayMissing()
 #else
     return false;
 #endif
-}
-
-QString startText(const char *text)
-{
-    return QCoreApplication::translate("Start", text);
 }
 
 // Prints "prismoda: " and the message on the standard error as one line; returns the exit
@@ -126,7 +124,8 @@ ExportRequest exportRequest(const QCommandLineParser &parser, const QString &for
     const std::optional<prismoda::ExportFormat> format =
         prismoda::exportFormatNamed(formatName.toStdString());
     if (!format)
-        refuseCommandLine(startText("Unknown export format \"%1\". The formats are %2.")
+        refuseCommandLine(QCoreApplication::translate(
+                              "Start", "Unknown export format \"%1\". The formats are %2.")
                               .arg(formatName, exportFormatNames()));
     request.format = *format;
     if (parser.isSet(QStringLiteral("map"))) {
@@ -134,17 +133,20 @@ ExportRequest exportRequest(const QCommandLineParser &parser, const QString &for
         const std::optional<prismoda::MapChoice> choice =
             prismoda::mapChoiceNamed(choiceName.toStdString());
         if (!choice)
-            refuseCommandLine(startText("Unknown mapping choice \"%1\". The choices are %2.")
+            refuseCommandLine(QCoreApplication::translate(
+                                  "Start", "Unknown mapping choice \"%1\". The choices are %2.")
                                   .arg(choiceName, mapChoiceNames()));
         request.choice = *choice;
     }
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
-        refuseCommandLine(startText("--export needs the file to write after its format (- for "
-                                    "the standard output)."));
+        refuseCommandLine(QCoreApplication::translate(
+            "Start", "--export needs the file to write after its format (- for "
+                     "the standard output)."));
     if (files.size() > 1)
-        refuseCommandLine(startText("--export writes one file and opens none: give only the "
-                                    "file to write after its format."));
+        refuseCommandLine(QCoreApplication::translate(
+            "Start", "--export writes one file and opens none: give only the "
+                     "file to write after its format."));
     request.output = files.front();
     request.input = parser.value(QStringLiteral("from"));
     request.reversed = parser.isSet(QStringLiteral("reverse"));
@@ -155,40 +157,45 @@ ExportRequest exportRequest(const QCommandLineParser &parser, const QString &for
 StartRequest parseCommandLine(const QCoreApplication &application)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Edits the 23-colour palette of a spectrum-analyser and oscilloscope "
-                       "display."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Start", "Edits the 23-colour palette of a spectrum-analyser and oscilloscope display."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         QStringLiteral("export"),
-        startText("Writes the palette to the file OUT given after FORMAT (- for the standard "
-                  "output) and opens no window. FORMAT is one of %1.")
+        QCoreApplication::translate(
+            "Start", "Writes the palette to the file OUT given after FORMAT (- for the standard "
+                     "output) and opens no window. FORMAT is one of %1.")
             .arg(exportFormatNames()),
         QStringLiteral("FORMAT")));
     parser.addOption(QCommandLineOption(
         QStringLiteral("from"),
-        startText("With --export: the palette file to read, in any format Import reads; the "
-                  "standard input when absent."),
+        QCoreApplication::translate(
+            "Start", "With --export: the palette file to read, in any format Import reads; the "
+                     "standard input when absent."),
         QStringLiteral("IN")));
     parser.addOption(QCommandLineOption(
         QStringLiteral("map"),
-        startText("With --export: how a palette of another count than 23 colours is placed on "
-                  "the slots: spread (the default) spreads the colours along the spectrum and "
-                  "fills between them; background makes the first colour background 1 and "
-                  "spreads the rest; order puts colour n in slot n and keeps the rest."),
+        QCoreApplication::translate(
+            "Start", "With --export: how a palette of another count than 23 colours is placed on "
+                     "the slots: spread (the default) spreads the colours along the spectrum and "
+                     "fills between them; background makes the first colour background 1 and "
+                     "spreads the rest; order puts colour n in slot n and keeps the rest."),
         QStringLiteral("CHOICE")));
     parser.addOption(QCommandLineOption(
         QStringLiteral("reverse"),
-        startText("With --export: takes the colours last first before placing them.")));
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A palette file (prismoda.txt) to open."),
-                                 QStringLiteral("[file]"));
+        QCoreApplication::translate(
+            "Start", "With --export: takes the colours last first before placing them.")));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("Start", "file"),
+        QCoreApplication::translate("Start", "A palette file (prismoda.txt) to open."),
+        QCoreApplication::translate("Start", "[file]"));
     const QCommandLineOption import(
         QStringLiteral("import"),
-        startText("Opens the window with the palette of another program imported: a GIMP, "
-                  "JASC, RIFF or Adobe palette, or a list of colours."),
-        QStringLiteral("file"));
+        QCoreApplication::translate(
+            "Start", "Opens the window with the palette of another program imported: a GIMP, "
+                     "JASC, RIFF or Adobe palette, or a list of colours."),
+        QCoreApplication::translate("Start", "file"));
     parser.addOption(import);
     parser.process(application);
 
@@ -196,23 +203,25 @@ StartRequest parseCommandLine(const QCoreApplication &application)
     const QStringList exportFormats = parser.values(QStringLiteral("export"));
     if (exportFormats.size() > 1 || parser.values(QStringLiteral("from")).size() > 1 ||
         parser.values(QStringLiteral("map")).size() > 1)
-        refuseCommandLine(startText("Give each of --export, --from and --map at most once."));
+        refuseCommandLine(QCoreApplication::translate(
+            "Start", "Give each of --export, --from and --map at most once."));
     if (!exportFormats.isEmpty()) {
         if (parser.optionNames().contains(QStringLiteral("import")))
-            refuseCommandLine(startText("--export and --import cannot be used together."));
+            refuseCommandLine(QCoreApplication::translate(
+                "Start", "--export and --import cannot be used together."));
         request.exportRequest = exportRequest(parser, exportFormats.front());
         return request;
     }
     if (parser.isSet(QStringLiteral("from")) || parser.isSet(QStringLiteral("map")) ||
         parser.isSet(QStringLiteral("reverse")))
-        refuseCommandLine(startText("--from, --map and --reverse go only with --export."));
+        refuseCommandLine(QCoreApplication::translate(
+            "Start", "--from, --map and --reverse go only with --export."));
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        std::fputs("prismoda: give at most one palette file.\n", stderr);
-        std::exit(EXIT_FAILURE);
-    }
+    if (files.size() > 1)
+        refuseCommandLine(QCoreApplication::translate("Start", "Give at most one palette file."));
     if (parser.isSet(import) && !files.isEmpty())
-        refuseCommandLine(startText("Give either a palette file to open or one to import."));
+        refuseCommandLine(QCoreApplication::translate(
+            "Start", "Give either a palette file to open or one to import."));
     request.fileName = files.value(0);
     request.importName = parser.value(import);
     return request;
@@ -233,7 +242,8 @@ int runExport(const ExportRequest &request)
         QFile input;
         if (!input.open(STDIN_FILENO, QIODevice::ReadOnly))
             return refusal(
-                startText("The standard input cannot be read: %1.").arg(input.errorString()));
+                QCoreApplication::translate("Start", "The standard input cannot be read: %1.")
+                    .arg(input.errorString()));
         imported = importPaletteDevice(input, {}, &whyNot);
     } else {
         imported = importPaletteFile(request.input, &whyNot);
@@ -263,8 +273,9 @@ int runExport(const ExportRequest &request)
         if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) !=
                 std::size_t(bytes.size()) ||
             std::fflush(stdout) != 0)
-            return refusal(startText("The standard output cannot be written: %1.")
-                               .arg(qt_error_string(errno)));
+            return refusal(
+                QCoreApplication::translate("Start", "The standard output cannot be written: %1.")
+                    .arg(qt_error_string(errno)));
     } catch (const SaveError &error) {
         return refusal(QString::fromLocal8Bit(error.what()));
     }
@@ -293,6 +304,33 @@ protected:
 
 } // namespace
 
+QString installTranslations(QCoreApplication &application, const QStringList &languages)
+{
+    for (const QString &language : languages) {
+        const QLocale locale(language);
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C) {
+            QLocale::setDefault(locale);
+            return {};
+        }
+        auto *translator = new QTranslator(&application);
+        if (!translator->load(locale, QStringLiteral("prismoda"), QStringLiteral("_"),
+                              QStringLiteral(":/i18n"))) {
+            delete translator;
+            continue;
+        }
+        QCoreApplication::installTranslator(translator);
+        auto *qtTranslator = new QTranslator(&application);
+        if (qtTranslator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qtTranslator);
+        else
+            delete qtTranslator;
+        QLocale::setDefault(locale);
+        return locale.name();
+    }
+    return {};
+}
+
 void setWindowIconAfterFirstPaint(QWidget &window)
 {
     window.installEventFilter(new IconAfterFirstPaint(&window));
@@ -308,24 +346,24 @@ int runPrismoda(int &argc, char **argv)
     // --export runs without a window, so it needs no display; help and version need none
     // either.
     if (displayMissing() || asksForExport(argc, argv)) {
-        std::optional<int> exportStatus;
-        {
-            const QCoreApplication application(argc, argv);
-            const StartRequest request = parseCommandLine(application);
-            if (request.exportRequest)
-                exportStatus = runExport(*request.exportRequest);
-        }
-        if (exportStatus)
-            return *exportStatus;
+        QCoreApplication application(argc, argv);
+        installTranslations(application, QLocale::system().uiLanguages());
+        const StartRequest request = parseCommandLine(application);
+        if (request.exportRequest)
+            return runExport(*request.exportRequest);
         if (displayMissing()) {
-            std::fputs("prismoda: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-                       "Start it from a desktop session, or without a screen under xvfb-run.\n",
-                       stderr);
+            std::fprintf(stderr, "prismoda: %s\n",
+                         qPrintable(QCoreApplication::translate(
+                             "Start", "no display found (neither DISPLAY nor "
+                                      "WAYLAND_DISPLAY is set).\nStart it from a "
+                                      "desktop session, or without a screen under "
+                                      "xvfb-run.")));
             return EXIT_FAILURE;
         }
     }
 
     QApplication application(argc, argv);
+    installTranslations(application, QLocale::system().uiLanguages());
     QGuiApplication::setDesktopFileName(QStringLiteral(PRISMODA_APP_ID));
     installWidgetAccessibility();
     const StartRequest request = parseCommandLine(application);

@@ -30,17 +30,20 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString &what, const QString &fileName, const QString &reason)
+// What could not be done, as the first sentence of the message: %1 the file, %2 the reason.
+const char *const CannotSave =
+    QT_TRANSLATE_NOOP("SafeSave", "Cannot save the palette as \"%1\".\n%2");
+const char *const CannotCreate =
+    QT_TRANSLATE_NOOP("SafeSave", "Cannot create the file \"%1\".\n%2");
+const char *const CannotWrite = QT_TRANSLATE_NOOP("SafeSave", "Cannot write the file \"%1\".\n%2");
+const char *const CannotReplace = QT_TRANSLATE_NOOP("SafeSave", "Cannot save the file \"%1\".\n%2");
+
+[[noreturn]] void fail(const char *what, const QString &fileName, const QString &reason)
 {
-    throw SaveError(QStringLiteral("%1 \"%2\".\n%3")
-                        .arg(what, QDir::toNativeSeparators(fileName), reason)
+    throw SaveError(QCoreApplication::translate("SafeSave", what)
+                        .arg(QDir::toNativeSeparators(fileName), reason)
                         .toStdString());
 }
-
-const QString CannotSave = QStringLiteral("Cannot save the palette as");
-const QString CannotCreate = QStringLiteral("Cannot create the file");
-const QString CannotWrite = QStringLiteral("Cannot write the file");
-const QString CannotReplace = QStringLiteral("Cannot save the file");
 
 QString changedWhileSaving()
 {
@@ -123,6 +126,31 @@ QString notReplaceable(mode_t mode, const QString &linkedTo)
             QCoreApplication::translate("SafeSave", "The link leads to \"%1\".").arg(linkedTo) +
             QLatin1Char(' '));
     return reason;
+}
+
+// Why a file of another owner is not rewritten in place; linkedTo names the file a link leads
+// to, empty when the name was no link.
+QString ownerCannotBeKept(const QString &linkedTo)
+{
+    if (linkedTo.isEmpty())
+        return QCoreApplication::translate(
+            "SafeSave", "It belongs to another user or group. Save it in another folder.");
+    return QCoreApplication::translate(
+               "SafeSave", "\"%1\" belongs to another user or group. Save it in another folder.")
+        .arg(linkedTo);
+}
+
+// Why a file of another owner is not replaced by a new one, which would be the user's.
+QString ownerWouldChange(const QString &linkedTo)
+{
+    if (linkedTo.isEmpty())
+        return QCoreApplication::translate("SafeSave",
+                                           "It belongs to another user or group, and saving would "
+                                           "give it to you instead. Save it in another folder.");
+    return QCoreApplication::translate("SafeSave",
+                                       "\"%1\" belongs to another user or group, and saving would "
+                                       "give it to you instead. Save it in another folder.")
+        .arg(linkedTo);
 }
 
 // A link is followed only where nobody but the user and root could have put it: a link of the
@@ -733,14 +761,11 @@ bool emptyFile(int fd)
 }
 
 void rewriteInPlace(int folder, const Target &target, const QString &fileName,
-                    const struct stat &old, const QString &where, std::string_view bytes,
+                    const struct stat &old, const QString &linkedTo, std::string_view bytes,
                     const SaveSeams &seams, const std::function<void(int)> &failToCreate)
 {
     if (!mayKeepOwner(old, folder))
-        fail(CannotSave, fileName,
-             QCoreApplication::translate(
-                 "SafeSave", "%1 belongs to another user or group. Save it in another folder.")
-                 .arg(where));
+        fail(CannotSave, fileName, ownerCannotBeKept(linkedTo));
     const Descriptor file(::openat(folder, target.name.constData(),
                                    O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.isValid())
@@ -827,17 +852,17 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes, const Sa
     else if (errno != ENOENT)
         fail(CannotCreate, fileName, errorText(errno));
     const bool linked = QFile::encodeName(QFileInfo(fileName).absoluteFilePath()) != target.path;
-    const QString where =
-        linked ? QStringLiteral("\"%1\"").arg(shown(target.path)) : QStringLiteral("It");
+    // The file a link leads to, named where the refusals speak of it; empty without a link.
+    const QString linkedTo = linked ? shown(target.path) : QString();
     if (existing) {
         if (S_ISLNK(old.st_mode))
             fail(CannotSave, fileName, changedWhileSaving());
         if (!S_ISREG(old.st_mode))
-            fail(CannotSave, fileName,
-                 notReplaceable(old.st_mode, linked ? shown(target.path) : QString()));
+            fail(CannotSave, fileName, notReplaceable(old.st_mode, linkedTo));
         if (::faccessat(folder.get(), target.name.constData(), W_OK, AT_EACCESS) != 0)
             fail(CannotCreate, fileName,
-                 QStringLiteral("The existing file is not writable: %1").arg(errorText(errno)));
+                 QCoreApplication::translate("SafeSave", "The existing file is not writable: %1")
+                     .arg(errorText(errno)));
     }
 
     removeLeftovers(folder.get(), target.name);
@@ -845,14 +870,16 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes, const Sa
     const auto failToCreate = [&](int error) {
         if (existing && (error == EACCES || error == EPERM || error == EROFS))
             fail(CannotSave, fileName,
-                 QStringLiteral("The folder does not allow a new file beside the old one, so the "
-                                "file cannot be replaced safely. Save it in another folder."));
+                 QCoreApplication::translate("SafeSave",
+                                             "The folder does not allow a new file beside the old "
+                                             "one, so the file cannot be replaced safely. Save it "
+                                             "in another folder."));
         fail(CannotCreate, fileName, errorText(error));
     };
     if (existing) {
         settleLeftCopy(folder.get(), target, fileName);
         if (old.st_nlink > 1)
-            return rewriteInPlace(folder.get(), target, fileName, old, where, bytes, seams,
+            return rewriteInPlace(folder.get(), target, fileName, old, linkedTo, bytes, seams,
                                   failToCreate);
     }
     const auto open = [&](Temporary &temporary, bool unnamed) {
@@ -876,10 +903,7 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes, const Sa
         if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
             ::fchown(temporary.fd(), old.st_uid, old.st_gid) != 0) {
             if (errno == EPERM)
-                fail(CannotSave, fileName,
-                     QStringLiteral("%1 belongs to another user or group, and saving would "
-                                    "give it to you instead. Save it in another folder.")
-                         .arg(where));
+                fail(CannotSave, fileName, ownerWouldChange(linkedTo));
             fail(CannotCreate, fileName, errorText(errno));
         }
         if (::fchmod(temporary.fd(), old.st_mode & 07777) != 0)

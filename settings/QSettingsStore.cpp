@@ -96,12 +96,40 @@ QString shownName(const QString &fileName)
     return QDir::toNativeSeparators(fileName);
 }
 
-SettingsError cannotAccess(Access access, const QString &fileName, const QString &reason)
+// Why a settings file cannot be read or written.
+enum class Denial
 {
+    AccessDenied,
+    FolderNotCreated
+};
+
+SettingsError cannotAccess(Access access, const QString &fileName, Denial denial)
+{
+    const char *text = nullptr;
+    if (denial == Denial::FolderNotCreated)
+        text = QT_TRANSLATE_NOOP("QSettingsStore", "Cannot write the settings file \"%1\": its "
+                                                   "folder cannot be created.");
+    else if (access == Access::Read)
+        text = QT_TRANSLATE_NOOP("QSettingsStore",
+                                 "Cannot read the settings file \"%1\": access denied.");
+    else
+        text = QT_TRANSLATE_NOOP("QSettingsStore",
+                                 "Cannot write the settings file \"%1\": access denied.");
     return SettingsError(
-        QStringLiteral("Cannot %1 the settings file \"%2\": %3.")
-            .arg(access == Access::Read ? QStringLiteral("read") : QStringLiteral("write"),
-                 shownName(fileName), reason));
+        QCoreApplication::translate("QSettingsStore", text).arg(shownName(fileName)));
+}
+
+SettingsError lockedError(Access access, const QString &fileName, const QString &lockName)
+{
+    const QString text =
+        access == Access::Read
+            ? QCoreApplication::translate("QSettingsStore",
+                                          "Cannot read the settings file \"%1\": it is locked "
+                                          "(%2).")
+            : QCoreApplication::translate("QSettingsStore",
+                                          "Cannot write the settings file \"%1\": it is locked "
+                                          "(%2).");
+    return SettingsError(text.arg(shownName(fileName), shownName(lockName)));
 }
 
 QSettings *newSettings()
@@ -204,10 +232,7 @@ void throwUnlessRegularOrMissing(Access access, const QString &fileName)
 void throwUnlessLockable(Access access, const QString &fileName)
 {
     const QString lockName = fileName + QStringLiteral(".lock");
-    const auto locked = [&] {
-        return cannotAccess(access, fileName,
-                            QStringLiteral("it is locked (%1)").arg(shownName(lockName)));
-    };
+    const auto locked = [&] { return lockedError(access, fileName, lockName); };
     const QFileInfo lockInfo(lockName);
     if (lockInfo.exists() && !lockInfo.isFile())
         throw locked();
@@ -241,7 +266,8 @@ std::unique_ptr<QSettings> openSettings(Access access)
 SettingsError damagedError(const QString &fileName)
 {
     return SettingsError(
-        QStringLiteral("The settings file \"%1\" is damaged; it was left unchanged.")
+        QCoreApplication::translate("QSettingsStore",
+                                    "The settings file \"%1\" is damaged; it was left unchanged.")
             .arg(shownName(fileName)));
 }
 
@@ -250,7 +276,7 @@ void throwOnError(const QSettings &settings, Access access)
     const QString fileName = settings.fileName();
     switch (settings.status()) {
     case QSettings::AccessError:
-        throw cannotAccess(access, fileName, QStringLiteral("access denied"));
+        throw cannotAccess(access, fileName, Denial::AccessDenied);
     case QSettings::FormatError:
         DamagedFileRecord::ofProcess().markDamaged(fileName);
         throw damagedError(fileName);
@@ -266,7 +292,7 @@ void throwUnlessReadable(const QString &fileName)
 {
     const QFileInfo file(fileName);
     if (file.exists() && !(file.isFile() && file.isReadable()))
-        throw cannotAccess(Access::Read, fileName, QStringLiteral("access denied"));
+        throw cannotAccess(Access::Read, fileName, Denial::AccessDenied);
 }
 
 // Qt keeps a change it failed to write and tries it again on every later use of the file,
@@ -276,13 +302,13 @@ void throwUnlessWritable(const QString &fileName)
     const QFileInfo file(fileName);
     const QString folder = file.absolutePath();
     if (!QDir().mkpath(folder))
-        throw cannotAccess(Access::Write, fileName, QStringLiteral("its folder cannot be created"));
+        throw cannotAccess(Access::Write, fileName, Denial::FolderNotCreated);
     // Qt also creates a lock file beside it.
     const bool writable =
         QFileInfo(folder).isWritable() &&
         (!file.exists() || (file.isFile() && file.isReadable() && file.isWritable()));
     if (!writable)
-        throw cannotAccess(Access::Write, fileName, QStringLiteral("access denied"));
+        throw cannotAccess(Access::Write, fileName, Denial::AccessDenied);
 }
 
 QVariant readVariant(const QString &key)

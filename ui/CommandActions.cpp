@@ -55,23 +55,27 @@ CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack)
     const auto ctrlShift = [](Qt::Key key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); };
 
     CommandActions actions;
-    actions.undo = addAction(window, undoStack->createUndoAction(window, QStringLiteral("Undo")),
-                             "UndoAction", QKeySequence::keyBindings(QKeySequence::Undo));
+    actions.undo = addAction(window, undoStack->createUndoAction(window), "UndoAction",
+                             QKeySequence::keyBindings(QKeySequence::Undo));
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     if (!redoKeys.contains(ctrl(Qt::Key_Y)))
         redoKeys << ctrl(Qt::Key_Y);
-    actions.redo = addAction(window, undoStack->createRedoAction(window, QStringLiteral("Redo")),
-                             "RedoAction", redoKeys);
+    actions.redo = addAction(window, undoStack->createRedoAction(window), "RedoAction", redoKeys);
     actions.copyColor =
-        addAction(window, QStringLiteral("Copy colour"), "CopyColorAction", {ctrl(Qt::Key_C)});
+        addAction(window, QCoreApplication::translate("CommandActions", "Copy colour"),
+                  "CopyColorAction", {ctrl(Qt::Key_C)});
     actions.pasteColor =
-        addAction(window, QStringLiteral("Paste colour"), "PasteColorAction", {ctrl(Qt::Key_V)});
-    actions.copyPalette = addAction(window, QStringLiteral("Copy palette"), "CopyPaletteAction",
-                                    {ctrlShift(Qt::Key_C)});
-    actions.pastePalette = addAction(window, QStringLiteral("Paste palette"), "PastePaletteAction",
-                                     {ctrlShift(Qt::Key_V)});
-    actions.chooseColor = addAction(window, QStringLiteral("Choose colour..."), "ChooseColorAction",
-                                    {ctrl(Qt::Key_K)});
+        addAction(window, QCoreApplication::translate("CommandActions", "Paste colour"),
+                  "PasteColorAction", {ctrl(Qt::Key_V)});
+    actions.copyPalette =
+        addAction(window, QCoreApplication::translate("CommandActions", "Copy palette"),
+                  "CopyPaletteAction", {ctrlShift(Qt::Key_C)});
+    actions.pastePalette =
+        addAction(window, QCoreApplication::translate("CommandActions", "Paste palette"),
+                  "PastePaletteAction", {ctrlShift(Qt::Key_V)});
+    actions.chooseColor =
+        addAction(window, QCoreApplication::translate("CommandActions", "Choose colour..."),
+                  "ChooseColorAction", {ctrl(Qt::Key_K)});
     actions.findGradients =
         addAction(window, QCoreApplication::translate("CommandActions", "Find gradients"),
                   "FindGradientsAction", {ctrl(Qt::Key_G)});
@@ -88,11 +92,13 @@ CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack)
                           "rather than in even steps of the file's bytes.");
     actions.perceptualFill->setToolTip(fillHelp);
     actions.perceptualFill->setStatusTip(fillHelp);
-    actions.open = addAction(window, QStringLiteral("Open..."), "OpenAction", {ctrl(Qt::Key_O)});
+    actions.open = addAction(window, QCoreApplication::translate("CommandActions", "Open..."),
+                             "OpenAction", {ctrl(Qt::Key_O)});
     actions.startingPalettes =
         addAction(window, QCoreApplication::translate("CommandActions", "Starting palettes..."),
                   "StartingPalettesAction", {ctrl(Qt::Key_N)});
-    actions.save = addAction(window, QStringLiteral("Save..."), "SaveAction", {ctrl(Qt::Key_S)});
+    actions.save = addAction(window, QCoreApplication::translate("CommandActions", "Save..."),
+                             "SaveAction", {ctrl(Qt::Key_S)});
     actions.importPalette =
         addAction(window, QCoreApplication::translate("CommandActions", "Import..."),
                   "ImportAction", {ctrl(Qt::Key_I)});
@@ -110,8 +116,8 @@ CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack)
                           "image.");
     actions.exportPalette->setToolTip(exportHelp);
     actions.exportPalette->setStatusTip(exportHelp);
-    actions.preview =
-        addAction(window, QStringLiteral("Preview"), "PreviewAction", {ctrl(Qt::Key_P)});
+    actions.preview = addAction(window, QCoreApplication::translate("CommandActions", "Preview"),
+                                "PreviewAction", {ctrl(Qt::Key_P)});
     for (const prismoda::Vision vision : prismoda::AllVisions) {
         if (vision == prismoda::Vision::Normal)
             continue;
@@ -122,8 +128,8 @@ CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack)
         action->setData(int(vision));
         actions.suggestFor << action;
     }
-    actions.suggestForEvery = new QAction(
-        QCoreApplication::translate("CommandActions", "&Every colour vision"), window);
+    actions.suggestForEvery =
+        new QAction(QCoreApplication::translate("CommandActions", "&Every colour vision"), window);
     actions.suggestForEvery->setObjectName(QStringLiteral("SuggestForEvery"));
     actions.suggestForEvery->setCheckable(true);
     return actions;

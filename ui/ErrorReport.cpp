@@ -19,7 +19,8 @@ bool runCommand(QWidget *parent, const std::function<void()> &command)
     } catch (const std::exception &exception) {
         error = QString::fromLocal8Bit(exception.what());
     } catch (...) {
-        error = QStringLiteral("An unexpected error ended the command.");
+        error =
+            QCoreApplication::translate("ErrorReport", "An unexpected error ended the command.");
     }
     QMessageBox box(QMessageBox::Critical, applicationTitle(), error, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorReport"));
@@ -39,10 +40,13 @@ void showNotice(QWidget *parent, const QString &name, const QString &title, cons
 void reportCannotOpen(QWidget *parent, const QString &fileName, const QString &reason)
 {
     const QString shownName = QDir::toNativeSeparators(fileName);
-    std::fprintf(stderr, "prismoda: cannot open %s: %s\n", qPrintable(shownName),
-                 qPrintable(reason));
-    showNotice(parent, QStringLiteral("OpenRefused"), QStringLiteral("Open"),
-               QStringLiteral("Cannot open the palette file \"%1\".\n%2").arg(shownName, reason));
+    std::fprintf(stderr, "prismoda: %s\n",
+                 qPrintable(QCoreApplication::translate("ErrorReport", "cannot open %1: %2")
+                                .arg(shownName, reason)));
+    showNotice(
+        parent, QStringLiteral("OpenRefused"), QCoreApplication::translate("ErrorReport", "Open"),
+        QCoreApplication::translate("ErrorReport", "Cannot open the palette file \"%1\".\n%2")
+            .arg(shownName, reason));
 }
 
 void reportCannotImport(QWidget *parent, const QString &reason)

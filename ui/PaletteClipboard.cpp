@@ -50,22 +50,20 @@ QString pastedText(const QMimeData *mime, bool *tooLong)
     return QString::fromUtf8(bytes);
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("PaletteClipboard", text);
-}
-
 QString colorRefusal(const QString &text)
 {
     if (text.trimmed().isEmpty())
-        return translated(
+        return QCoreApplication::translate(
+            "PaletteClipboard",
             "The clipboard holds no text. Paste colour takes #RRGGBB, #RGB, #RRGGBBAA, RRGGBB, "
             "0xRRGGBB, rgb() or rgba() as in CSS, a CSS colour name such as orange, or r g b or "
             "r,g,b with each value from 0 to 255.");
-    return translated("The clipboard holds \u201c%1\u201d, which is not a colour. Paste colour "
-                      "takes #RRGGBB, #RGB, #RRGGBBAA, RRGGBB, 0xRRGGBB, rgb() or rgba() as in "
-                      "CSS, a CSS colour name such as orange, or r g b or r,g,b with each value "
-                      "from 0 to 255.")
+    return QCoreApplication::translate(
+               "PaletteClipboard",
+               "The clipboard holds \u201c%1\u201d, which is not a colour. Paste colour "
+               "takes #RRGGBB, #RGB, #RRGGBBAA, RRGGBB, 0xRRGGBB, rgb() or rgba() as in "
+               "CSS, a CSS colour name such as orange, or r g b or r,g,b with each value "
+               "from 0 to 255.")
         .arg(quotedStart(text));
 }
 
@@ -113,7 +111,8 @@ std::optional<QColor> colorFromMimeData(const QMimeData *mime, bool *tooLong, QS
         if (!color->isValid()) {
             color.reset();
             if (refusal)
-                *refusal = translated("The clipboard holds colour data that is no valid colour.");
+                *refusal = QCoreApplication::translate(
+                    "PaletteClipboard", "The clipboard holds colour data that is no valid colour.");
         }
         return color;
     }
@@ -214,22 +213,30 @@ QString paletteRefusal(const QString &text)
         return true;
     });
     if (onlyColors && colors == 1)
-        return translated("The clipboard holds one colour, \u201c%1\u201d, not a palette. Paste "
-                          "colour takes it into the mixer; Paste palette takes the text of a "
-                          "palette file, as Copy palette and Save write it.")
+        return QCoreApplication::translate(
+                   "PaletteClipboard",
+                   "The clipboard holds one colour, \u201c%1\u201d, not a palette. Paste "
+                   "colour takes it into the mixer; Paste palette takes the text of a "
+                   "palette file, as Copy palette and Save write it.")
             .arg(quotedStart(firstColor));
+    // Here and below the opening quotation mark ends its literal: lupdate would take the digits
+    // after it for more of its escape, and look the text up under another source text.
     if (onlyColors && colors > 1)
-        return translated("The clipboard holds %1 colours, not a palette. Paste palette takes the "
-                          "text of a palette file, as Copy palette and Save write it: a line for "
-                          "each slot, such as \u201c255,136,0\u201d followed by a tab and a "
-                          "comment.")
+        return QCoreApplication::translate(
+                   "PaletteClipboard",
+                   "The clipboard holds %1 colours, not a palette. Paste palette takes the "
+                   "text of a palette file, as Copy palette and Save write it: a line for "
+                   "each slot, such as \u201c"
+                   "255,136,0\u201d followed by a tab and a "
+                   "comment.")
             .arg(QLocale().toString(colors));
 
     const bool hasDigit = std::any_of(text.begin(), text.end(), [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
     });
     if (!hasDigit)
-        return translated("The clipboard holds no palette: its text has no digits.");
+        return QCoreApplication::translate(
+            "PaletteClipboard", "The clipboard holds no palette: its text has no digits.");
 
     int number = 0;
     QString firstOther;
@@ -242,15 +249,21 @@ QString paletteRefusal(const QString &text)
         return false;
     });
     if (!firstOther.isNull())
-        return translated("Line %1 of the clipboard text, \u201c%2\u201d, is not a line of a "
-                          "palette file. Paste palette takes the text of a palette file, as Copy "
-                          "palette and Save write it: a line for each slot, such as "
-                          "\u201c255,136,0\u201d followed by a tab and a comment.")
+        return QCoreApplication::translate(
+                   "PaletteClipboard",
+                   "Line %1 of the clipboard text, \u201c%2\u201d, is not a line of a "
+                   "palette file. Paste palette takes the text of a palette file, as Copy "
+                   "palette and Save write it: a line for each slot, such as "
+                   "\u201c"
+                   "255,136,0\u201d followed by a tab and a comment.")
             .arg(QLocale().toString(number), quotedStart(firstOther));
-    return translated("The first %1 lines of the clipboard text hold no line of a palette file. "
-                      "Paste palette takes the text of a palette file, as Copy palette and Save "
-                      "write it: a line for each slot, such as \u201c255,136,0\u201d followed by "
-                      "a tab and a comment.")
+    return QCoreApplication::translate(
+               "PaletteClipboard",
+               "The first %1 lines of the clipboard text hold no line of a palette file. "
+               "Paste palette takes the text of a palette file, as Copy palette and Save "
+               "write it: a line for each slot, such as \u201c"
+               "255,136,0\u201d followed by "
+               "a tab and a comment.")
         .arg(QLocale().toString(SlotCount));
 }
 

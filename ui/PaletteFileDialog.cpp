@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 
 namespace {
 
@@ -38,10 +39,12 @@ QFileDialog *makePaletteFileDialog(QWidget *parent, QFileDialog::AcceptMode mode
     const bool open = mode == QFileDialog::AcceptOpen;
     QFileDialog *dialog = newFileDialog(parent);
     dialog->setObjectName(open ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
-    dialog->setWindowTitle(open ? QStringLiteral("Open") : QStringLiteral("Save"));
+    dialog->setWindowTitle(open ? QCoreApplication::translate("PaletteFileDialog", "Open")
+                                : QCoreApplication::translate("PaletteFileDialog", "Save"));
     dialog->setAcceptMode(mode);
     dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("Prismoda files (prismoda.txt)"));
+    dialog->setNameFilter(
+        QCoreApplication::translate("PaletteFileDialog", "Prismoda files (prismoda.txt)"));
     return dialog;
 }
 

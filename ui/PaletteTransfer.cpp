@@ -185,8 +185,11 @@ QString tooLargeText(const QString &fileName)
 {
     const QString limit = QLocale().formattedDataSize(qint64(MaxImportBytes));
     if (fileName.isEmpty())
-        return translated("The palette cannot be imported: it is larger than %1.").arg(limit);
-    return translated("The file \"%1\" cannot be imported: it is larger than %2.")
+        return QCoreApplication::translate("PaletteTransfer",
+                                           "The palette cannot be imported: it is larger than %1.")
+            .arg(limit);
+    return QCoreApplication::translate("PaletteTransfer",
+                                       "The file \"%1\" cannot be imported: it is larger than %2.")
         .arg(shownFileName(fileName), limit);
 }
 
@@ -238,12 +241,14 @@ int openRegularFile(const QString &fileName, struct stat *status, QString *whyNo
 {
     const QByteArray path = QFile::encodeName(fileName);
     const auto refuse = [&](const QString &reason) {
-        failure(whyNot, translated("The file \"%1\" cannot be imported. %2")
+        failure(whyNot, QCoreApplication::translate("PaletteTransfer",
+                                                    "The file \"%1\" cannot be imported. %2")
                             .arg(shownFileName(fileName), reason));
         return -1;
     };
     const auto refuseErrno = [&](int error) {
-        failure(whyNot, translated("The file \"%1\" cannot be imported: %2.")
+        failure(whyNot, QCoreApplication::translate("PaletteTransfer",
+                                                    "The file \"%1\" cannot be imported: %2.")
                             .arg(shownFileName(fileName), qt_error_string(error)));
         return -1;
     };
@@ -300,9 +305,10 @@ QByteArray pngBytes(const QImage &image, const QString &paletteName)
     if (!paletteName.isEmpty())
         writer.setText(QStringLiteral("Title"), paletteName);
     if (!writer.write(image))
-        throw SaveError(translated("The swatch strip cannot be made: %1.")
-                            .arg(writer.errorString())
-                            .toStdString());
+        throw SaveError(
+            QCoreApplication::translate("PaletteTransfer", "The swatch strip cannot be made: %1.")
+                .arg(writer.errorString())
+                .toStdString());
     return bytes;
 }
 
@@ -312,23 +318,23 @@ QString paletteFormatText(PaletteFormat format)
 {
     switch (format) {
     case PaletteFormat::PaletteFile:
-        return translated("Prismoda palette file");
+        return QCoreApplication::translate("PaletteTransfer", "Prismoda palette file");
     case PaletteFormat::Gimp:
-        return translated("GIMP palette");
+        return QCoreApplication::translate("PaletteTransfer", "GIMP palette");
     case PaletteFormat::JascPal:
-        return translated("JASC palette");
+        return QCoreApplication::translate("PaletteTransfer", "JASC palette");
     case PaletteFormat::RiffPal:
-        return translated("RIFF palette");
+        return QCoreApplication::translate("PaletteTransfer", "RIFF palette");
     case PaletteFormat::Act:
-        return translated("Adobe colour table");
+        return QCoreApplication::translate("PaletteTransfer", "Adobe colour table");
     case PaletteFormat::Aco:
-        return translated("Adobe colour swatches");
+        return QCoreApplication::translate("PaletteTransfer", "Adobe colour swatches");
     case PaletteFormat::Ase:
-        return translated("Adobe swatch exchange");
+        return QCoreApplication::translate("PaletteTransfer", "Adobe swatch exchange");
     case PaletteFormat::ColorList:
         break;
     }
-    return translated("colour list");
+    return QCoreApplication::translate("PaletteTransfer", "colour list");
 }
 
 QString importErrorText(const ImportError &error, const QString &fileName)
@@ -341,16 +347,23 @@ QString importErrorText(const ImportError &error, const QString &fileName)
         return tooLargeText(fileName);
     case ImportProblem::NotRecognised:
         if (named)
-            return translated("The file \"%1\" cannot be imported: it is in none of the formats "
-                              "Import reads.")
+            return QCoreApplication::translate(
+                       "PaletteTransfer",
+                       "The file \"%1\" cannot be imported: it is in none of the formats "
+                       "Import reads.")
                 .arg(shownName);
-        return translated("The palette cannot be imported: it is in none of the formats Import "
-                          "reads.");
+        return QCoreApplication::translate(
+            "PaletteTransfer",
+            "The palette cannot be imported: it is in none of the formats Import "
+            "reads.");
     case ImportProblem::NoColors:
         if (named)
-            return translated("The %1 \"%2\" cannot be imported: it holds no colour.")
+            return QCoreApplication::translate(
+                       "PaletteTransfer", "The %1 \"%2\" cannot be imported: it holds no colour.")
                 .arg(format, shownName);
-        return translated("The %1 cannot be imported: it holds no colour.").arg(format);
+        return QCoreApplication::translate("PaletteTransfer",
+                                           "The %1 cannot be imported: it holds no colour.")
+            .arg(format);
     default:
         break;
     }
@@ -381,7 +394,8 @@ std::optional<ImportedPalette> importPaletteFile(const QString &fileName, QStrin
     // The file may grow between fstat and read: read one byte more than the limit to see it.
     const std::optional<std::string> bytes = readAtMost(fd, MaxImportBytes + 1);
     if (!bytes) {
-        failure(whyNot, translated("The file \"%1\" cannot be imported: %2.")
+        failure(whyNot, QCoreApplication::translate("PaletteTransfer",
+                                                    "The file \"%1\" cannot be imported: %2.")
                             .arg(shownFileName(fileName), qt_error_string(errno)));
         return std::nullopt;
     }
@@ -403,9 +417,12 @@ std::optional<ImportedPalette> importPaletteDevice(QIODevice &device, const QStr
         if (count < 0) {
             const QString reason = device.errorString();
             if (sourceName.isEmpty())
-                failure(whyNot, translated("The palette cannot be read: %1.").arg(reason));
+                failure(whyNot, QCoreApplication::translate("PaletteTransfer",
+                                                            "The palette cannot be read: %1.")
+                                    .arg(reason));
             else
-                failure(whyNot, translated("The file \"%1\" cannot be imported: %2.")
+                failure(whyNot, QCoreApplication::translate(
+                                    "PaletteTransfer", "The file \"%1\" cannot be imported: %2.")
                                     .arg(shownFileName(sourceName), reason));
             return std::nullopt;
         }
@@ -477,19 +494,26 @@ QString unmappableCountText(qsizetype count)
 {
     const QLocale locale;
     if (count <= 0)
-        return translated("The palette holds no colour; at least %1 are needed to fill the "
-                          "slots.")
+        return QCoreApplication::translate(
+                   "PaletteTransfer",
+                   "The palette holds no colour; at least %1 are needed to fill the "
+                   "slots.")
             .arg(locale.toString(qulonglong(MinMappedColors)));
     if (count == 1)
-        return translated("The palette holds only one colour; at least %1 are needed to fill "
-                          "the slots.")
+        return QCoreApplication::translate(
+                   "PaletteTransfer",
+                   "The palette holds only one colour; at least %1 are needed to fill "
+                   "the slots.")
             .arg(locale.toString(qulonglong(MinMappedColors)));
-    if (std::size_t(count) > MaxMappedColors)
+    if (std::size_t(count) > MaxMappedColors) {
+        // Worked out first: lupdate hangs on a count argument with a comma in parentheses.
+        const int shownCount = int(qMin(count, qsizetype(INT_MAX)));
         return QCoreApplication::translate(
                    "PaletteTransfer",
                    "The palette holds %Ln colours; at most %1 can be placed on the slots.", nullptr,
-                   int(qMin(count, qsizetype(INT_MAX))))
+                   shownCount)
             .arg(locale.toString(qulonglong(MaxMappedColors)));
+    }
     return {};
 }
 

@@ -16,23 +16,19 @@ using namespace prismoda;
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("TransferDialogs", text);
-}
-
 QStringList importFilters()
 {
     return {
-        translated("All palettes (*.gpl *.pal *.act *.aco *.ase *.txt *.css *.hex)"),
-        translated("GIMP palette (*.gpl)"),
-        translated("JASC or RIFF palette (*.pal)"),
-        translated("Adobe colour table (*.act)"),
-        translated("Adobe colour swatches (*.aco)"),
-        translated("Adobe swatch exchange (*.ase)"),
-        translated("Colour list (*.txt *.css *.hex)"),
-        translated("Prismoda palette (*.txt)"),
-        translated("All files (*)"),
+        QCoreApplication::translate(
+            "TransferDialogs", "All palettes (*.gpl *.pal *.act *.aco *.ase *.txt *.css *.hex)"),
+        QCoreApplication::translate("TransferDialogs", "GIMP palette (*.gpl)"),
+        QCoreApplication::translate("TransferDialogs", "JASC or RIFF palette (*.pal)"),
+        QCoreApplication::translate("TransferDialogs", "Adobe colour table (*.act)"),
+        QCoreApplication::translate("TransferDialogs", "Adobe colour swatches (*.aco)"),
+        QCoreApplication::translate("TransferDialogs", "Adobe swatch exchange (*.ase)"),
+        QCoreApplication::translate("TransferDialogs", "Colour list (*.txt *.css *.hex)"),
+        QCoreApplication::translate("TransferDialogs", "Prismoda palette (*.txt)"),
+        QCoreApplication::translate("TransferDialogs", "All files (*)"),
     };
 }
 
@@ -43,13 +39,13 @@ QString exportFilter(ExportFormat format)
 {
     switch (format) {
     case ExportFormat::Gimp:
-        return translated("GIMP palette (*.gpl)");
+        return QCoreApplication::translate("TransferDialogs", "GIMP palette (*.gpl)");
     case ExportFormat::Css:
-        return translated("CSS custom properties (*.css)");
+        return QCoreApplication::translate("TransferDialogs", "CSS custom properties (*.css)");
     case ExportFormat::HexList:
-        return translated("Hex list (*.hex)");
+        return QCoreApplication::translate("TransferDialogs", "Hex list (*.hex)");
     case ExportFormat::Png:
-        return translated("PNG swatch strip (*.png)");
+        return QCoreApplication::translate("TransferDialogs", "PNG swatch strip (*.png)");
     case ExportFormat::PaletteFile:
         break;
     }
@@ -67,7 +63,7 @@ QFileDialog *makeImportDialog(QWidget *parent)
 {
     QFileDialog *dialog = newFileDialog(parent);
     dialog->setObjectName(QStringLiteral("ImportDialog"));
-    dialog->setWindowTitle(translated("Import"));
+    dialog->setWindowTitle(QCoreApplication::translate("TransferDialogs", "Import"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilters(importFilters());
@@ -78,7 +74,7 @@ QFileDialog *makeExportDialog(QWidget *parent)
 {
     QFileDialog *dialog = newFileDialog(parent);
     dialog->setObjectName(QStringLiteral("ExportDialog"));
-    dialog->setWindowTitle(translated("Export"));
+    dialog->setWindowTitle(QCoreApplication::translate("TransferDialogs", "Export"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     QStringList filters;

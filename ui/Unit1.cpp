@@ -424,7 +424,7 @@ void TAnalyzer::PutButtonClick()
     const PaletteState before = currentState();
     m_palette.PutColor(paletteColor(mixerColor()), chosenFill());
     showSlots();
-    record(QStringLiteral("Put"), before);
+    record(tr("Put"), before);
 }
 
 void TAnalyzer::GetButtonClick()
@@ -439,7 +439,7 @@ void TAnalyzer::ClearButtonClick()
     const PaletteState before = currentState();
     m_palette.Clear();
     showSlots();
-    record(QStringLiteral("Clear"), before);
+    record(tr("Clear"), before);
 }
 
 void TAnalyzer::ByeButtonClick()
@@ -507,7 +507,7 @@ bool TAnalyzer::openFile(const QString &fileName, Unsaved unsaved, QString *whyN
         showSlots();
         ui->PutButton->setEnabled(m_palette.CanPut());
     }
-    record(QStringLiteral("Open %1").arg(QFileInfo(fileName).fileName()), before);
+    record(tr("Open %1").arg(QFileInfo(fileName).fileName()), before);
     markUnchanged();
     if (const std::optional<QString> copy = interruptedSaveCopyOf(fileName))
         showNotice(this, QStringLiteral("InterruptedSaveCopy"), tr("Open"),
@@ -910,7 +910,7 @@ void TAnalyzer::chooseColor()
 {
     QColorDialog dialog(mixerColor(), this);
     dialog.setObjectName(QStringLiteral("ColorDialog"));
-    dialog.setWindowTitle(QStringLiteral("Choose colour"));
+    dialog.setWindowTitle(tr("Choose colour"));
     if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid())
         setMixer(dialog.selectedColor());
 }
@@ -1004,8 +1004,7 @@ bool TAnalyzer::mayLoseChanges(const QString &question)
     box.setObjectName(QStringLiteral("UnsavedChanges"));
     // The question may quote a file name, which must not be read as markup.
     box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(
-        QStringLiteral("The palette differs from the file last opened or saved."));
+    box.setInformativeText(tr("The palette differs from the file last opened or saved."));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

@@ -7,6 +7,7 @@
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QLabel>
@@ -77,15 +78,15 @@ QString visionText(prismoda::Vision vision)
     using prismoda::Vision;
     switch (vision) {
     case Vision::Normal:
-        return QStringLiteral("&Normal vision");
+        return QCoreApplication::translate("PreviewWindow", "&Normal vision");
     case Vision::Protanopia:
-        return QStringLiteral("P&rotanopia (no red cones)");
+        return QCoreApplication::translate("PreviewWindow", "P&rotanopia (no red cones)");
     case Vision::Deuteranopia:
-        return QStringLiteral("&Deuteranopia (no green cones)");
+        return QCoreApplication::translate("PreviewWindow", "&Deuteranopia (no green cones)");
     case Vision::Tritanopia:
-        return QStringLiteral("&Tritanopia (no blue cones)");
+        return QCoreApplication::translate("PreviewWindow", "&Tritanopia (no blue cones)");
     case Vision::Achromatopsia:
-        return QStringLiteral("&Achromatopsia (no colour)");
+        return QCoreApplication::translate("PreviewWindow", "&Achromatopsia (no colour)");
     }
     return {};
 }
@@ -93,12 +94,20 @@ QString visionText(prismoda::Vision vision)
 // The title says when the colours are not shown as they are.
 QString windowTitleFor(prismoda::Vision vision)
 {
-    const QString title = QStringLiteral("Prismoda Preview");
-    if (vision == prismoda::Vision::Normal)
-        return title;
-    QString name = visionText(vision).remove(QLatin1Char('&'));
-    name.truncate(name.indexOf(QLatin1String(" (")));
-    return title + QStringLiteral(" - ") + name;
+    using prismoda::Vision;
+    switch (vision) {
+    case Vision::Normal:
+        break;
+    case Vision::Protanopia:
+        return QCoreApplication::translate("PreviewWindow", "Prismoda Preview - Protanopia");
+    case Vision::Deuteranopia:
+        return QCoreApplication::translate("PreviewWindow", "Prismoda Preview - Deuteranopia");
+    case Vision::Tritanopia:
+        return QCoreApplication::translate("PreviewWindow", "Prismoda Preview - Tritanopia");
+    case Vision::Achromatopsia:
+        return QCoreApplication::translate("PreviewWindow", "Prismoda Preview - Achromatopsia");
+    }
+    return QCoreApplication::translate("PreviewWindow", "Prismoda Preview");
 }
 
 } // namespace
@@ -110,7 +119,7 @@ public:
     explicit PreviewCanvas(PreviewWindow &window) : QWidget(&window), m_window(window)
     {
         setObjectName(QStringLiteral("PreviewCanvas"));
-        setAccessibleName(QStringLiteral("Palette preview"));
+        setAccessibleName(QCoreApplication::translate("PreviewWindow", "Palette preview"));
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
         setMinimumSize(200, 140);
@@ -160,8 +169,8 @@ private:
 
 PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     : QWidget(parent, Qt::Window), m_settings(settings), m_visions(new QActionGroup(this)),
-      m_pause(new QAction(QStringLiteral("&Pause"), this)), m_menuBar(new QMenuBar(this)),
-      m_marks(nullptr), m_markTraces(new QAction(tr("Mark the oscilloscope &traces"), this)),
+      m_pause(new QAction(tr("&Pause"), this)), m_menuBar(new QMenuBar(this)), m_marks(nullptr),
+      m_markTraces(new QAction(tr("Mark the oscilloscope &traces"), this)),
       m_legend(new MenuCornerLabel(this)), m_mergeWarning(new QLabel(this)),
       m_canvas(new PreviewCanvas(*this))
 {
@@ -187,7 +196,7 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     }
 
     m_menuBar->setObjectName(QStringLiteral("PreviewMenuBar"));
-    QMenu *view = m_menuBar->addMenu(QStringLiteral("&View"));
+    QMenu *view = m_menuBar->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("ViewMenu"));
     view->addAction(m_pause);
     view->addSeparator();

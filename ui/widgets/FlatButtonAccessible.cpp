@@ -2,6 +2,8 @@
 
 #include "FlatButton.h"
 
+#include <QKeySequence>
+
 namespace {
 
 QAccessibleInterface *createInterface(const QString &className, QObject *object)
@@ -68,6 +70,6 @@ void FlatButtonAccessible::doAction(const QString &actionName)
 QStringList FlatButtonAccessible::keyBindingsForAction(const QString &actionName) const
 {
     if (actionName == pressAction() && button()->focusPolicy() != Qt::NoFocus)
-        return {QStringLiteral("Space")};
+        return {QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)};
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -43,7 +44,12 @@ private:
 
 namespace {
 
-const QString Refusal = QStringLiteral("Type a whole number from 0 to 255");
+QString refusal()
+{
+    const QLocale locale;
+    return QCoreApplication::translate("ValueEntry", "Type a whole number from %1 to %2")
+        .arg(locale.toString(0), locale.toString(255));
+}
 
 bool isEnter(int key)
 {
@@ -80,9 +86,10 @@ ValueEntry::ValueEntry(QLabel *label, QWidget *frame, QScrollBar *bar)
     : QObject(label), m_label(label), m_frame(frame), m_bar(bar)
 {
     m_label->setCursor(Qt::PointingHandCursor);
-    m_label->setToolTip(QStringLiteral("Click to type a value"));
+    m_label->setToolTip(QCoreApplication::translate("ValueEntry", "Click to type a value"));
     m_label->installEventFilter(this);
-    m_bar->setAccessibleDescription(QStringLiteral("Press F2 to type a value"));
+    m_bar->setAccessibleDescription(
+        QCoreApplication::translate("ValueEntry", "Press F2 to type a value"));
     m_bar->installEventFilter(this);
 }
 
@@ -160,15 +167,15 @@ bool ValueEntry::accept()
 void ValueEntry::showRefused(bool refused)
 {
     m_editor->setRefused(refused);
-    m_editor->setToolTip(refused ? Refusal : QString());
-    m_editor->setAccessibleDescription(refused ? Refusal : QString());
+    m_editor->setToolTip(refused ? refusal() : QString());
+    m_editor->setAccessibleDescription(refused ? refusal() : QString());
     if (refused)
         showRefusalTip();
 }
 
 void ValueEntry::showRefusalTip()
 {
-    QToolTip::showText(m_editor->mapToGlobal(QPoint(0, m_editor->height())), Refusal, m_editor);
+    QToolTip::showText(m_editor->mapToGlobal(QPoint(0, m_editor->height())), refusal(), m_editor);
 }
 
 void ValueEntry::close()
@@ -181,7 +188,7 @@ void ValueEntry::close()
     if (m_editor->hasFocus())
         m_bar->setFocus(Qt::OtherFocusReason);
     m_editor->hide();
-    if (QToolTip::isVisible() && QToolTip::text() == Refusal)
+    if (QToolTip::isVisible() && QToolTip::text() == refusal())
         QToolTip::hideText();
 }
 
