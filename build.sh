@@ -8,8 +8,11 @@ set -euo pipefail
 
 cd "$(dirname "$0")"
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-dejavu-core)
-TEST_PACKAGES=(clang desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland libqt6svg6
+    fonts-dejavu-core)
+# weston: the headless compositor under which the window tests run once more on Wayland.
+TEST_PACKAGES=(clang desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin
+    weston)
 
 # The fuzzer's runtime comes with the clang release, in a package named after its major version.
 ensure_clang_runtime() {
