@@ -8,12 +8,14 @@ set -euo pipefail
 
 cd "$(dirname "$0")"
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 # libqt6svg6: the window icon test draws an icon theme's SVG icon, and checks that the program's
 # own icon loads no SVG support where it is installed.
 TEST_PACKAGES=(clang desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin
     libqt6svg6)
+# weston: the headless compositor under which the window tests run once more on Wayland.
+TEST_PACKAGES+=(weston)
 # The Debian package's check runs lintian on it; the manual page's check formats it with man.
 TEST_PACKAGES+=(lintian man-db)
 

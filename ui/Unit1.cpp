@@ -13,6 +13,7 @@
 #include "PaletteFileDialog.h"
 #include "PaletteFileIo.h"
 #include "PaletteTransfer.h"
+#include "PreviewDock.h"
 #include "PreviewWindow.h"
 #include "QSettingsStore.h"
 #include "SettingsFailure.h"
@@ -71,7 +72,8 @@ TAnalyzer::TAnalyzer(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TAnalyzer>()), m_settings(std::make_unique<QSettingsStore>()),
       m_folder(*m_settings), m_settingsReport(std::make_unique<SettingsReport>(this)),
-      m_transfer(std::make_unique<TransferDialogs>(this, [this] { return initialFolder(); }))
+      m_transfer(std::make_unique<TransferDialogs>(this, [this] { return initialFolder(); })),
+      m_previewAttached(!platformPlacesWindows())
 {
     ui->setupUi(this);
     setFont(windowFont());
@@ -971,12 +973,17 @@ void TAnalyzer::showPreview()
         });
         // The commands' shortcuts work in the preview too.
         m_preview->addActions(actions());
-        placeBeside(*m_preview, *this);
+        if (m_previewAttached)
+            new PreviewDock(*this, *m_preview);
+        else
+            placeBeside(*m_preview, *this);
     }
     m_preview->setPaletteColors(m_palette.colors());
     m_preview->show();
     m_preview->raise();
     m_preview->activateWindow();
+    if (m_preview->isAttached())
+        m_preview->setFocus(Qt::OtherFocusReason);
 }
 
 void TAnalyzer::markUnchanged()

@@ -51,6 +51,10 @@ public:
     QUndoStack *undoStack() const { return m_undoStack; }
     // The live preview, once it was opened.
     PreviewWindow *previewWindow() const { return m_preview; }
+    // Whether the preview opens attached to this window's side instead of as a window beside
+    // it: where the platform cannot place windows. Takes effect when it first opens.
+    bool isPreviewAttached() const { return m_previewAttached; }
+    void setPreviewAttached(bool attached) { m_previewAttached = attached; }
     // Opens a palette file as Open does once its dialog has closed; a relative name counts
     // from the working directory. A file that cannot be opened is reported on stderr and in a
     // message box, and the palette stays as it was. Returns whether the file was loaded: not
@@ -228,6 +232,7 @@ private:
     QUndoStack *m_undoStack = nullptr;
     CommandActions m_actions;
     PreviewWindow *m_preview = nullptr;
+    bool m_previewAttached;
     FileDropTarget *m_drop = nullptr;
     // The read under way, if any.
     LargeReadProgress *m_reading = nullptr;

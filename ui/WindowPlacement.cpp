@@ -1,5 +1,6 @@
 #include "WindowPlacement.h"
 
+#include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -26,6 +27,16 @@ QMargins decorationOf(const QWidget &window)
 }
 
 } // namespace
+
+bool platformPlacesWindows(QStringView platformName)
+{
+    return !platformName.startsWith(QLatin1String("wayland"));
+}
+
+bool platformPlacesWindows()
+{
+    return platformPlacesWindows(QGuiApplication::platformName());
+}
 
 void centreOnScreen(QWidget &window)
 {

@@ -3,10 +3,16 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringView>
 
 #include <optional>
 
 class QWidget;
+
+// Whether a program can place its windows on the named platform: Wayland leaves that to the
+// compositor. Without a name, the running application's platform.
+bool platformPlacesWindows(QStringView platformName);
+bool platformPlacesWindows();
 
 // Centres a window, frame included, on the available area of its screen.
 void centreOnScreen(QWidget &window);

@@ -3,6 +3,7 @@
 #include "FlatButton.h"
 #include "LatchGroup.h"
 #include "Unit1.h"
+#include "WaylandSkip.h"
 #include "WindowTestSupport.h"
 
 #include <QLabel>
@@ -106,6 +107,7 @@ private slots:
 
     void shouldCentreOnFirstShow()
     {
+        SKIP_ON_WAYLAND("the compositor alone places the windows.");
         TAnalyzer window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

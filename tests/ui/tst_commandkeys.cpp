@@ -5,6 +5,7 @@
 #include "PreviewWindow.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WaylandSkip.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -226,6 +227,8 @@ private slots:
     // Typed into a value field, a colour goes into the slot with one more key.
     void putShortcutShouldTakeTheValueBeingTyped()
     {
+        SKIP_ON_WAYLAND("without a seat, Qt's Wayland platform crashes on synthetic keys into a "
+                        "text field.");
         auto *greenValue = findControl<QLabel>(w(), "GreenValue");
         clickOn(greenValue);
         auto *editor = findControl<QLineEdit>(w(), "GreenValueEditor");
@@ -278,6 +281,8 @@ private slots:
 
     void shiftF10ShouldOpenTheMenuOfAValueBeingTyped()
     {
+        SKIP_ON_WAYLAND("without a seat, Qt's Wayland platform crashes on synthetic keys into a "
+                        "text field.");
         clickOn(findControl<QLabel>(w(), "RedValue"));
         auto *editor = findControl<QLineEdit>(w(), "RedValueEditor");
         QTest::keyClicks(editor, "9");
@@ -296,10 +301,11 @@ private slots:
         w()->findChild<QAction *>("PreviewAction")->trigger();
         QWidget *preview = w()->previewWindow();
         QVERIFY(preview);
-        QVERIFY(QTest::qWaitForWindowExposed(preview));
-        QApplication::setActiveWindow(preview);
+        // Attached to the main window where windows cannot be placed.
+        QVERIFY(QTest::qWaitForWindowExposed(preview->window()));
+        QApplication::setActiveWindow(preview->window());
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : preview;
-        QCOMPARE(target->window(), preview);
+        QVERIFY(target == preview || preview->isAncestorOf(target));
         const OpenedMenu menu = pressForMenu(target, Qt::Key_F10, Qt::ShiftModifier);
         QCOMPARE(menu.name, QString("PreviewMenu"));
     }

@@ -1,6 +1,7 @@
 #include "PreviewWindow.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WaylandSkip.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -117,6 +118,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, mainAt);
         QFETCH(Qt::Edge, side);
+        SKIP_ON_WAYLAND("no client places its windows; the preview is attached instead.");
 
         QScreen *target = nullptr;
         for (QScreen *candidate : QGuiApplication::screens())
@@ -188,6 +190,29 @@ private slots:
             break;
         }
     }
+
+    // Wherever the main window is and whatever the platform, beside it or attached to it.
+    void previewShouldNeverCoverTheMainWindow()
+    {
+        TAnalyzer window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize designed = window.size();
+        QApplication::setActiveWindow(&window);
+        QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+        PreviewWindow *preview = window.previewWindow();
+        QVERIFY(preview);
+        QVERIFY(QTest::qWaitForWindowExposed(preview->window()));
+        if (preview->isAttached()) {
+            QCOMPARE(preview->window(), &window);
+            const QRect place(preview->mapTo(&window, QPoint(0, 0)), preview->size());
+            QVERIFY(!place.intersects(QRect(QPoint(0, 0), designed)));
+            QVERIFY(window.rect().contains(place));
+        } else {
+            QVERIFY(!preview->frameGeometry().intersects(window.frameGeometry()));
+        }
+        QCOMPARE(preview->isAttached(), !platformPlacesWindows());
+    }
 };
 
 int main(int argc, char *argv[])
@@ -199,7 +224,9 @@ int main(int argc, char *argv[])
     if (!file.open(QIODevice::WriteOnly) || file.write(ScreensConfig) < 0)
         return 1;
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file.fileName()));
+    // The screens are the offscreen platform's; a Wayland run takes the compositor's.
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("wayland")))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file.fileName()));
     return runWithTemporaryHome<WindowPlacementTest>(argc, argv, Mounts::None);
 }
 

@@ -169,8 +169,9 @@ private:
 
 PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     : QWidget(parent, Qt::Window), m_settings(settings), m_visions(new QActionGroup(this)),
-      m_pause(new QAction(tr("&Pause"), this)), m_menuBar(new QMenuBar(this)), m_marks(nullptr),
-      m_markTraces(new QAction(tr("Mark the oscilloscope &traces"), this)),
+      m_pause(new QAction(tr("&Pause"), this)),
+      m_close(new QAction(tr("&Close preview"), this)), m_menuBar(new QMenuBar(this)),
+      m_marks(nullptr), m_markTraces(new QAction(tr("Mark the oscilloscope &traces"), this)),
       m_legend(new MenuCornerLabel(this)), m_mergeWarning(new QLabel(this)),
       m_canvas(new PreviewCanvas(*this))
 {
@@ -201,6 +202,10 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     view->addAction(m_pause);
     view->addSeparator();
     view->addActions(visionActions());
+    m_close->setObjectName(QStringLiteral("ClosePreviewAction"));
+    m_close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    m_close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(m_close, &QAction::triggered, this, &QWidget::close);
 
     m_marks = m_menuBar->addMenu(tr("&Marks"));
     m_marks->setObjectName(QStringLiteral("MarksMenu"));
@@ -241,6 +246,29 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     setVision(prismoda::visionNamed(stored.toStdString()).value_or(prismoda::Vision::Normal));
 }
 
+void PreviewWindow::setAttached(bool attached)
+{
+    if (attached == isAttached())
+        return;
+    setWindowFlags(attached ? Qt::Widget : Qt::Window);
+    QMenu *view = m_menuBar->findChild<QMenu *>(QStringLiteral("ViewMenu"));
+    if (attached) {
+        addAction(m_close);
+        m_closeSeparator = view->addSeparator();
+        view->addAction(m_close);
+    } else {
+        removeAction(m_close);
+        view->removeAction(m_close);
+        delete m_closeSeparator;
+        m_closeSeparator = nullptr;
+    }
+    // Attached, the main window's controls take Space themselves.
+    m_pause->setShortcutContext(attached ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut);
+    setFocusPolicy(attached ? Qt::StrongFocus : Qt::NoFocus);
+    // Without a title bar of its own, a screen reader names it by its title.
+    setAccessibleName(attached ? windowTitle() : QString());
+}
+
 void PreviewWindow::setVision(prismoda::Vision vision)
 {
     const auto index = std::find(prismoda::AllVisions.begin(), prismoda::AllVisions.end(), vision) -
@@ -250,6 +278,8 @@ void PreviewWindow::setVision(prismoda::Vision vision)
         return;
     m_scene.setVision(vision);
     setWindowTitle(windowTitleFor(vision));
+    if (isAttached())
+        setAccessibleName(windowTitle());
     showScene();
     emit visionChanged(vision);
 }
@@ -408,6 +438,10 @@ void PreviewWindow::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(m_pause);
     menu.addSeparator();
     menu.addActions(visionActions());
+    if (isAttached()) {
+        menu.addSeparator();
+        menu.addAction(m_close);
+    }
     menu.exec(at);
 }
 

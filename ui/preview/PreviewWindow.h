@@ -64,6 +64,14 @@ public:
     // In the Marks menu, checkable: whether the oscilloscope traces get marks.
     QAction *markTracesAction() const { return m_markTraces; }
 
+    // Inside another window instead of a window of its own, for platforms that cannot place a
+    // window beside another: its View menu gets a Close command, and Space pauses only while
+    // the focus is in the preview. Shown or hidden as a widget then; hides it.
+    void setAttached(bool attached);
+    bool isAttached() const { return !isWindow(); }
+    // In the View menu and the right-click menu while attached; hides the preview.
+    QAction *closeAction() const { return m_close; }
+
     bool isPaused() const { return m_paused; }
     void setPaused(bool paused);
     qint64 frame() const { return m_frame; }
@@ -101,6 +109,8 @@ private:
     prismoda::SettingsStore *m_settings;
     QActionGroup *m_visions;
     QAction *m_pause;
+    QAction *m_close;
+    QAction *m_closeSeparator = nullptr;
     QMenuBar *m_menuBar;
     QMenu *m_marks;
     QAction *m_markTraces;

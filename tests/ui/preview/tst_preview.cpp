@@ -2,6 +2,7 @@
 #include "PreviewTestSupport.h"
 #include "PreviewWindow.h"
 #include "SyntheticSignal.h"
+#include "WaylandSkip.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -602,6 +603,7 @@ void PreviewTest::shownFrameFollowsChanges_data()
 void PreviewTest::shownFrameFollowsChanges()
 {
     QFETCH(QString, change);
+    SKIP_ON_WAYLAND("no client may grab the screen, so what it shows cannot be seen.");
     PaletteColors colors = distinctColors();
     Vision vision = Vision::Normal;
     PreviewWindow window;
@@ -792,6 +794,8 @@ void PreviewTest::timerFollowsVisibilityAndPause()
     QFETCH(bool, animating);
     QFETCH(bool, paused);
     QFETCH(int, pauseSignals);
+    if (steps.contains(QLatin1String("space")))
+        SKIP_ON_WAYLAND("no window becomes active, so Space reaches no shortcut.");
 
     PreviewWindow window;
     QSignalSpy pausedSpy(&window, &PreviewWindow::pausedChanged);

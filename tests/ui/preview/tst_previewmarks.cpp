@@ -303,10 +303,12 @@ private slots:
         mixColor(&window, 30, 30, 30);
         clickOn(findButton(&window, "PutButton"));
         clickSlot(&window, 3);
+        QApplication::setActiveWindow(&window);
         QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
         PreviewWindow *preview = window.previewWindow();
         QVERIFY(preview);
-        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        // Attached to the main window where windows cannot be placed.
+        QVERIFY(QTest::qWaitForWindowExposed(preview->window()));
         preview->setPaused(true);
         QVERIFY(preview->scene().isMarked(slot));
         const QChar marker = window.slotButton(slot)->text().at(0);

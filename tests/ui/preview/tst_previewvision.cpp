@@ -6,6 +6,7 @@
 #include "QSettingsStore.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WaylandSkip.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -365,6 +366,7 @@ private slots:
         QFETCH(Qt::Key, letter);
         QFETCH(Vision, vision);
         QFETCH(QString, title);
+        SKIP_ON_WAYLAND("no window becomes active, so Alt+V opens no menu.");
         QSettingsStore store;
         PreviewWindow window(nullptr, &store);
         window.show();
@@ -505,9 +507,11 @@ private slots:
             main.show();
             if (!QTest::qWaitForWindowExposed(&main))
                 return nullptr;
+            QApplication::setActiveWindow(&main);
             QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
             PreviewWindow *preview = main.previewWindow();
-            return preview && QTest::qWaitForWindowExposed(preview) ? preview : nullptr;
+            // Attached to the main window where windows cannot be placed.
+            return preview && QTest::qWaitForWindowExposed(preview->window()) ? preview : nullptr;
         };
 
         PaletteColors shown;
