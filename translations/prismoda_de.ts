@@ -785,6 +785,10 @@
         <source>Palette preview</source>
         <translation>Palettenvorschau</translation>
     </message>
+    <message>
+        <source>&amp;Close preview</source>
+        <translation>Vorschau &amp;schließen</translation>
+    </message>
 </context>
 <context>
     <name>QSettingsStore</name>

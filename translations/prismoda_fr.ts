@@ -785,6 +785,10 @@
         <source>Palette preview</source>
         <translation>Aperçu de la palette</translation>
     </message>
+    <message>
+        <source>&amp;Close preview</source>
+        <translation>&amp;Fermer l’aperçu</translation>
+    </message>
 </context>
 <context>
     <name>QSettingsStore</name>
