@@ -231,6 +231,35 @@ private slots:
         QCOMPARE(isKey(), inPreview ? wasKey : !wasKey);
     }
 
+    // A tab stop among the controls draws a focus frame while it has the focus.
+    void attachedPreviewShouldShowItsFocus()
+    {
+        SKIP_ON_WAYLAND("no window becomes active, so nothing gets the keyboard focus");
+        TAnalyzer window;
+        window.setPreviewAttached(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PreviewWindow *preview = openPreview(window);
+        QVERIFY(preview);
+        preview->setPaused(true);
+        QWidget *canvas = findControl<QWidget>(preview, QStringLiteral("PreviewCanvas"));
+        QApplication::setActiveWindow(&window);
+        window.slotButton(9)->setFocus();
+        QTRY_VERIFY(window.slotButton(9)->hasFocus());
+        const QImage unfocused = canvas->grab().toImage();
+        preview->setFocus();
+        QTRY_VERIFY(preview->hasFocus());
+        const QImage focused = canvas->grab().toImage();
+        QCOMPARE(focused.size(), unfocused.size());
+        QVERIFY2(focused != unfocused, "the preview looks the same with and without the focus");
+        // Only its edge changes: the frame, not the picture inside it.
+        const QRect inside = canvas->rect().adjusted(4, 4, -4, -4);
+        QCOMPARE(focused.copy(inside), unfocused.copy(inside));
+        window.slotButton(9)->setFocus();
+        QTRY_VERIFY(!preview->hasFocus());
+        QCOMPARE(canvas->grab().toImage(), unfocused);
+    }
+
     void attachedPreviewShouldBeNamedByItsTitle()
     {
         TAnalyzer window;

@@ -130,6 +130,16 @@ protected:
     {
         QPainter painter(this);
         m_window.scene().render(painter, size(), m_window.frame(), event->region());
+        // Attached to the main window, the preview is a tab stop. Two rings, as on the slot
+        // buttons, so that one of them stands out from any picture.
+        if (m_window.hasFocus()) {
+            painter.setBrush(Qt::NoBrush);
+            const QRect outer = rect().adjusted(0, 0, -1, -1);
+            painter.setPen(palette().color(QPalette::Highlight));
+            painter.drawRect(outer);
+            painter.setPen(palette().color(QPalette::HighlightedText));
+            painter.drawRect(outer.adjusted(1, 1, -1, -1));
+        }
     }
 
     void mousePressEvent(QMouseEvent *event) override
@@ -480,6 +490,18 @@ void PreviewWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         updateTimer();
+}
+
+void PreviewWindow::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    m_canvas->update();
+}
+
+void PreviewWindow::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    m_canvas->update();
 }
 
 void PreviewWindow::timerEvent(QTimerEvent *event)
