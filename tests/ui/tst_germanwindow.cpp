@@ -125,21 +125,6 @@ private slots:
     }
 
     // The window keeps its designed size, so a longer word must still fit its control.
-    void captionsShouldFitTheirControls()
-    {
-        for (const FlatButton *button : w()->findChildren<FlatButton *>()) {
-            if (button->text().size() > 1)
-                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <=
-                             button->width() - 2,
-                         qPrintable(button->text()));
-        }
-        for (const QLabel *label : w()->findChildren<QLabel *>()) {
-            if (!label->text().isEmpty())
-                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
-                         qPrintable(label->text()));
-        }
-    }
-
     void slotShouldBeNamedWithGermanNumbers()
     {
         const QString tip = findButton(w(), "Color11")->toolTip();

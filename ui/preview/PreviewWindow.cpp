@@ -179,9 +179,9 @@ private:
 
 PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     : QWidget(parent, Qt::Window), m_settings(settings), m_visions(new QActionGroup(this)),
-      m_pause(new QAction(tr("&Pause"), this)),
-      m_close(new QAction(tr("&Close preview"), this)), m_menuBar(new QMenuBar(this)),
-      m_marks(nullptr), m_markTraces(new QAction(tr("Mark the oscilloscope &traces"), this)),
+      m_pause(new QAction(tr("&Pause"), this)), m_close(new QAction(tr("&Close preview"), this)),
+      m_menuBar(new QMenuBar(this)), m_marks(nullptr),
+      m_markTraces(new QAction(tr("Mark the oscilloscope &traces"), this)),
       m_legend(new MenuCornerLabel(this)), m_mergeWarning(new QLabel(this)),
       m_canvas(new PreviewCanvas(*this))
 {
