@@ -1,11 +1,18 @@
 #include "ProgramIcon.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,19 +21,96 @@ constexpr qint64 MaxIndexBytes = 1 << 20;
 // Bounds a chain of inherited themes.
 constexpr int MaxThemes = 32;
 
-// The PNG renditions built in, one per size. Each is read as PNG outright: QIcon::addFile and a
-// reader left to detect the format would first load every image format plugin, Qt SVG's too.
-QIcon builtInIcon()
+constexpr int RenditionSizes[] = {PRISMODA_ICON_SIZES};
+
+// The PNG renditions built in, one per size, each read only when a size is asked for and not
+// kept: the window system keeps its own copy of every size, and all of them decoded would hold
+// 364 KiB for as long as the program runs. It picks, scales and styles a rendition as Qt's own
+// icon of pixmaps does, but never puts a pixmap into the pixmap cache.
+class BuiltInIconEngine : public QIconEngine
 {
-    QIcon icon;
-    for (const int size : {PRISMODA_ICON_SIZES}) {
+public:
+    QIconEngine *clone() const override { return new BuiltInIconEngine; }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off) {
+            for (const int size : RenditionSizes)
+                sizes << QSize(size, size);
+        }
+        return sizes;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return fitted(renditionFor(size), size);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int rendition = renditionFor(size);
+        QPixmap pixmap = readRendition(rendition);
+        if (pixmap.isNull())
+            return pixmap;
+        if (const QSize actual = fitted(rendition, size); actual != pixmap.size())
+            pixmap = pixmap.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            if (QPixmap styled = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+                !styled.isNull())
+                pixmap = styled;
+        }
+        return pixmap;
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal) override
+    {
+        return pixmap(size, mode, state);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio =
+            painter->device() ? painter->device()->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    bool isNull() override { return false; }
+
+private:
+    // The smallest rendition of at least the area asked for, else the largest.
+    static int renditionFor(const QSize &size)
+    {
+        const qint64 area = qint64(size.width()) * size.height();
+        int best = RenditionSizes[0];
+        for (const int rendition : RenditionSizes) {
+            const int smaller = std::min(best, rendition);
+            best = qint64(smaller) * smaller >= area ? smaller : std::max(best, rendition);
+        }
+        return best;
+    }
+
+    // The rendition's size, shrunk to fit into `size` where it is larger.
+    static QSize fitted(int rendition, const QSize &size)
+    {
+        QSize actual(rendition, rendition);
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    // Read as PNG outright: QIcon::addFile and a reader left to detect the format would first
+    // load every image format plugin, Qt SVG's too.
+    static QPixmap readRendition(int size)
+    {
         QImageReader reader(QStringLiteral(":/prismoda/%1x%1/" PRISMODA_APP_ID ".png").arg(size),
                             "png");
         reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        return QPixmap::fromImage(reader.read());
     }
-    return icon;
-}
+};
 
 struct ThemeIndex
 {
@@ -114,5 +198,5 @@ bool themeHasOwnIcon(const QString &name)
 QIcon programIcon()
 {
     const QString name = QStringLiteral(PRISMODA_APP_ID);
-    return themeHasOwnIcon(name) ? QIcon::fromTheme(name) : builtInIcon();
+    return themeHasOwnIcon(name) ? QIcon::fromTheme(name) : QIcon(new BuiltInIconEngine);
 }

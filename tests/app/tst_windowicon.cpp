@@ -1,3 +1,4 @@
+#include "ProgramIcon.h"
 #include "Start.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
@@ -318,6 +319,43 @@ Type=Scalable
         // Application-wide: any other window, a dialog say, shows it as well.
         QDialog dialog;
         QCOMPARE(rendered(dialog.windowIcon()), rendered(icon));
+    }
+
+    void builtInIconAtOtherSizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QIcon::Mode>("mode");
+
+        QTest::newRow("20x20, from 22") << QSize(20, 20) << QIcon::Normal;
+        QTest::newRow("40x40, from 48") << QSize(40, 40) << QIcon::Normal;
+        QTest::newRow("300x300, the largest, not enlarged") << QSize(300, 300) << QIcon::Normal;
+        QTest::newRow("32x16, from 24") << QSize(32, 16) << QIcon::Normal;
+        QTest::newRow("1000x10, from 128") << QSize(1000, 10) << QIcon::Normal;
+        QTest::newRow("disabled, 32x32") << QSize(32, 32) << QIcon::Disabled;
+        QTest::newRow("disabled, 40x40") << QSize(40, 40) << QIcon::Disabled;
+        QTest::newRow("selected, 48x48") << QSize(48, 48) << QIcon::Selected;
+        QTest::newRow("active, 20x20") << QSize(20, 20) << QIcon::Active;
+    }
+
+    // The built-in icon reads its renditions only when asked; it draws every size and mode as
+    // an icon holding all the renditions does.
+    void builtInIconAtOtherSizes()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QIcon::Mode, mode);
+
+        QIcon holdingAll;
+        for (const int rendition : BuiltInSizes)
+            holdingAll.addPixmap(QPixmap::fromImage(committedRendition(rendition)));
+        const QIcon icon = programIcon();
+        QCOMPARE(icon.actualSize(size, mode), holdingAll.actualSize(size, mode));
+        const QImage expected = holdingAll.pixmap(size, mode)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(
+            icon.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            expected);
     }
 
     void themeIconOverBuiltIn_data()
