@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QIcon>
 #include <QIconEngine>
 #include <QImageReader>
@@ -14,12 +13,17 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Far more than the index of any icon theme; a larger file is not read.
 constexpr qint64 MaxIndexBytes = 1 << 20;
-// Bounds a chain of inherited themes.
+// Bounds a chain of inherited themes, and the folders of one theme that are looked in.
 constexpr int MaxThemes = 32;
+constexpr qsizetype MaxThemeFolders = 1024;
 
 constexpr int RenditionSizes[] = {PRISMODA_ICON_SIZES};
 
@@ -133,11 +137,20 @@ QStringList listValue(const QByteArray &value)
 ThemeIndex readThemeIndex(const QString &path)
 {
     ThemeIndex index;
-    // Neither a FIFO nor a device is opened, which could block the program.
-    if (!QFileInfo(path).isFile())
+    // Opened without waiting, so that a FIFO or a device put there cannot block the program,
+    // and read only when it turns out to be a regular file.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return index;
-    QFile file(path);
-    if (file.size() > MaxIndexBytes || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return index;
+    }
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > MaxIndexBytes)
         return index;
     index.found = true;
     bool inThemeGroup = false;
@@ -156,6 +169,10 @@ ThemeIndex readThemeIndex(const QString &path)
         else if (key == "Inherits")
             index.parents += listValue(line.mid(equals + 1));
     }
+    index.directories.removeDuplicates();
+    index.parents.removeDuplicates();
+    index.directories = index.directories.mid(0, MaxThemeFolders);
+    index.parents = index.parents.mid(0, MaxThemes);
     return index;
 }
 
