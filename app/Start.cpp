@@ -304,14 +304,27 @@ protected:
 
 } // namespace
 
+namespace {
+
+// The locale numbers are written in, taken from the environment as the C library takes it;
+// QLocale::system() gives LANGUAGE's language instead.
+QLocale numericLocale()
+{
+    for (const char *name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        if (const QString value = qEnvironmentVariable(name); !value.isEmpty())
+            return QLocale(value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0));
+    }
+    return QLocale::c();
+}
+
+} // namespace
+
 QString installTranslations(QCoreApplication &application, const QStringList &languages)
 {
     for (const QString &language : languages) {
         const QLocale locale(language);
-        if (locale.language() == QLocale::English || locale.language() == QLocale::C) {
-            QLocale::setDefault(locale);
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             return {};
-        }
         auto *translator = new QTranslator(&application);
         if (!translator->load(locale, QStringLiteral("prismoda"), QStringLiteral("_"),
                               QStringLiteral(":/i18n"))) {
@@ -325,7 +338,9 @@ QString installTranslations(QCoreApplication &application, const QStringList &la
             QCoreApplication::installTranslator(qtTranslator);
         else
             delete qtTranslator;
-        QLocale::setDefault(locale);
+        // A system locale of that language keeps its country's way of writing numbers.
+        if (numericLocale().language() != locale.language())
+            QLocale::setDefault(locale);
         return locale.name();
     }
     return {};

@@ -15,6 +15,8 @@ void setWindowIconAfterFirstPaint(QWidget &window);
 
 // Installs into `application` the program's catalogue for the first of the UI languages
 // `languages` (as QLocale::uiLanguages() names them) that has one, with Qt's own translations
-// for it, and makes it the default locale. An English language, or none with a catalogue,
-// leaves the texts in English. Returns the name of the locale chosen, empty for English.
+// for it. Numbers follow the system's locale, unless it is of another language than the
+// catalogue's, which then gives the default locale too. An English language, or none with a
+// catalogue, leaves the texts in English and the locale as it is. Returns the name of the
+// locale chosen, empty for English.
 QString installTranslations(QCoreApplication &application, const QStringList &languages);
