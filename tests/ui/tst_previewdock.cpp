@@ -234,7 +234,6 @@ private slots:
     // A tab stop among the controls draws a focus frame while it has the focus.
     void attachedPreviewShouldShowItsFocus()
     {
-        SKIP_ON_WAYLAND("no window becomes active, so nothing gets the keyboard focus");
         TAnalyzer window;
         window.setPreviewAttached(true);
         window.show();
