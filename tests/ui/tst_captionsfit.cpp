@@ -4,27 +4,21 @@
 
 #include "FlatButton.h"
 #include "Start.h"
+#include "TemporaryHome.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTest>
 
 class CaptionsFitTest : public QObject
 {
     Q_OBJECT
 
-private:
-    QTemporaryDir m_home;
-
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        qputenv("HOME", QFile::encodeName(m_home.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath("config")));
         const QString language = qEnvironmentVariable("LANGUAGE");
         QVERIFY2(!language.isEmpty(), "LANGUAGE names the catalogue under test");
         const QString installed = installTranslations(*qApp, QLocale::system().uiLanguages());
@@ -52,5 +46,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(CaptionsFitTest)
+int main(int argc, char *argv[])
+{
+    return runWithTemporaryHome<CaptionsFitTest>(argc, argv, Mounts::None);
+}
+
 #include "tst_captionsfit.moc"

@@ -5,6 +5,7 @@
 #include "DialogScript.h"
 #include "ErrorReportWatch.h"
 #include "Start.h"
+#include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
@@ -62,11 +63,8 @@ private:
 private slots:
     void initTestCase()
     {
-        // Before anything makes a QSettings, which fixes its folder at first use.
+        // A folder of its own for the palette files, beside the temporary home.
         QVERIFY(m_home.isValid());
-        qputenv("HOME", QFile::encodeName(m_home.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath("config")));
-
         QCOMPARE(installTranslations(*qApp, QLocale::system().uiLanguages()), QString("de_DE"));
         QCOMPARE(QLocale().language(), QLocale::German);
     }
@@ -183,5 +181,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(GermanWindowTest)
+int main(int argc, char *argv[])
+{
+    return runWithTemporaryHome<GermanWindowTest>(argc, argv, Mounts::None);
+}
+
 #include "tst_germanwindow.moc"
