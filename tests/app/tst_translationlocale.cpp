@@ -33,7 +33,7 @@ private slots:
         QFETCH(QString, installed);
         QFETCH(QLocale::Language, numbers);
         QLocale::setDefault(QLocale::system());
-        QCOMPARE(installTranslations(*qApp, languages), installed);
+        QCOMPARE(installTranslations(*QCoreApplication::instance(), languages), installed);
         QCOMPARE(QLocale().language(), numbers);
         QCOMPARE(QLocale().toString(1.5, 'f', 1),
                  numbers == QLocale::German || numbers == QLocale::French ? QString("1,5")
@@ -42,7 +42,7 @@ private slots:
 
     void cleanup()
     {
-        for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>())
             delete translator;
     }
 };
