@@ -1,6 +1,7 @@
 #include "ThemeIndex.h"
 
 #include <unordered_set>
+#include <utility>
 
 namespace prismoda {
 
