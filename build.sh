@@ -43,24 +43,25 @@ fuzz_target() {
     trap 'rm -rf "$corpus"; trap - RETURN' RETURN
     cp "$seeds"/* "$corpus"/
     echo "Fuzzing $target for ${seconds} s"
-    "build-fuzz/tests/palette/fuzz/$target" -max_total_time="$seconds" \
+    "build-fuzz/$target" -max_total_time="$seconds" \
         -artifact_prefix=build-fuzz/ -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
     return "${PIPESTATUS[0]}"
 }
 
-# Each target with its seed corpus: the palette file reader, the colour text parser and the
-# readers of Import.
+# Each target with its seed corpus, both under tests/ (the target in build-fuzz): the palette
+# file reader, the colour text parser, the readers of Import and the icon theme index parser.
 FUZZ_TARGETS=(
-    "fuzz_palettefile corpus"
-    "fuzz_colorparse color-corpus"
-    "fuzz_import import-corpus"
-    "fuzz_gpl gpl-corpus"
-    "fuzz_jascpal jascpal-corpus"
-    "fuzz_colorlist colorlist-corpus"
-    "fuzz_riffpal riffpal-corpus"
-    "fuzz_act act-corpus"
-    "fuzz_aco aco-corpus"
-    "fuzz_ase ase-corpus"
+    "tests/palette/fuzz/fuzz_palettefile tests/palette/fuzz/corpus"
+    "tests/palette/fuzz/fuzz_colorparse tests/palette/fuzz/color-corpus"
+    "tests/palette/fuzz/fuzz_import tests/palette/fuzz/import-corpus"
+    "tests/palette/fuzz/fuzz_gpl tests/palette/fuzz/gpl-corpus"
+    "tests/palette/fuzz/fuzz_jascpal tests/palette/fuzz/jascpal-corpus"
+    "tests/palette/fuzz/fuzz_colorlist tests/palette/fuzz/colorlist-corpus"
+    "tests/palette/fuzz/fuzz_riffpal tests/palette/fuzz/riffpal-corpus"
+    "tests/palette/fuzz/fuzz_act tests/palette/fuzz/act-corpus"
+    "tests/palette/fuzz/fuzz_aco tests/palette/fuzz/aco-corpus"
+    "tests/palette/fuzz/fuzz_ase tests/palette/fuzz/ase-corpus"
+    "tests/app/fuzz/fuzz_themeindex tests/app/fuzz/themeindex-corpus"
 )
 
 # The targets share the fuzz time, a minute unless FUZZ_SECONDS says otherwise; each gets at
@@ -74,7 +75,7 @@ fuzz_all() {
     for entry in "${FUZZ_TARGETS[@]}"; do
         read -r target seeds <<<"$entry"
         local time=$((share + (index < extra ? 1 : 0)))
-        fuzz_target "$target" "tests/palette/fuzz/$seeds" "$((time > 0 ? time : 1))"
+        fuzz_target "$target" "$seeds" "$((time > 0 ? time : 1))"
         index=$((index + 1))
     done
 }

@@ -1,5 +1,7 @@
 #include "ProgramIcon.h"
 
+#include "ThemeIndex.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -21,9 +23,6 @@ namespace {
 
 // Far more than the index of any icon theme; a larger file is not read.
 constexpr qint64 MaxIndexBytes = 1 << 20;
-// Bounds a chain of inherited themes, and the folders of one theme that are looked in.
-constexpr int MaxThemes = 32;
-constexpr qsizetype MaxThemeFolders = 1024;
 
 constexpr int RenditionSizes[] = {PRISMODA_ICON_SIZES};
 
@@ -123,14 +122,15 @@ struct ThemeIndex
     QStringList parents;
 };
 
-QStringList listValue(const QByteArray &value)
+QStringList fromUtf8(const std::vector<std::string> &items)
 {
-    QStringList items;
-    for (const QByteArray &item : value.split(',')) {
-        if (const QByteArray trimmed = item.trimmed(); !trimmed.isEmpty())
-            items << QString::fromUtf8(trimmed);
-    }
-    return items;
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string &item : items)
+        texts << QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
+    // Bytes that are not UTF-8 can give the same text as other bytes.
+    texts.removeDuplicates();
+    return texts;
 }
 
 // The folders and the inherited themes that an index.theme file lists in its [Icon Theme] group.
@@ -153,26 +153,11 @@ ThemeIndex readThemeIndex(const QString &path)
         status.st_size > MaxIndexBytes)
         return index;
     index.found = true;
-    bool inThemeGroup = false;
-    for (const QByteArray &rawLine : file.read(MaxIndexBytes).split('\n')) {
-        const QByteArray line = rawLine.trimmed();
-        if (line.startsWith('[')) {
-            inThemeGroup = line == "[Icon Theme]";
-            continue;
-        }
-        const qsizetype equals = line.indexOf('=');
-        if (!inThemeGroup || equals < 0)
-            continue;
-        const QByteArray key = line.left(equals).trimmed();
-        if (key == "Directories" || key == "ScaledDirectories")
-            index.directories += listValue(line.mid(equals + 1));
-        else if (key == "Inherits")
-            index.parents += listValue(line.mid(equals + 1));
-    }
-    index.directories.removeDuplicates();
-    index.parents.removeDuplicates();
-    index.directories = index.directories.mid(0, MaxThemeFolders);
-    index.parents = index.parents.mid(0, MaxThemes);
+    const QByteArray bytes = file.read(MaxIndexBytes);
+    const prismoda::ThemeIndexLists lists =
+        prismoda::parseThemeIndex(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    index.directories = fromUtf8(lists.directories);
+    index.parents = fromUtf8(lists.parents);
     return index;
 }
 
@@ -184,7 +169,7 @@ bool themeHasOwnIcon(const QString &name)
     const QStringList searchFolders = QIcon::themeSearchPaths();
     QStringList pending{QIcon::themeName()};
     QStringList visited;
-    while (!pending.isEmpty() && visited.size() < MaxThemes) {
+    while (!pending.isEmpty() && std::size_t(visited.size()) < prismoda::MaxThemes) {
         const QString theme = pending.takeFirst();
         if (theme.isEmpty() || theme == QLatin1String("hicolor") || visited.contains(theme))
             continue;
