@@ -1,5 +1,7 @@
 #include "ThemeIndex.h"
 
+#include "TextLines.h"
+
 #include <unordered_set>
 #include <utility>
 
@@ -7,19 +9,7 @@ namespace prismoda {
 
 namespace {
 
-bool isSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+using textlines::trimmed;
 
 void appendItems(std::string_view value, std::vector<std::string> &items)
 {
