@@ -50,6 +50,17 @@ PreviewWindow *openPreview(TAnalyzer &window)
     return window.previewWindow();
 }
 
+// Shows the window, its preview to be attached or not, and opens the preview; null when either
+// fails.
+PreviewWindow *showWithPreview(TAnalyzer &window, bool attached)
+{
+    window.setPreviewAttached(attached);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return nullptr;
+    return openPreview(window);
+}
+
 } // namespace
 
 class PreviewDockTest : public QObject
@@ -147,11 +158,8 @@ private slots:
     void attachedPreviewShouldTakeWhatAResizeGives()
     {
         TAnalyzer window;
-        window.setPreviewAttached(true);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        PreviewWindow *preview = openPreview(window);
-        QVERIFY(preview);
+        PreviewWindow *preview = showWithPreview(window, true);
+        QVERIFY2(preview, "the window was not exposed or the preview did not open");
         QTRY_VERIFY(preview->isVisible());
         QVERIFY(window.minimumSize().width() > DesignedSize.width());
         QVERIFY(window.maximumSize().width() > window.minimumSize().width());
@@ -185,11 +193,8 @@ private slots:
     {
         QFETCH(bool, attached);
         TAnalyzer window;
-        window.setPreviewAttached(attached);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        PreviewWindow *preview = openPreview(window);
-        QVERIFY(preview);
+        PreviewWindow *preview = showWithPreview(window, attached);
+        QVERIFY2(preview, "the window was not exposed or the preview did not open");
         QCOMPARE(preview->isAttached(), attached);
         QCOMPARE(preview->isWindow(), !attached);
         QMenu *view = preview->menuBar()->findChild<QMenu *>(QStringLiteral("ViewMenu"));
@@ -213,11 +218,8 @@ private slots:
     {
         QFETCH(bool, inPreview);
         TAnalyzer window;
-        window.setPreviewAttached(true);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        PreviewWindow *preview = openPreview(window);
-        QVERIFY(preview);
+        PreviewWindow *preview = showWithPreview(window, true);
+        QVERIFY2(preview, "the window was not exposed or the preview did not open");
         QApplication::setActiveWindow(&window);
         QWidget *target = inPreview ? static_cast<QWidget *>(preview) : window.slotButton(9);
         target->setFocus();
@@ -235,11 +237,8 @@ private slots:
     void attachedPreviewShouldShowItsFocus()
     {
         TAnalyzer window;
-        window.setPreviewAttached(true);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        PreviewWindow *preview = openPreview(window);
-        QVERIFY(preview);
+        PreviewWindow *preview = showWithPreview(window, true);
+        QVERIFY2(preview, "the window was not exposed or the preview did not open");
         preview->setPaused(true);
         QWidget *canvas = findControl<QWidget>(preview, QStringLiteral("PreviewCanvas"));
         QApplication::setActiveWindow(&window);
@@ -262,11 +261,8 @@ private slots:
     void attachedPreviewShouldBeNamedByItsTitle()
     {
         TAnalyzer window;
-        window.setPreviewAttached(true);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        PreviewWindow *preview = openPreview(window);
-        QVERIFY(preview);
+        PreviewWindow *preview = showWithPreview(window, true);
+        QVERIFY2(preview, "the window was not exposed or the preview did not open");
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(preview);
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), QString("Prismoda Preview"));
