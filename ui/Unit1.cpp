@@ -13,10 +13,10 @@
 #include "PaletteFileDialog.h"
 #include "PaletteFileIo.h"
 #include "PaletteTransfer.h"
+#include "Preferences.h"
 #include "PreviewDock.h"
 #include "PreviewWindow.h"
 #include "QSettingsStore.h"
-#include "SettingsFailure.h"
 #include "SettingsReport.h"
 #include "SlotButtonView.h"
 #include "SlotKeyboard.h"
@@ -71,7 +71,8 @@ TAnalyzer::TAnalyzer(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TAnalyzer>()), m_settings(std::make_unique<QSettingsStore>()),
-      m_folder(*m_settings), m_settingsReport(std::make_unique<SettingsReport>(this)),
+      m_preferences(std::make_unique<Preferences>(*m_settings)), m_folder(*m_settings),
+      m_settingsReport(std::make_unique<SettingsReport>(this)),
       m_transfer(std::make_unique<TransferDialogs>(this, [this] { return initialFolder(); })),
       m_previewAttached(!platformPlacesWindows())
 {
@@ -92,18 +93,37 @@ TAnalyzer::TAnalyzer(QWidget *parent)
     addContextMenuKey(this);
 
     connect(this, &TAnalyzer::paletteChanged, this, [this] { updateModified(); });
+    connectPreferences();
     markUnchanged();
     // Once the start, with its file, is done: a settings file that failed there is not read
     // again, and the first paint does not wait for it.
     QTimer::singleShot(0, this, [this] {
-        if (m_markChoice || m_settingsReport->hasReported())
+        if (m_preferences->hasReadMarkChoice() || m_settingsReport->hasReported())
             return;
-        markChoice();
+        m_preferences->markChoice();
         showSlots();
     });
 }
 
 TAnalyzer::~TAnalyzer() = default;
+
+void TAnalyzer::connectPreferences()
+{
+    // Told once in the window's notice, whichever of the window or the preview wrote.
+    connect(m_preferences.get(), &Preferences::settingsFailed, this,
+            [this](const QString &message) { m_settingsReport->report(message); });
+    // Made in the window or in the preview.
+    connect(m_preferences.get(), &Preferences::markChoiceChanged, this, [this] { showSlots(); });
+    connect(m_preferences.get(), &Preferences::suggestForChanged, this, [this] {
+        showSuggestFor();
+        showSlots();
+    });
+    connect(m_preferences.get(), &Preferences::findGradientsAfterOpenChanged,
+            m_actions.findGradientsAfterOpen, &QAction::setChecked);
+    connect(m_preferences.get(), &Preferences::fillChanged, this, [this](FillKind fill) {
+        m_actions.perceptualFill->setChecked(fill == FillKind::OkLab);
+    });
+}
 
 void TAnalyzer::connectControls()
 {
@@ -167,7 +187,7 @@ void TAnalyzer::connectCommands()
     runOn(m_actions.importPalette, &QAction::triggered, [this] { importPalette(); });
     runOn(m_actions.exportPalette, &QAction::triggered, [this] { exportPalette(); });
     connect(m_actions.findGradientsAfterOpen, &QAction::triggered, this,
-            [this](bool on) { runCommand(this, [this, on] { setFindGradientsAfterOpen(on); }); });
+            [this](bool on) { runCommand(this, [this, on] { m_preferences->setFindGradientsAfterOpen(on); }); });
     for (QAction *action : m_actions.suggestFor) {
         const auto vision = Vision(action->data().toInt());
         connect(action, &QAction::triggered, this, [this, vision](bool on) {
@@ -180,7 +200,7 @@ void TAnalyzer::connectCommands()
             if (on)
                 std::copy_if(AllVisions.begin(), AllVisions.end(), std::back_inserter(every),
                              [](Vision vision) { return vision != Vision::Normal; });
-            setSuggestFor(every);
+            m_preferences->setSuggestFor(every);
         });
     });
     connect(m_actions.perceptualFill, &QAction::triggered, this, [this](bool on) {
@@ -300,7 +320,8 @@ void TAnalyzer::showSlotButton(int slot, const std::vector<Vision> &visions)
 bool TAnalyzer::acceptedAsHardToSee(int slot, const std::vector<Vision> &visions) const
 {
     // Not read for this: the choice is read once the start is done.
-    return slot != 1 && m_markChoice && m_markChoice->isAccepted(slot) &&
+    return slot != 1 && m_preferences->hasReadMarkChoice() &&
+           m_preferences->markChoice().isAccepted(slot) &&
            !isLegibleOn(m_palette.SlotColor(slot), m_palette.SlotColor(1), visions);
 }
 
@@ -317,87 +338,39 @@ QString TAnalyzer::slotToolTip(int slot)
     return acceptedAsHardToSee(slot, visions) ? acceptedText(description) : description;
 }
 
-const MarkChoice &TAnalyzer::markChoice()
-{
-    if (!m_markChoice) {
-        m_markChoice.emplace();
-        runSettingsQuietly([this] { m_markChoice = readMarkChoice(*m_settings); });
-    }
-    return *m_markChoice;
-}
-
 void TAnalyzer::setColorAccepted(int slot, bool accepted)
 {
-    MarkChoice choice = markChoice();
+    MarkChoice choice = m_preferences->markChoice();
     choice.setAcceptedAlone(slot, accepted);
-    m_markChoice = choice;
-    m_settingsReport->run(
-        [this, &choice] { m_settings->writeAcceptedMarks(choice.acceptedSlots()); });
-    showSlots();
-    if (m_preview)
-        m_preview->setMarkChoice(choice);
+    m_preferences->setMarkChoice(choice);
 }
 
 std::vector<Vision> TAnalyzer::legibilityVisions()
 {
-    std::vector<Vision> visions = suggestFor();
+    std::vector<Vision> visions = m_preferences->suggestFor();
     if (m_preview && m_preview->vision() != Vision::Normal &&
         !contains(visions, m_preview->vision()))
         visions.push_back(m_preview->vision());
     return visions;
 }
 
-std::vector<Vision> TAnalyzer::suggestFor()
-{
-    if (!m_suggestFor && m_holdSettings)
-        return {};
-    if (!m_suggestFor) {
-        QStringList names;
-        runSettingsQuietly([this, &names] { names = m_settings->readSuggestFor(); });
-        std::vector<Vision> visions;
-        for (const Vision vision : AllVisions) {
-            if (vision != Vision::Normal && names.contains(QString::fromLatin1(visionName(vision))))
-                visions.push_back(vision);
-        }
-        m_suggestFor = std::move(visions);
-    }
-    return *m_suggestFor;
-}
-
 void TAnalyzer::setSuggestFor(Vision vision, bool on)
 {
-    std::vector<Vision> checked = suggestFor();
+    std::vector<Vision> checked = m_preferences->suggestFor();
     std::erase(checked, vision);
     if (on)
         checked.push_back(vision);
-    setSuggestFor(checked);
+    m_preferences->setSuggestFor(checked);
 }
 
 void TAnalyzer::showSuggestFor()
 {
-    const std::vector<Vision> checked = suggestFor();
+    const std::vector<Vision> checked = m_preferences->suggestFor();
     for (QAction *action : m_actions.suggestFor)
         action->setChecked(contains(checked, Vision(action->data().toInt())));
     m_actions.suggestForEvery->setChecked(
         std::all_of(m_actions.suggestFor.cbegin(), m_actions.suggestFor.cend(),
                     [](const QAction *action) { return action->isChecked(); }));
-}
-
-void TAnalyzer::setSuggestFor(const std::vector<Vision> &checked)
-{
-    // Kept and written in the order of the menu.
-    std::vector<Vision> visions;
-    QStringList names;
-    for (const Vision each : AllVisions) {
-        if (contains(checked, each)) {
-            visions.push_back(each);
-            names << QString::fromLatin1(visionName(each));
-        }
-    }
-    m_suggestFor = std::move(visions);
-    showSuggestFor();
-    m_settingsReport->run([this, &names] { m_settings->writeSuggestFor(names); });
-    showSlots();
 }
 
 void TAnalyzer::Select(int slot)
@@ -498,13 +471,15 @@ bool TAnalyzer::openFile(const QString &fileName, Unsaved unsaved, QString *whyN
         return false;
     const PaletteState before = currentState();
     // The checked visions are read once the folder shows that the settings answer.
-    const QScopedValueRollback holdSettings(m_holdSettings, true);
+    const bool held = m_preferences->holdsSettings();
+    m_preferences->holdSettings(true);
+    const auto release = qScopeGuard([this, held] { m_preferences->holdSettings(held); });
     loadPalette(*colors);
     const bool remembered = rememberFolderOf(fileName);
-    m_holdSettings = !remembered;
-    if (remembered && !m_suggestFor)
+    m_preferences->holdSettings(!remembered);
+    if (remembered && !m_preferences->hasReadSuggestFor())
         showSlots();
-    if (findsGradientsAfterOpen(remembered)) {
+    if (m_preferences->findsGradientsAfterOpen(remembered)) {
         m_palette.FindGradients(chosenFill());
         showSlots();
         ui->PutButton->setEnabled(m_palette.CanPut());
@@ -524,35 +499,15 @@ bool TAnalyzer::rememberFolderOf(const QString &fileName)
     return m_settingsReport->run([&] { m_folder.StoreFolderOf(fileName); });
 }
 
-bool TAnalyzer::findsGradientsAfterOpen(bool settingsAnswered)
-{
-    if (!m_findGradientsAfterOpen && settingsAnswered) {
-        runSettingsQuietly(
-            [this] { m_findGradientsAfterOpen = m_settings->readFindGradientsAfterOpen(); });
-    }
-    return m_findGradientsAfterOpen.value_or(false);
-}
-
-void TAnalyzer::setFindGradientsAfterOpen(bool on)
-{
-    m_findGradientsAfterOpen = on;
-    m_actions.findGradientsAfterOpen->setChecked(on);
-    m_settingsReport->run([this, on] { m_settings->writeFindGradientsAfterOpen(on); });
-}
-
 FillKind TAnalyzer::chosenFill()
 {
-    if (!m_perceptualFill)
-        runSettingsQuietly([this] { m_perceptualFill = m_settings->readPerceptualFill(); });
-    return m_perceptualFill.value_or(false) ? FillKind::OkLab : FillKind::Bytes;
+    return m_preferences->fill();
 }
 
 void TAnalyzer::setPerceptualFill(bool on)
 {
     const PaletteState before = currentState();
-    m_perceptualFill = on;
-    m_actions.perceptualFill->setChecked(on);
-    m_settingsReport->run([this, on] { m_settings->writePerceptualFill(on); });
+    m_preferences->setFill(on ? FillKind::OkLab : FillKind::Bytes);
     m_palette.Refill(chosenFill());
     showSlots();
     record(tr("Change the gradient fill"), before);
@@ -764,7 +719,7 @@ void TAnalyzer::openSlotMenu(int slot, QPoint globalPosition)
         items.whyNotSuggested =
             tr("No colour stands out from this background for every vision checked.");
     }
-    items.accepted = markChoice().isAcceptedAlone(slot);
+    items.accepted = m_preferences->markChoice().isAcceptedAlone(slot);
     if (slot == 1) {
         items.whyNotAccepted =
             tr("%1 is the background that the other colours are measured against.")
@@ -953,20 +908,13 @@ void TAnalyzer::chooseStartingPalette()
 void TAnalyzer::showPreview()
 {
     if (!m_preview) {
-        m_preview = new PreviewWindow(this, m_settings.get());
+        m_preview = new PreviewWindow(this, m_preferences.get());
         // Closing the main window ends the program even while the preview is open.
         m_preview->setAttribute(Qt::WA_QuitOnClose, false);
         connect(this, &TAnalyzer::paletteChanged, m_preview,
                 [this] { m_preview->setPaletteColors(m_palette.colors()); });
         // The slots are checked against the vision the preview shows.
         connect(m_preview, &PreviewWindow::visionChanged, this, [this] { showSlots(); });
-        m_preview->setMarkChoice(markChoice());
-        // A choice made in the preview, which has kept it in the settings.
-        connect(m_preview, &PreviewWindow::markChoiceChanged, this,
-                [this](const MarkChoice &choice) {
-                    m_markChoice = choice;
-                    showSlots();
-                });
         connect(m_preview, &PreviewWindow::slotChosen, this, [this](int slot) {
             if (!m_reading)
                 runCommand(this, [this, slot] { goToSlot(slot); });
@@ -1055,7 +1003,7 @@ void TAnalyzer::closeEvent(QCloseEvent *event)
 void TAnalyzer::contextMenuEvent(QContextMenuEvent *event)
 {
     updatePasteActions(m_actions, QGuiApplication::clipboard()->mimeData());
-    m_actions.findGradientsAfterOpen->setChecked(findsGradientsAfterOpen());
+    m_actions.findGradientsAfterOpen->setChecked(m_preferences->findsGradientsAfterOpen());
     m_actions.perceptualFill->setChecked(chosenFill() == FillKind::OkLab);
     showSuggestFor();
     execCommandMenu(m_actions, this, event->globalPos());

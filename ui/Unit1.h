@@ -3,7 +3,6 @@
 #include "CommandActions.h"
 #include "ErrorReport.h"
 #include "Legibility.h"
-#include "MarkChoice.h"
 #include "Palette.h"
 #include "PaletteChange.h"
 #include "RememberedFolder.h"
@@ -27,6 +26,7 @@ class SettingsReport;
 class TransferDialogs;
 
 namespace prismoda {
+class Preferences;
 class SettingsStore;
 struct ImportedPalette;
 }
@@ -88,6 +88,7 @@ private:
 
     void connectControls();
     void connectCommands();
+    void connectPreferences();
     // Shortcuts for the command buttons, and tooltips that name them.
     void addButtonCommands();
     // Runs the command on every signal, under the standard error report; not while a file is
@@ -122,22 +123,13 @@ private:
     static QString acceptedText(const QString &description);
     // The slot's tooltip as it shows, with the suggested colour looked for now.
     QString slotToolTip(int slot);
-    // Which colours hard to see get no mark, read from the settings at first need, and after
-    // the start unless the settings failed there; a setting that cannot be read counts as
-    // nothing accepted.
-    const MarkChoice &markChoice();
     // Remembers whether the slot's colour is accepted as it is; the palette is left as it is.
     void setColorAccepted(int slot, bool accepted);
     // Normal vision, the visions checked for suggestions and the vision the preview shows,
     // which the slots are checked against.
     std::vector<prismoda::Vision> legibilityVisions();
-    // The deficiencies checked for suggestions, read from the settings at first need; names that
-    // are not a deficiency's are left out, and a setting that cannot be read counts as none.
-    // Not read while the settings are held.
-    std::vector<prismoda::Vision> suggestFor();
-    // Remembers the choice and shows the slots again; the palette stays as it is.
+    // Remembers the choice; the palette stays as it is.
     void setSuggestFor(prismoda::Vision vision, bool on);
-    void setSuggestFor(const std::vector<prismoda::Vision> &checked);
     // Shows the checked deficiencies in the menu.
     void showSuggestFor();
     // Rings the current slot and makes it the slot button that Tab reaches.
@@ -151,13 +143,7 @@ private:
     void findGradients();
     // Replaces the palette, markers included, by a built-in one the user picks.
     void chooseStartingPalette();
-    // Whether an opened palette gets its gradients found, read from the settings at first need.
-    // Read only when the settings answered just now, so that a locked settings file is not
-    // waited for twice in one command; a setting that cannot be read counts as off.
-    bool findsGradientsAfterOpen(bool settingsAnswered = true);
-    void setFindGradientsAfterOpen(bool on);
-    // The fill that Put and a switch of the fill run, read from the settings at first need; a
-    // setting that cannot be read counts as the fill in bytes.
+    // The fill that Put and a switch of the fill run.
     prismoda::FillKind chosenFill();
     // Remembers the choice and fills the derived slots again with it, as one undo step that
     // restores the colours, not the choice.
@@ -223,6 +209,7 @@ private:
     std::array<FlatButton *, prismoda::SlotCount> m_slotButtons{};
     LatchGroup *m_fileButtons = nullptr;
     std::unique_ptr<prismoda::SettingsStore> m_settings;
+    std::unique_ptr<prismoda::Preferences> m_preferences;
     prismoda::RememberedFolder m_folder;
     std::unique_ptr<SettingsReport> m_settingsReport;
     // Made at first use: building a file dialog costs more than the rest of the start.
@@ -241,15 +228,4 @@ private:
     // Closed during a read: closes once the read has ended.
     bool m_closeAfterRead = false;
     bool m_placed = false;
-    // Whether Open finds the gradients, once read from the settings or chosen.
-    std::optional<bool> m_findGradientsAfterOpen;
-    // Whether the gradients are filled in OKLab, once read from the settings or chosen.
-    std::optional<bool> m_perceptualFill;
-    // Which colours hard to see get no mark, once read from the settings or chosen.
-    std::optional<MarkChoice> m_markChoice;
-    // The deficiencies checked for suggestions, once read from the settings or chosen.
-    std::optional<std::vector<prismoda::Vision>> m_suggestFor;
-    // While set, the settings are not read for the checked visions: an open reads them only
-    // once the folder was written, so that a failing settings file fails once per command.
-    bool m_holdSettings = false;
 };

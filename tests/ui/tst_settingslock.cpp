@@ -135,7 +135,11 @@ private slots:
         // Runs the command once; whether the read of the stored folder fails it is told first.
         const auto run = [&](const QString &fileName, bool reported, const char *vision) {
             if (command == "Vision") {
-                visionAction(*preview, vision)->trigger();
+                // Told in the window's notice the first time, as the folder's failure is.
+                std::vector<DialogScript::Step> plan;
+                if (reported)
+                    plan.push_back(expectLockedReport());
+                DialogScript::runExactly([&] { visionAction(*preview, vision)->trigger(); }, plan);
                 return;
             }
             std::vector<DialogScript::Step> plan{DialogScript::chooseFile(fileName)};

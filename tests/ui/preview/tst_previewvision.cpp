@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "PaletteTestSupport.h"
+#include "Preferences.h"
 #include "PreviewScene.h"
 #include "PreviewTestSupport.h"
 #include "PreviewWindow.h"
@@ -368,7 +369,8 @@ private slots:
         QFETCH(QString, title);
         SKIP_ON_WAYLAND("no window becomes active, so Alt+V opens no menu.");
         QSettingsStore store;
-        PreviewWindow window(nullptr, &store);
+        Preferences preferences(store);
+        PreviewWindow window(nullptr, &preferences);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -549,7 +551,8 @@ private slots:
         QFETCH(QByteArray, text);
         QVERIFY(writeFileBytes(settingsFile(), text));
         QSettingsStore store;
-        PreviewWindow window(nullptr, &store);
+        Preferences preferences(store);
+        PreviewWindow window(nullptr, &preferences);
         QCOMPARE(window.vision(), Vision::Normal);
         QVERIFY(visionAction(window, Vision::Normal)->isChecked());
 
