@@ -10,6 +10,7 @@
 #include "LargeReadProgress.h"
 #include "LatchGroup.h"
 #include "PaletteClipboard.h"
+#include "PaletteEditor.h"
 #include "PaletteFileDialog.h"
 #include "PaletteFileIo.h"
 #include "PaletteTransfer.h"
@@ -73,6 +74,7 @@ TAnalyzer::TAnalyzer(QWidget *parent)
       ui(std::make_unique<Ui::TAnalyzer>()), m_settings(std::make_unique<QSettingsStore>()),
       m_preferences(std::make_unique<Preferences>(*m_settings)), m_folder(*m_settings),
       m_settingsReport(std::make_unique<SettingsReport>(this)),
+      m_editor(new PaletteEditor(*m_preferences, this)),
       m_transfer(std::make_unique<TransferDialogs>(this, [this] { return initialFolder(); })),
       m_previewAttached(!platformPlacesWindows())
 {
@@ -86,12 +88,13 @@ TAnalyzer::TAnalyzer(QWidget *parent)
     FormCreate();
     connectControls();
 
-    m_undoStack = new QUndoStack(this);
-    m_actions = addCommandActions(this, m_undoStack);
+    m_actions = addCommandActions(this, m_editor->undoStack());
     connectCommands();
     addButtonCommands();
     addContextMenuKey(this);
 
+    connect(m_editor, &PaletteEditor::changed, this, &TAnalyzer::showChange);
+    connect(m_editor, &PaletteEditor::paletteChanged, this, &TAnalyzer::paletteChanged);
     connect(this, &TAnalyzer::paletteChanged, this, [this] { updateModified(); });
     connectPreferences();
     markUnchanged();
@@ -144,7 +147,7 @@ void TAnalyzer::connectControls()
         runOn(slotButton(slot), &FlatButton::clicked, [this, slot] { Select(slot); });
 
     auto *slotKeys = new SlotKeyboard({m_slotButtons.begin(), m_slotButtons.end()}, this);
-    slotKeys->setStop(slotButton(m_palette.CurrentSlot()));
+    slotKeys->setStop(slotButton(palette().CurrentSlot()));
     new SlotToolTips(
         {m_slotButtons.begin(), m_slotButtons.end()},
         [this](int slot) { return slotToolTip(slot); }, this);
@@ -288,11 +291,10 @@ void TAnalyzer::FormCreate()
         button->setFont(symbols);
     }
 
-    m_palette.Reset();
     // White on white is hard to see for every vision: the settings are not needed yet.
     for (int slot = 1; slot <= SlotCount; ++slot)
-        showSlot(*slotButton(slot), m_palette, slot);
-    slotButton(m_palette.CurrentSlot())->setChecked(true);
+        showSlot(*slotButton(slot), palette(), slot);
+    slotButton(palette().CurrentSlot())->setChecked(true);
 }
 
 void TAnalyzer::showSlots()
@@ -305,7 +307,7 @@ void TAnalyzer::showSlots()
 void TAnalyzer::showSlotButton(int slot, const std::vector<Vision> &visions)
 {
     FlatButton &button = *slotButton(slot);
-    showSlot(button, m_palette, slot, visions);
+    showSlot(button, palette(), slot, visions);
     if (!acceptedAsHardToSee(slot, visions))
         return;
     const QString description = button.accessibleName();
@@ -322,7 +324,7 @@ bool TAnalyzer::acceptedAsHardToSee(int slot, const std::vector<Vision> &visions
     // Not read for this: the choice is read once the start is done.
     return slot != 1 && m_preferences->hasReadMarkChoice() &&
            m_preferences->markChoice().isAccepted(slot) &&
-           !isLegibleOn(m_palette.SlotColor(slot), m_palette.SlotColor(1), visions);
+           !isLegibleOn(palette().SlotColor(slot), palette().SlotColor(1), visions);
 }
 
 QString TAnalyzer::acceptedText(const QString &description)
@@ -334,7 +336,7 @@ QString TAnalyzer::acceptedText(const QString &description)
 QString TAnalyzer::slotToolTip(int slot)
 {
     const std::vector<Vision> visions = legibilityVisions();
-    const QString description = slotDescription(m_palette, slot, visions);
+    const QString description = slotDescription(palette(), slot, visions);
     return acceptedAsHardToSee(slot, visions) ? acceptedText(description) : description;
 }
 
@@ -375,15 +377,10 @@ void TAnalyzer::showSuggestFor()
 
 void TAnalyzer::Select(int slot)
 {
-    const PaletteState before = currentState();
     for (FlatButton *button : m_slotButtons)
         button->setChecked(false);
     slotButton(slot)->setChecked(true);
-
-    const bool canPut = m_palette.SelectSlot(slot);
-    showSlotButton(slot, legibilityVisions());
-    ui->PutButton->setEnabled(canPut);
-    record(tr("Select %1").arg(slotName(slot)), before);
+    m_editor->select(slot);
 }
 
 void TAnalyzer::ColorChange()
@@ -396,25 +393,19 @@ void TAnalyzer::ColorChange()
 
 void TAnalyzer::PutButtonClick()
 {
-    const PaletteState before = currentState();
-    m_palette.PutColor(paletteColor(mixerColor()), chosenFill());
-    showSlots();
-    record(tr("Put"), before);
+    m_editor->put(paletteColor(mixerColor()));
 }
 
 void TAnalyzer::GetButtonClick()
 {
-    const Rgb color = m_palette.CurrentColor();
+    const Rgb color = palette().CurrentColor();
     setMixer(displayColor(color));
     ui->Color->setFillColor(displayColor(color));
 }
 
 void TAnalyzer::ClearButtonClick()
 {
-    const PaletteState before = currentState();
-    m_palette.Clear();
-    showSlots();
-    record(tr("Clear"), before);
+    m_editor->clear();
 }
 
 void TAnalyzer::ByeButtonClick()
@@ -448,7 +439,7 @@ void TAnalyzer::SaveButtonClick()
     const QString fileName = choosePaletteFile(*m_saveDialog, initialFolder());
     if (fileName.isEmpty())
         return;
-    savePaletteFileAt(fileName, m_palette);
+    savePaletteFileAt(fileName, palette());
     markUnchanged();
     rememberFolderOf(fileName);
 }
@@ -469,22 +460,17 @@ bool TAnalyzer::openFile(const QString &fileName, Unsaved unsaved, QString *whyN
         return false;
     if (unsaved == Unsaved::Ask && isWindowModified() && !mayReplaceChanges(fileName))
         return false;
-    const PaletteState before = currentState();
     // The checked visions are read once the folder shows that the settings answer.
     const bool held = m_preferences->holdsSettings();
     m_preferences->holdSettings(true);
     const auto release = qScopeGuard([this, held] { m_preferences->holdSettings(held); });
-    loadPalette(*colors);
-    const bool remembered = rememberFolderOf(fileName);
-    m_preferences->holdSettings(!remembered);
-    if (remembered && !m_preferences->hasReadSuggestFor())
-        showSlots();
-    if (m_preferences->findsGradientsAfterOpen(remembered)) {
-        m_palette.FindGradients(chosenFill());
-        showSlots();
-        ui->PutButton->setEnabled(m_palette.CanPut());
-    }
-    record(tr("Open %1").arg(QFileInfo(fileName).fileName()), before);
+    m_editor->openColors(*colors, tr("Open %1").arg(QFileInfo(fileName).fileName()), [&] {
+        const bool remembered = rememberFolderOf(fileName);
+        m_preferences->holdSettings(!remembered);
+        if (remembered && !m_preferences->hasReadSuggestFor())
+            showSlots();
+        return m_preferences->findsGradientsAfterOpen(remembered);
+    });
     markUnchanged();
     if (const std::optional<QString> copy = interruptedSaveCopyOf(fileName))
         showNotice(this, QStringLiteral("InterruptedSaveCopy"), tr("Open"),
@@ -506,11 +492,8 @@ FillKind TAnalyzer::chosenFill()
 
 void TAnalyzer::setPerceptualFill(bool on)
 {
-    const PaletteState before = currentState();
     m_preferences->setFill(on ? FillKind::OkLab : FillKind::Bytes);
-    m_palette.Refill(chosenFill());
-    showSlots();
-    record(tr("Change the gradient fill"), before);
+    m_editor->refill();
 }
 
 std::optional<PaletteColors> TAnalyzer::readFile(const QString &fileName, QString *whyNot)
@@ -525,8 +508,8 @@ std::optional<PaletteColors> TAnalyzer::readFile(const QString &fileName, QStrin
     const auto done = qScopeGuard([this] {
         m_reading = nullptr;
         m_drop->setAccepting(true);
-        m_actions.undo->setEnabled(m_undoStack->canUndo());
-        m_actions.redo->setEnabled(m_undoStack->canRedo());
+        m_actions.undo->setEnabled(m_editor->undoStack()->canUndo());
+        m_actions.redo->setEnabled(m_editor->undoStack()->canRedo());
         if (m_closeAfterRead) {
             m_closeAfterRead = false;
             QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -537,11 +520,6 @@ std::optional<PaletteColors> TAnalyzer::readFile(const QString &fileName, QStrin
     });
 }
 
-void TAnalyzer::loadPalette(const PaletteColors &colors)
-{
-    m_palette.LoadAll(colors);
-    showSlots();
-}
 
 bool TAnalyzer::openFileAtStart(const QString &givenName)
 {
@@ -611,15 +589,11 @@ bool TAnalyzer::loadImported(const ImportedPalette &imported, const QString &sou
         m_drop->setAccepting(false);
         const auto done = qScopeGuard([this] { m_drop->setAccepting(true); });
         colorSlots =
-            chooseImportedSlots(this, imported, source, slotsOf(m_palette), chosenFill(), refusal);
+            chooseImportedSlots(this, imported, source, slotsOf(palette()), chosenFill(), refusal);
     }
     if (!colorSlots || (!question.isEmpty() && isWindowModified() && !mayLoseChanges(question)))
         return false;
-    const PaletteState before = currentState();
-    m_palette.LoadSlots(*colorSlots);
-    showSlots();
-    ui->PutButton->setEnabled(m_palette.CanPut());
-    record(undoText, before);
+    m_editor->loadSlots(*colorSlots, undoText);
     return true;
 }
 
@@ -631,7 +605,7 @@ void TAnalyzer::exportPalette()
     if (!target)
         return;
     // A failure is reported as Save reports one, and changes nothing.
-    exportPaletteFile(target->fileName, m_palette, target->format);
+    exportPaletteFile(target->fileName, palette(), target->format);
     m_transfer->rememberFolderOf(target->fileName);
 }
 
@@ -642,34 +616,27 @@ void TAnalyzer::setMixer(const QColor &color)
     ui->Blue->setValue(color.blue());
 }
 
-PaletteState TAnalyzer::currentState() const
+
+void TAnalyzer::showChange(PaletteEditor::Changes what, int slot)
 {
-    return {m_palette, ui->PutButton->isEnabled()};
+    if (what & PaletteEditor::Colors) {
+        if (slot)
+            showSlotButton(slot, legibilityVisions());
+        else
+            showSlots();
+    }
+    if (what & PaletteEditor::CurrentSlot) {
+        for (int each = 1; each <= SlotCount; ++each)
+            slotButton(each)->setChecked(each == palette().CurrentSlot());
+    }
+    if (what & PaletteEditor::PutEnabled)
+        ui->PutButton->setEnabled(m_editor->isPutEnabled());
 }
 
-void TAnalyzer::applyState(const PaletteState &state)
-{
-    m_palette = state.palette;
-    showSlots();
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        slotButton(slot)->setChecked(slot == m_palette.CurrentSlot());
-    ui->PutButton->setEnabled(state.putEnabled);
-    emit paletteChanged();
-}
-
-void TAnalyzer::record(const QString &text, const PaletteState &before)
-{
-    PaletteState after = currentState();
-    if (after == before)
-        return;
-    m_undoStack->push(new PaletteChange(text, before, std::move(after),
-                                        [this](const PaletteState &state) { applyState(state); }));
-    emit paletteChanged();
-}
 
 void TAnalyzer::copyColor()
 {
-    copySlotColor(m_palette.CurrentSlot());
+    copySlotColor(palette().CurrentSlot());
 }
 
 void TAnalyzer::pasteColor()
@@ -700,19 +667,19 @@ void TAnalyzer::openSlotMenu(int slot, QPoint globalPosition)
     items.slotName = slotName(slot);
     if (isFixedKeySlot(slot))
         items.whyNotDerived = tr("%1 is a fixed key slot and stays one.").arg(items.slotName);
-    else if (m_palette.MarkerOf(slot) != KeyMarker)
+    else if (palette().MarkerOf(slot) != KeyMarker)
         items.whyNotDerived = tr("%1 is already derived.").arg(items.slotName);
     items.canPaste = offersColor(QGuiApplication::clipboard()->mimeData());
     if (slot == 1) {
         items.whyNotSuggested =
             tr("%1 is the background that the other colours are measured against.")
                 .arg(items.slotName);
-    } else if (isLegibleOn(m_palette.SlotColor(slot), m_palette.SlotColor(1),
+    } else if (isLegibleOn(palette().SlotColor(slot), palette().SlotColor(1),
                            legibilityVisions())) {
         items.whyNotSuggested =
             tr("%1 stands out from the background already.").arg(items.slotName);
     } else if (const std::optional<Rgb> suggested =
-                   suggestedSlotColor(m_palette, slot, legibilityVisions())) {
+                   suggestedSlotColor(palette(), slot, legibilityVisions())) {
         items.suggestedColor =
             tr("Puts %1 into %2.").arg(colorText(displayColor(*suggested)), items.slotName);
     } else {
@@ -724,7 +691,7 @@ void TAnalyzer::openSlotMenu(int slot, QPoint globalPosition)
         items.whyNotAccepted =
             tr("%1 is the background that the other colours are measured against.")
                 .arg(items.slotName);
-    } else if (!items.accepted && isLegibleOn(m_palette.SlotColor(slot), m_palette.SlotColor(1),
+    } else if (!items.accepted && isLegibleOn(palette().SlotColor(slot), palette().SlotColor(1),
                                               legibilityVisions())) {
         items.whyNotAccepted = tr("%1 stands out from the background already.").arg(items.slotName);
     }
@@ -750,32 +717,21 @@ void TAnalyzer::openSlotMenu(int slot, QPoint globalPosition)
 // The slot becomes current and a key slot, with its colour in the mixer, ready for Put.
 void TAnalyzer::editSlotColor(int slot)
 {
-    const PaletteState before = currentState();
-    m_palette.EditSlot(slot);
-    showSlotButton(slot, legibilityVisions());
-    showCurrentSlot();
-    ui->PutButton->setEnabled(true);
+    m_editor->editSlot(slot);
+    moveTabStop();
     GetButtonClick();
-    record(tr("Edit colour of %1").arg(slotName(slot)), before);
 }
 
 // As a click on a key slot does, without making it current: no colour is filled in again.
 void TAnalyzer::makeSlotDerived(int slot)
 {
-    const PaletteState before = currentState();
-    if (!m_palette.CanMakeDerived(slot))
-        return;
-    m_palette.MakeDerived(slot);
-    showSlotButton(slot, legibilityVisions());
-    if (slot == m_palette.CurrentSlot())
-        ui->PutButton->setEnabled(false);
-    record(tr("Make %1 derived").arg(slotName(slot)), before);
+    m_editor->makeDerived(slot);
 }
 
 void TAnalyzer::copySlotColor(int slot)
 {
     QGuiApplication::clipboard()->setMimeData(
-        colorMimeData(displayColor(m_palette.SlotColor(slot))).release());
+        colorMimeData(displayColor(palette().SlotColor(slot))).release());
 }
 
 // Edit colour, the pasted colour in the mixer and Put, as one change.
@@ -784,52 +740,39 @@ void TAnalyzer::pasteSlotColor(int slot)
     const std::optional<QColor> color = pastedColor();
     if (!color)
         return;
-    const PaletteState before = currentState();
-    m_palette.EditSlot(slot);
     setMixer(*color);
-    m_palette.PutColor(paletteColor(mixerColor()), chosenFill());
-    showSlots();
-    showCurrentSlot();
-    ui->PutButton->setEnabled(true);
-    record(tr("Paste colour into %1").arg(slotName(slot)), before);
+    m_editor->putInto(slot, paletteColor(mixerColor()),
+                      tr("Paste colour into %1").arg(slotName(slot)));
+    moveTabStop();
 }
 
 void TAnalyzer::goToSlot(int slot)
 {
-    const PaletteState before = currentState();
-    ui->PutButton->setEnabled(m_palette.MakeCurrent(slot));
-    showCurrentSlot();
+    m_editor->goToSlot(slot);
+    moveTabStop();
     slotButton(slot)->setFocus(Qt::OtherFocusReason);
-    record(tr("Select %1").arg(slotName(slot)), before);
 }
 
 // Edit colour, the suggested colour in the mixer and Put, as one change.
 void TAnalyzer::useSuggestedColor(int slot)
 {
-    const std::optional<Rgb> suggested = suggestedSlotColor(m_palette, slot, legibilityVisions());
+    const std::optional<Rgb> suggested = suggestedSlotColor(palette(), slot, legibilityVisions());
     if (!suggested)
         return;
-    const PaletteState before = currentState();
-    m_palette.EditSlot(slot);
     setMixer(displayColor(*suggested));
-    m_palette.PutColor(*suggested, chosenFill());
-    showSlots();
-    showCurrentSlot();
-    ui->PutButton->setEnabled(true);
-    record(tr("Use suggested colour for %1").arg(slotName(slot)), before);
+    m_editor->putInto(slot, *suggested, tr("Use suggested colour for %1").arg(slotName(slot)));
+    moveTabStop();
 }
 
-void TAnalyzer::showCurrentSlot()
+void TAnalyzer::moveTabStop()
 {
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        slotButton(slot)->setChecked(slot == m_palette.CurrentSlot());
     if (auto *slotKeys = findChild<SlotKeyboard *>())
-        slotKeys->setStop(slotButton(m_palette.CurrentSlot()));
+        slotKeys->setStop(slotButton(palette().CurrentSlot()));
 }
 
 void TAnalyzer::copyPalette()
 {
-    QGuiApplication::clipboard()->setMimeData(paletteMimeData(m_palette).release());
+    QGuiApplication::clipboard()->setMimeData(paletteMimeData(palette()).release());
 }
 
 void TAnalyzer::pastePalette()
@@ -844,9 +787,7 @@ void TAnalyzer::pastePalette()
     }
     QString refusal;
     if (const auto colors = paletteFromText(text, &refusal)) {
-        const PaletteState before = currentState();
-        loadPalette(*colors);
-        record(command, before);
+        m_editor->loadColors(*colors, command);
         return;
     }
     // Another program's palette or a list of colours; text meant as a palette file keeps the
@@ -874,13 +815,7 @@ void TAnalyzer::chooseColor()
 
 void TAnalyzer::findGradients()
 {
-    const PaletteState before = currentState();
-    m_palette.FindGradients(chosenFill());
-    if (m_palette == before.palette)
-        return;
-    showSlots();
-    ui->PutButton->setEnabled(m_palette.CanPut());
-    record(tr("Find gradients"), before);
+    m_editor->findGradients();
 }
 
 void TAnalyzer::chooseStartingPalette()
@@ -898,11 +833,7 @@ void TAnalyzer::chooseStartingPalette()
         !mayLoseChanges(
             tr("Save the changes to the palette before starting from \"%1\"?").arg(name)))
         return;
-    const PaletteState before = currentState();
-    m_palette.LoadSlots(palette->colorSlots);
-    showSlots();
-    ui->PutButton->setEnabled(m_palette.CanPut());
-    record(tr("Start from %1").arg(name), before);
+    m_editor->loadSlots(palette->colorSlots, tr("Start from %1").arg(name));
 }
 
 void TAnalyzer::showPreview()
@@ -912,7 +843,7 @@ void TAnalyzer::showPreview()
         // Closing the main window ends the program even while the preview is open.
         m_preview->setAttribute(Qt::WA_QuitOnClose, false);
         connect(this, &TAnalyzer::paletteChanged, m_preview,
-                [this] { m_preview->setPaletteColors(m_palette.colors()); });
+                [this] { m_preview->setPaletteColors(palette().colors()); });
         // The slots are checked against the vision the preview shows.
         connect(m_preview, &PreviewWindow::visionChanged, this, [this] { showSlots(); });
         connect(m_preview, &PreviewWindow::slotChosen, this, [this](int slot) {
@@ -926,7 +857,7 @@ void TAnalyzer::showPreview()
         else
             placeBeside(*m_preview, *this);
     }
-    m_preview->setPaletteColors(m_palette.colors());
+    m_preview->setPaletteColors(palette().colors());
     m_preview->show();
     m_preview->raise();
     m_preview->activateWindow();
@@ -936,13 +867,13 @@ void TAnalyzer::showPreview()
 
 void TAnalyzer::markUnchanged()
 {
-    m_unchangedColors = m_palette.colors();
+    m_unchangedColors = palette().colors();
     updateModified();
 }
 
 void TAnalyzer::updateModified()
 {
-    setWindowModified(m_palette.colors() != m_unchangedColors);
+    setWindowModified(palette().colors() != m_unchangedColors);
 }
 
 bool TAnalyzer::mayLoseChanges(const QString &question)

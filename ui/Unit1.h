@@ -4,7 +4,7 @@
 #include "ErrorReport.h"
 #include "Legibility.h"
 #include "Palette.h"
-#include "PaletteChange.h"
+#include "PaletteEditor.h"
 #include "RememberedFolder.h"
 
 #include <QWidget>
@@ -45,10 +45,10 @@ public:
     explicit TAnalyzer(QWidget *parent = nullptr);
     ~TAnalyzer() override;
 
-    const prismoda::Palette &editedPalette() const { return m_palette; }
+    const prismoda::Palette &editedPalette() const { return m_editor->palette(); }
     FlatButton *slotButton(int slot) const;
     QColor mixerColor() const;
-    QUndoStack *undoStack() const { return m_undoStack; }
+    QUndoStack *undoStack() const { return m_editor->undoStack(); }
     // The live preview, once it was opened.
     PreviewWindow *previewWindow() const { return m_preview; }
     // Whether the preview opens attached to this window's side instead of as a window beside
@@ -132,8 +132,8 @@ private:
     void setSuggestFor(prismoda::Vision vision, bool on);
     // Shows the checked deficiencies in the menu.
     void showSuggestFor();
-    // Rings the current slot and makes it the slot button that Tab reaches.
-    void showCurrentSlot();
+    // Makes the current slot the slot button that Tab reaches.
+    void moveTabStop();
     void copyPalette();
     void pastePalette();
     void importPalette();
@@ -193,18 +193,15 @@ private:
     // never after a refusal, a failure or a cancel.
     // Returns whether the settings took it.
     bool rememberFolderOf(const QString &fileName);
-    void loadPalette(const prismoda::PaletteColors &colors);
     // Sets the three scroll bars as Get does, each raising ColorChange when it moves.
     void setMixer(const QColor &color);
     void showSlots();
 
-    PaletteState currentState() const;
-    void applyState(const PaletteState &state);
-    // Makes one undo step of what changed since before, if anything did.
-    void record(const QString &text, const PaletteState &before);
+    const prismoda::Palette &palette() const { return m_editor->palette(); }
+    // Shows what an edit changed.
+    void showChange(PaletteEditor::Changes what, int slot);
 
     std::unique_ptr<Ui::TAnalyzer> ui;
-    prismoda::Palette m_palette;
     prismoda::PaletteColors m_unchangedColors{};
     std::array<FlatButton *, prismoda::SlotCount> m_slotButtons{};
     LatchGroup *m_fileButtons = nullptr;
@@ -212,11 +209,11 @@ private:
     std::unique_ptr<prismoda::Preferences> m_preferences;
     prismoda::RememberedFolder m_folder;
     std::unique_ptr<SettingsReport> m_settingsReport;
+    PaletteEditor *m_editor;
     // Made at first use: building a file dialog costs more than the rest of the start.
     QFileDialog *m_openDialog = nullptr;
     QFileDialog *m_saveDialog = nullptr;
     std::unique_ptr<TransferDialogs> m_transfer;
-    QUndoStack *m_undoStack = nullptr;
     CommandActions m_actions;
     PreviewWindow *m_preview = nullptr;
     bool m_previewAttached;
