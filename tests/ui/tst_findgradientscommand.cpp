@@ -4,6 +4,7 @@
 #include "PaletteTestSupport.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -166,8 +167,8 @@ private slots:
     {
         QFETCH(bool, fromMenu);
         openDesigned();
-        const Palette opened = w()->editedPalette();
-        const int steps = w()->undoStack()->count();
+        const Palette opened = paletteOf(w());
+        const int steps = undoStackOf(w())->count();
 
         if (fromMenu)
             withContextMenu(w(), [](QMenu *menu) { chooseFromMenu(menu, "Find gradients"); });
@@ -175,15 +176,15 @@ private slots:
             pressKey(w(), Qt::Key_G, Qt::ControlModifier);
 
         const Palette designed = designedPalette();
-        QCOMPARE(w()->editedPalette().colors(), designed.colors());
-        QCOMPARE(markersOf(w()->editedPalette()), markersOf(designed));
+        QCOMPARE(paletteOf(w()).colors(), designed.colors());
+        QCOMPARE(markersOf(paletteOf(w())), markersOf(designed));
         QCOMPARE(captionsOf(w()), markersOf(designed));
         QVERIFY(!w()->isWindowModified());
-        QCOMPARE(w()->undoStack()->count(), steps + 1);
-        QCOMPARE(w()->undoStack()->undoText(), QString("Find gradients"));
+        QCOMPARE(undoStackOf(w())->count(), steps + 1);
+        QCOMPARE(undoStackOf(w())->undoText(), QString("Find gradients"));
 
         pressKey(w(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w()->editedPalette(), opened);
+        QCOMPARE(paletteOf(w()), opened);
         QCOMPARE(captionsOf(w()), AllKeys);
         pressKey(w(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(captionsOf(w()), markersOf(designed));
@@ -195,15 +196,15 @@ private slots:
         const QString start = captionsOf(w());
         pressKey(w(), Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(captionsOf(w()), start);
-        QCOMPARE(w()->undoStack()->count(), 0);
+        QCOMPARE(undoStackOf(w())->count(), 0);
 
         openDesigned();
         pressKey(w(), Qt::Key_G, Qt::ControlModifier);
-        QCOMPARE(w()->undoStack()->count(), 2);
+        QCOMPARE(undoStackOf(w())->count(), 2);
         const QString found = captionsOf(w());
         pressKey(w(), Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(captionsOf(w()), found);
-        QCOMPARE(w()->undoStack()->count(), 2);
+        QCOMPARE(undoStackOf(w())->count(), 2);
     }
 
     void shouldDisablePutWhenTheCurrentSlotBecomesDerived()
@@ -214,7 +215,7 @@ private slots:
         QVERIFY(findButton(w(), "PutButton")->isEnabled());
 
         pressKey(w(), Qt::Key_G, Qt::ControlModifier);
-        QCOMPARE(w()->editedPalette().MarkerOf(14), DerivedMarker);
+        QCOMPARE(paletteOf(w()).MarkerOf(14), DerivedMarker);
         QCOMPARE(pressedSlot(w()), 14);
         QVERIFY(!findButton(w(), "PutButton")->isEnabled());
 
@@ -288,7 +289,7 @@ private slots:
         QFETCH(bool, finds);
         if (!settings.isEmpty())
             QVERIFY(writeFileBytes(settingsFile(), settings));
-        const Palette start = w()->editedPalette();
+        const Palette start = paletteOf(w());
 
         if (way == "Open") {
             DialogScript script;
@@ -304,12 +305,12 @@ private slots:
         }
 
         const Palette designed = designedPalette();
-        QCOMPARE(w()->editedPalette().colors(), designed.colors());
+        QCOMPARE(paletteOf(w()).colors(), designed.colors());
         QCOMPARE(captionsOf(w()), finds ? markersOf(designed) : AllKeys);
         QVERIFY(!w()->isWindowModified());
-        QCOMPARE(w()->undoStack()->count(), 1);
+        QCOMPARE(undoStackOf(w())->count(), 1);
         pressKey(w(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w()->editedPalette(), start);
+        QCOMPARE(paletteOf(w()), start);
     }
 
     void shouldKeepTheSettingChosenInTheMenu()

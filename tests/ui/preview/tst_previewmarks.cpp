@@ -5,6 +5,7 @@
 #include "SuggestColor.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -305,14 +306,14 @@ private slots:
         clickSlot(&window, 3);
         QApplication::setActiveWindow(&window);
         QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
-        PreviewWindow *preview = window.previewWindow();
+        PreviewWindow *preview = previewOf(window);
         QVERIFY(preview);
         // Attached to the main window where windows cannot be placed.
         QVERIFY(QTest::qWaitForWindowExposed(preview->window()));
         preview->setPaused(true);
         QVERIFY(preview->scene().isMarked(slot));
-        const QChar marker = window.slotButton(slot)->text().at(0);
-        const int steps = window.undoStack()->count();
+        const QChar marker = slotButtonOf(window, slot)->text().at(0);
+        const int steps = undoStackOf(window)->count();
 
         if (byMenu) {
             auto *action = preview->marksMenu()->findChild<QAction *>(QString("mark-%1").arg(slot));
@@ -322,19 +323,19 @@ private slots:
             clickAt(preview->canvas(),
                     PreviewScene::markRect(preview->canvas()->size(), slot).center());
         }
-        QCOMPARE(window.editedPalette().CurrentSlot(), slot);
+        QCOMPARE(paletteOf(window).CurrentSlot(), slot);
         QCOMPARE(pressedSlot(&window), slot);
-        QCOMPARE(window.slotButton(slot)->text().at(0), marker);
+        QCOMPARE(slotButtonOf(window, slot)->text().at(0), marker);
         QCOMPARE(findButton(&window, "PutButton")->isEnabled(), marker == QChar('l'));
         QVERIFY(preview->isPaused());
-        QCOMPARE(window.undoStack()->count(), steps + 1);
-        window.undoStack()->undo();
-        QCOMPARE(window.editedPalette().CurrentSlot(), 3);
+        QCOMPARE(undoStackOf(window)->count(), steps + 1);
+        undoStackOf(window)->undo();
+        QCOMPARE(paletteOf(window).CurrentSlot(), 3);
 
         // Beside the marks a click still pauses and resumes.
         clickAt(preview->canvas(), preview->canvas()->rect().center());
         QVERIFY(!preview->isPaused());
-        QCOMPARE(window.editedPalette().CurrentSlot(), 3);
+        QCOMPARE(paletteOf(window).CurrentSlot(), 3);
     }
 
     void mergedBandsAreNamed_data()

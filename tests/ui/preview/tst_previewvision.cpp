@@ -8,6 +8,7 @@
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WaylandSkip.h"
+#include "WindowParts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -511,7 +512,7 @@ private slots:
                 return nullptr;
             QApplication::setActiveWindow(&main);
             QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
-            PreviewWindow *preview = main.previewWindow();
+            PreviewWindow *preview = previewOf(main);
             // Attached to the main window where windows cannot be placed.
             return preview && QTest::qWaitForWindowExposed(preview->window()) ? preview : nullptr;
         };
@@ -524,7 +525,7 @@ private slots:
             QCOMPARE(preview->vision(), Vision::Normal);
             QVERIFY(chooseFromContextMenu(*preview, visionAction(*preview, Vision::Deuteranopia)));
             QCOMPARE(preview->vision(), Vision::Deuteranopia);
-            QCOMPARE(preview->paletteColors(), main.editedPalette().colors());
+            QCOMPARE(preview->paletteColors(), paletteOf(main).colors());
             shown = preview->paletteColors();
         }
         QVERIFY(fileBytes(settingsFile()).contains("Vision=deuteranopia\n"));
@@ -534,7 +535,7 @@ private slots:
         QVERIFY(preview);
         QCOMPARE(preview->vision(), Vision::Deuteranopia);
         QVERIFY(visionAction(*preview, Vision::Deuteranopia)->isChecked());
-        QCOMPARE(main.editedPalette().colors(), shown);
+        QCOMPARE(paletteOf(main).colors(), shown);
     }
 
     void unreadableChoiceFallsBackToNormal_data()
