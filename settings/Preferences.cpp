@@ -18,8 +18,7 @@ bool contains(const std::vector<Vision> &visions, Vision vision)
 
 } // namespace
 
-Preferences::Preferences(SettingsStore &store, QObject *parent) : QObject(parent), m_store(store)
-{}
+Preferences::Preferences(SettingsStore &store, QObject *parent) : QObject(parent), m_store(store) {}
 
 void Preferences::read(const std::function<void()> &call)
 {
@@ -79,6 +78,21 @@ void Preferences::setSuggestFor(const std::vector<Vision> &checked)
     m_suggestFor = visions;
     emit suggestForChanged(visions);
     write([&] { m_store.writeSuggestFor(names); });
+}
+
+void Preferences::setSuggestFor(Vision vision, bool on)
+{
+    std::vector<Vision> checked = suggestFor();
+    std::erase(checked, vision);
+    if (on)
+        checked.push_back(vision);
+    setSuggestFor(checked);
+}
+
+void Preferences::setSuggestForEvery(bool on)
+{
+    setSuggestFor(on ? std::vector<Vision>(AllVisions.begin(), AllVisions.end())
+                     : std::vector<Vision>());
 }
 
 FillKind Preferences::fill()

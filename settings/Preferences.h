@@ -37,6 +37,9 @@ public:
     std::vector<Vision> suggestFor();
     // Kept and written in the order of AllVisions; Normal is left out.
     void setSuggestFor(const std::vector<Vision> &visions);
+    // Checks or clears one deficiency, or every one.
+    void setSuggestFor(Vision vision, bool on);
+    void setSuggestForEvery(bool on);
     bool hasReadSuggestFor() const { return m_suggestFor.has_value(); }
     // An open holds the settings until its folder was written, so that a failing settings file
     // fails once per command.

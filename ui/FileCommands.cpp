@@ -12,6 +12,7 @@
 #include "PaletteTransfer.h"
 #include "Preferences.h"
 #include "SettingsReport.h"
+#include "StartingPaletteDialog.h"
 #include "TransferDialogs.h"
 
 #include <QAbstractButton>
@@ -43,8 +44,8 @@ PaletteSlots slotsOf(const Palette &palette)
 
 FileCommands::FileCommands(const Parts &parts, QObject *parent)
     : QObject(parent), m_parts(parts), m_window(*parts.window), m_editor(*parts.editor),
-      m_folder(*parts.settings),
-      m_transfer(std::make_unique<TransferDialogs>(parts.window, [this] { return initialFolder(); }))
+      m_folder(*parts.settings), m_transfer(std::make_unique<TransferDialogs>(
+                                     parts.window, [this] { return initialFolder(); }))
 {
     connect(&m_editor, &PaletteEditor::paletteChanged, this, &FileCommands::updateModified);
     markUnchanged();
@@ -199,8 +200,8 @@ bool FileCommands::importFile(const QString &fileName, Unsaved unsaved, QString 
         return false;
     const QString question =
         unsaved == Unsaved::Ask
-            ? QCoreApplication::translate("TAnalyzer",
-                                          "Save the changes to the palette before importing \"%1\"?")
+            ? QCoreApplication::translate(
+                  "TAnalyzer", "Save the changes to the palette before importing \"%1\"?")
                   .arg(QDir::toNativeSeparators(fileName))
             : QString();
     const QString undoText =
@@ -212,8 +213,7 @@ bool FileCommands::importFile(const QString &fileName, Unsaved unsaved, QString 
 }
 
 bool FileCommands::loadImported(const ImportedPalette &imported, const QString &source,
-                                const QString &question, const QString &undoText,
-                                QString *refusal)
+                                const QString &question, const QString &undoText, QString *refusal)
 {
     std::optional<PaletteSlots> colorSlots;
     {
@@ -270,6 +270,26 @@ void FileCommands::pastePalette()
             return;
     }
     showNotice(&m_window, QStringLiteral("PastePaletteRefused"), command, refusal);
+}
+
+void FileCommands::chooseStartingPalette()
+{
+    whenFree([this] {
+        StartingPaletteDialog dialog(&m_window);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        const StartingPalette *chosen = dialog.chosenPalette();
+        if (!chosen)
+            return;
+        const QString name = startingPaletteName(*chosen);
+        if (!mayLoseChanges(
+                QCoreApplication::translate(
+                    "TAnalyzer", "Save the changes to the palette before starting from \"%1\"?")
+                    .arg(name)))
+            return;
+        m_editor.loadSlots(chosen->colorSlots,
+                           QCoreApplication::translate("TAnalyzer", "Start from %1").arg(name));
+    });
 }
 
 void FileCommands::dropFile(const QString &fileName)
@@ -341,6 +361,6 @@ bool FileCommands::mayClose()
         m_closeAfterRead = true;
         return false;
     }
-    return mayLoseChanges(
-        QCoreApplication::translate("TAnalyzer", "Save the changes to the palette before closing?"));
+    return mayLoseChanges(QCoreApplication::translate(
+        "TAnalyzer", "Save the changes to the palette before closing?"));
 }

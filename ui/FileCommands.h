@@ -71,6 +71,8 @@ public:
     void importPalette();
     void exportPalette();
     void pastePalette();
+    // Replaces the palette, markers included, by a built-in one the user picks.
+    void chooseStartingPalette();
     // Opened or imported as its name and content say, once the drop has ended.
     void dropFile(const QString &fileName);
     // Loads a file as Open or Import does once its dialog has closed, without asking about

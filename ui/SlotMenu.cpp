@@ -4,9 +4,9 @@
 #include "DisplayColor.h"
 #include "MarkChoice.h"
 #include "Palette.h"
+#include "SlotButtonView.h"
 #include "SlotName.h"
 #include "SuggestColor.h"
-#include "SlotButtonView.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -135,9 +135,9 @@ SlotMenuItems slotMenuItems(const prismoda::Palette &palette, int slot,
     SlotMenuItems items;
     items.slotName = slotName(slot);
     if (isFixedKeySlot(slot))
-        items.whyNotDerived = QCoreApplication::translate(
-                                  "TAnalyzer", "%1 is a fixed key slot and stays one.")
-                                  .arg(items.slotName);
+        items.whyNotDerived =
+            QCoreApplication::translate("TAnalyzer", "%1 is a fixed key slot and stays one.")
+                .arg(items.slotName);
     else if (palette.MarkerOf(slot) != KeyMarker)
         items.whyNotDerived =
             QCoreApplication::translate("TAnalyzer", "%1 is already derived.").arg(items.slotName);

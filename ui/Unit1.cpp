@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "ButtonCommands.h"
 #include "ClipboardCommands.h"
 #include "ContextMenuKey.h"
 #include "DisplayColor.h"
@@ -16,7 +17,6 @@
 #include "SlotKeyboard.h"
 #include "SlotMenu.h"
 #include "SlotName.h"
-#include "StartingPaletteDialog.h"
 #include "SuggestColor.h"
 #include "ValueEntry.h"
 #include "WindowFonts.h"
@@ -31,20 +31,10 @@
 #include <QGuiApplication>
 #include <QShowEvent>
 #include <QTimer>
-#include <QUndoStack>
 
 #include <algorithm>
 
 using namespace prismoda;
-
-namespace {
-
-bool contains(const std::vector<Vision> &visions, Vision vision)
-{
-    return std::find(visions.begin(), visions.end(), vision) != visions.end();
-}
-
-} // namespace
 
 TAnalyzer::TAnalyzer(QWidget *parent, PreviewPlace previewPlace)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -83,7 +73,12 @@ TAnalyzer::TAnalyzer(QWidget *parent, PreviewPlace previewPlace)
 
     connectControls();
     connectCommands();
-    addButtonCommands();
+    addButtonCommands(this,
+                      {ui->PutButton, ui->GetButton, ui->OpenButton, ui->SaveButton,
+                       ui->ClearButton, ui->ByeButton},
+                      m_actions, [this](QAction *action, FlatButton *button) {
+                          runOn(action, &QAction::triggered, [button] { button->click(); });
+                      });
     addContextMenuKey(this);
     connectPreferences();
     connect(m_editor, &PaletteEditor::changed, this, &TAnalyzer::showChange);
@@ -150,7 +145,8 @@ void TAnalyzer::connectCommands()
     runOn(m_actions.chooseColor, &QAction::triggered, [this] { chooseColor(); });
     runOn(m_actions.preview, &QAction::triggered, [this] { showPreview(); });
     runOn(m_actions.findGradients, &QAction::triggered, [this] { m_editor->findGradients(); });
-    runOn(m_actions.startingPalettes, &QAction::triggered, [this] { chooseStartingPalette(); });
+    runOn(m_actions.startingPalettes, &QAction::triggered,
+          [this] { m_files->chooseStartingPalette(); });
     runOn(m_actions.importPalette, &QAction::triggered, [this] { m_files->importPalette(); });
     runOn(m_actions.exportPalette, &QAction::triggered, [this] { m_files->exportPalette(); });
     connect(m_actions.findGradientsAfterOpen, &QAction::triggered, this, [this](bool on) {
@@ -159,23 +155,11 @@ void TAnalyzer::connectCommands()
     for (QAction *action : m_actions.suggestFor) {
         const auto vision = Vision(action->data().toInt());
         connect(action, &QAction::triggered, this, [this, vision](bool on) {
-            runCommand(this, [this, vision, on] {
-                std::vector<Vision> checked = m_preferences->suggestFor();
-                std::erase(checked, vision);
-                if (on)
-                    checked.push_back(vision);
-                m_preferences->setSuggestFor(checked);
-            });
+            runCommand(this, [this, vision, on] { m_preferences->setSuggestFor(vision, on); });
         });
     }
     connect(m_actions.suggestForEvery, &QAction::triggered, this, [this](bool on) {
-        runCommand(this, [this, on] {
-            std::vector<Vision> every;
-            if (on)
-                std::copy_if(AllVisions.begin(), AllVisions.end(), std::back_inserter(every),
-                             [](Vision vision) { return vision != Vision::Normal; });
-            m_preferences->setSuggestFor(every);
-        });
+        runCommand(this, [this, on] { m_preferences->setSuggestForEvery(on); });
     });
     connect(m_actions.perceptualFill, &QAction::triggered, this, [this](bool on) {
         if (m_files->isReading())
@@ -203,7 +187,7 @@ void TAnalyzer::connectPreferences()
     // Made in the window or in the preview.
     connect(m_preferences.get(), &Preferences::markChoiceChanged, this, [this] { showSlots(); });
     connect(m_preferences.get(), &Preferences::suggestForChanged, this, [this] {
-        showSuggestFor();
+        showSuggestFor(m_actions, m_preferences->suggestFor());
         showSlots();
     });
     connect(m_preferences.get(), &Preferences::findGradientsAfterOpenChanged,
@@ -211,43 +195,6 @@ void TAnalyzer::connectPreferences()
     connect(m_preferences.get(), &Preferences::fillChanged, this, [this](FillKind fill) {
         m_actions.perceptualFill->setChecked(fill == FillKind::OkLab);
     });
-}
-
-void TAnalyzer::addButtonCommands()
-{
-    const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
-    const auto ctrlShift = [](Qt::Key key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); };
-    // The same as a click on the button; its shortcuts work in the preview too.
-    const auto add = [this](FlatButton *button, const char *name,
-                            const QList<QKeySequence> &shortcuts) {
-        auto *action = new QAction(button->text(), this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(shortcuts);
-        addAction(action);
-        runOn(action, &QAction::triggered, [button] { button->click(); });
-        return shortcutText(action);
-    };
-    const auto describe = [](FlatButton *button, const QString &text) {
-        button->setToolTip(text);
-        button->setAccessibleDescription(text);
-    };
-
-    describe(
-        ui->PutButton,
-        tr("Stores the mixer's colour in the current key slot and fills the gradients (%1).")
-            .arg(add(ui->PutButton, "PutAction", {ctrl(Qt::Key_Return), ctrl(Qt::Key_Enter)})));
-    describe(ui->GetButton, tr("Loads the current slot's colour into the mixer (%1).")
-                                .arg(add(ui->GetButton, "GetAction",
-                                         {ctrlShift(Qt::Key_Return), ctrlShift(Qt::Key_Enter)})));
-    describe(ui->OpenButton, tr("Opens a palette file; every slot becomes a key slot (%1).")
-                                 .arg(shortcutText(m_actions.open)));
-    describe(ui->SaveButton, tr("Saves the palette, gradients included, to a file (%1).")
-                                 .arg(shortcutText(m_actions.save)));
-    describe(ui->ClearButton,
-             tr("Makes every colour white and every slot but the fixed ones derived (%1).")
-                 .arg(add(ui->ClearButton, "ClearAction", {ctrlShift(Qt::Key_Delete)})));
-    describe(ui->ByeButton, tr("Quits, asking first whether to save changes (%1).")
-                                .arg(add(ui->ByeButton, "ByeAction", {ctrl(Qt::Key_Q)})));
 }
 
 FlatButton *TAnalyzer::slotButton(int slot) const
@@ -338,19 +285,9 @@ std::vector<Vision> TAnalyzer::legibilityVisions()
 {
     std::vector<Vision> visions = m_preferences->suggestFor();
     if (m_preview && m_preview->vision() != Vision::Normal &&
-        !contains(visions, m_preview->vision()))
+        std::ranges::find(visions, m_preview->vision()) == visions.end())
         visions.push_back(m_preview->vision());
     return visions;
-}
-
-void TAnalyzer::showSuggestFor()
-{
-    const std::vector<Vision> checked = m_preferences->suggestFor();
-    for (QAction *action : m_actions.suggestFor)
-        action->setChecked(contains(checked, Vision(action->data().toInt())));
-    m_actions.suggestForEvery->setChecked(
-        std::all_of(m_actions.suggestFor.cbegin(), m_actions.suggestFor.cend(),
-                    [](const QAction *action) { return action->isChecked(); }));
 }
 
 void TAnalyzer::Select(int slot)
@@ -429,10 +366,9 @@ void TAnalyzer::pasteColor()
 
 void TAnalyzer::openSlotMenu(int slot, QPoint globalPosition)
 {
-    SlotMenuItems items =
-        slotMenuItems(palette(), slot, [this] { return legibilityVisions(); },
-                      m_preferences->markChoice(),
-                      offersColor(QGuiApplication::clipboard()->mimeData()));
+    SlotMenuItems items = slotMenuItems(
+        palette(), slot, [this] { return legibilityVisions(); }, m_preferences->markChoice(),
+        offersColor(QGuiApplication::clipboard()->mimeData()));
     // Each runs as a command of its own once the menu has closed.
     items.acceptColor = [this, slot](bool accepted) {
         guarded([this, slot, accepted] { setColorAccepted(slot, accepted); })();
@@ -492,23 +428,6 @@ void TAnalyzer::chooseColor()
         setMixer(dialog.selectedColor());
 }
 
-void TAnalyzer::chooseStartingPalette()
-{
-    m_files->whenFree([this] {
-        StartingPaletteDialog dialog(this);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        const StartingPalette *chosen = dialog.chosenPalette();
-        if (!chosen)
-            return;
-        const QString name = startingPaletteName(*chosen);
-        if (!m_files->mayLoseChanges(
-                tr("Save the changes to the palette before starting from \"%1\"?").arg(name)))
-            return;
-        m_editor->loadSlots(chosen->colorSlots, tr("Start from %1").arg(name));
-    });
-}
-
 void TAnalyzer::showPreview()
 {
     if (!m_preview) {
@@ -549,7 +468,7 @@ void TAnalyzer::contextMenuEvent(QContextMenuEvent *event)
     updatePasteActions(m_actions, QGuiApplication::clipboard()->mimeData());
     m_actions.findGradientsAfterOpen->setChecked(m_preferences->findsGradientsAfterOpen());
     m_actions.perceptualFill->setChecked(m_preferences->fill() == FillKind::OkLab);
-    showSuggestFor();
+    showSuggestFor(m_actions, m_preferences->suggestFor());
     execCommandMenu(m_actions, this, event->globalPos());
 }
 

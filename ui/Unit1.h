@@ -74,8 +74,6 @@ private:
     void connectControls();
     void connectCommands();
     void connectPreferences();
-    // Shortcuts for the command buttons, and tooltips that name them.
-    void addButtonCommands();
     // The command as it runs from a control: under the standard error report, and not while a
     // file is read, which lets events run.
     std::function<void()> guarded(std::function<void()> command);
@@ -103,8 +101,6 @@ private:
     // Normal vision, the visions checked for suggestions and the vision the preview shows,
     // which the slots are checked against.
     std::vector<prismoda::Vision> legibilityVisions();
-    // Shows the checked deficiencies in the menu.
-    void showSuggestFor();
 
     // A slot's own menu and its commands.
     void openSlotMenu(int slot, QPoint globalPosition);
@@ -120,8 +116,6 @@ private:
     void pasteColor();
     void chooseColor();
     void showPreview();
-    // Replaces the palette, markers included, by a built-in one the user picks.
-    void chooseStartingPalette();
     // Remembers the choice and fills the derived slots again with it, as one undo step that
     // restores the colours, not the choice.
     void setPerceptualFill(bool on);

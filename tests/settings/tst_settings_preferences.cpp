@@ -193,6 +193,26 @@ private slots:
         QVERIFY(failed.isEmpty());
     }
 
+    void checksOneDeficiencyOrEvery()
+    {
+        FakeStore store;
+        store.suggestFor = {QStringLiteral("tritanopia")};
+        Preferences preferences(store);
+        QSignalSpy changed(&preferences, &Preferences::suggestForChanged);
+        preferences.setSuggestFor(Vision::Protanopia, true);
+        QCOMPARE(store.suggestFor, (QStringList{"protanopia", "tritanopia"}));
+        preferences.setSuggestFor(Vision::Tritanopia, false);
+        QCOMPARE(store.suggestFor, QStringList{"protanopia"});
+        preferences.setSuggestForEvery(true);
+        QCOMPARE(store.suggestFor,
+                 (QStringList{"protanopia", "deuteranopia", "tritanopia", "achromatopsia"}));
+        preferences.setSuggestForEvery(false);
+        QVERIFY(store.suggestFor.isEmpty());
+        QVERIFY(preferences.suggestFor().empty());
+        QCOMPARE(changed.size(), 4);
+        QCOMPARE(store.reads[QStringLiteral("suggestFor")], 1);
+    }
+
     void writesOnlyThePartOfTheMarkChoiceThatChanged()
     {
         FakeStore store;

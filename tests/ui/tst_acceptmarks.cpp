@@ -228,9 +228,10 @@ private slots:
         QCOMPARE(slotButtonOf(window, 9)->toolTip(), accepted);
         QVERIFY(slotButtonOf(window, 9)->accessibleDescription().startsWith(accepted + ":"));
         // White on white: the suggestion is the same for every slot.
-        QCOMPARE(shownToolTip(slotButtonOf(window, 9)),
-                 QString("Spectrum 7 (slot 9), derived colour #FFFFFF, 1.0:1 against the background, "
-                         "hard to see, suggested colour #AA8D9C, accepted"));
+        QCOMPARE(
+            shownToolTip(slotButtonOf(window, 9)),
+            QString("Spectrum 7 (slot 9), derived colour #FFFFFF, 1.0:1 against the background, "
+                    "hard to see, suggested colour #AA8D9C, accepted"));
         QVERIFY(!accessibleNameOf(slotButtonOf(window, 10)).contains("accepted"));
         QCOMPARE(undoStackOf(window)->count(), steps);
         QVERIFY(!window->isWindowModified());

@@ -64,8 +64,7 @@ private slots:
 
         QCOMPARE(paletteOf(w()).SlotColor(3), (Rgb{0, 255, 255}));
         for (int k = 4; k <= 17; ++k)
-            QCOMPARE(paletteOf(w()).SlotColor(k),
-                     (Rgb{std::uint8_t(17 * (k - 3)), 255, 255}));
+            QCOMPARE(paletteOf(w()).SlotColor(k), (Rgb{std::uint8_t(17 * (k - 3)), 255, 255}));
         QCOMPARE(paletteOf(w()).SlotColor(18), White);
         expectCaptionColoursMirrorThePalette(*w());
         QCOMPARE(slotButtonOf(w(), 3)->captionColor(), QColor(0, 255, 255));

@@ -279,8 +279,8 @@ private slots:
         QTest::newRow("LF") << "1,2,3\t\n4,5,6\t\n" << false << QString();
         QTest::newRow("lone CR") << "1,2,3\t\r4,5,6\t\r" << false << QString();
         // Read as a list of colours, whose first is no colour.
-        QTest::newRow("no digits") << "one,two,three\n" << true
-                                   << "line 1, \"one\", is not a colour";
+        QTest::newRow("no digits") << "one,two,three\n"
+                                   << true << "line 1, \"one\", is not a colour";
         QTest::newRow("empty") << "" << true << "digit";
     }
 
@@ -328,9 +328,8 @@ private slots:
         // A list of colours is imported; one colour cannot fill the slots.
         QTest::newRow("palette: one hex colour") << true << "#ff8800\n"
                                                  << "holds only one colour";
-        QTest::newRow("palette: a list with markup")
-            << true << "#ff8800\n<b>bold</b>\n#12ab34\n"
-            << "line 2, \"<b>bold</b>\", is not a colour";
+        QTest::newRow("palette: a list with markup") << true << "#ff8800\n<b>bold</b>\n#12ab34\n"
+                                                     << "line 2, \"<b>bold</b>\", is not a colour";
         QTest::newRow("palette: markup")
             << true << "1,2,3\t// a\n<b>bold</b>\n"
             << QString::fromUtf8("Line 2 of the clipboard text, \u201c<b>bold</b>\u201d");

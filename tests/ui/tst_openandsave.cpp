@@ -348,8 +348,7 @@ private slots:
             DialogScript::press(box, QMessageBox::Yes);
         });
         runWith("SaveButton", accepted);
-        QCOMPARE(fileBytes(fileName),
-                 QByteArray::fromStdString(formatPaletteFile(paletteOf(w()))));
+        QCOMPARE(fileBytes(fileName), QByteArray::fromStdString(formatPaletteFile(paletteOf(w()))));
     }
 
     void shouldOpenAndSaveDespiteBrokenSettings_data()

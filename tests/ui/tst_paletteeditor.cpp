@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <vector>
 
 using namespace prismoda;
 
@@ -35,10 +36,116 @@ PaletteColors rampColors()
     return palette.colors();
 }
 
+// An edit made on an editor after its setup, and what it should do to a copy of the palette.
+struct EditCase
+{
+    const char *name;
+    Edit setup;
+    Edit edit;
+    const char *undoText;
+    Effect effect;
+};
+
+const std::vector<EditCase> &editCases()
+{
+    const Edit none = [](PaletteEditor &) {};
+    const Edit onSlot11 = [](PaletteEditor &e) { e.select(11); };
+    const Edit onDerived = [](PaletteEditor &e) { e.select(19); };
+    static const std::vector<EditCase> cases{
+        {"select a derived slot", none, [](PaletteEditor &e) { e.select(11); },
+         "Select Spectrum 9 (slot 11)", [](Palette &p, bool) { return p.SelectSlot(11); }},
+        {"select the key slot again", onSlot11, [](PaletteEditor &e) { e.select(11); },
+         "Select Spectrum 9 (slot 11)", [](Palette &p, bool) { return p.SelectSlot(11); }},
+        {"put", onSlot11,
+         [](PaletteEditor &e) {
+             e.put(Rgb{10, 20, 30});
+         },
+         "Put",
+         [](Palette &p, bool put) {
+             p.PutColor(Rgb{10, 20, 30});
+             return put;
+         }},
+        {"clear",
+         [](PaletteEditor &e) {
+             e.select(11);
+             e.put(Rgb{10, 20, 30});
+         },
+         [](PaletteEditor &e) { e.clear(); }, "Clear",
+         [](Palette &p, bool put) {
+             p.Clear();
+             return put;
+         }},
+        {"load colours", onDerived,
+         [](PaletteEditor &e) { e.loadColors(distinctPalette().colors(), "Paste palette"); },
+         "Paste palette",
+         [](Palette &p, bool put) {
+             p.LoadAll(distinctPalette().colors());
+             return put;
+         }},
+        {"open with gradients found", onDerived,
+         [](PaletteEditor &e) {
+             e.openColors(rampColors(), "Open prismoda.txt", [] { return true; });
+         },
+         "Open prismoda.txt",
+         [](Palette &p, bool) {
+             p.LoadAll(rampColors());
+             p.FindGradients();
+             return p.CanPut();
+         }},
+        {"load slots", none,
+         [](PaletteEditor &e) { e.loadSlots(startingPalettes()[1].colorSlots, "Start from x"); },
+         "Start from x",
+         [](Palette &p, bool) {
+             p.LoadSlots(startingPalettes()[1].colorSlots);
+             return p.CanPut();
+         }},
+        {"edit slot", onDerived, [](PaletteEditor &e) { e.editSlot(12); },
+         "Edit colour of Spectrum 10 (slot 12)",
+         [](Palette &p, bool) {
+             p.EditSlot(12);
+             return true;
+         }},
+        {"make the current slot derived", onSlot11, [](PaletteEditor &e) { e.makeDerived(11); },
+         "Make Spectrum 9 (slot 11) derived",
+         [](Palette &p, bool) {
+             p.MakeDerived(11);
+             return false;
+         }},
+        {"make another slot derived",
+         [](PaletteEditor &e) {
+             e.select(11);
+             e.select(12);
+         },
+         [](PaletteEditor &e) { e.makeDerived(11); }, "Make Spectrum 9 (slot 11) derived",
+         [](Palette &p, bool put) {
+             p.MakeDerived(11);
+             return put;
+         }},
+        {"put into a slot", onDerived,
+         [](PaletteEditor &e) {
+             e.putInto(12, Rgb{1, 2, 3}, "Paste colour into slot 12");
+         },
+         "Paste colour into slot 12",
+         [](Palette &p, bool) {
+             p.EditSlot(12);
+             p.PutColor(Rgb{1, 2, 3});
+             return true;
+         }},
+        {"go to a derived slot", none, [](PaletteEditor &e) { e.goToSlot(20); },
+         "Select Oscilloscope 2 (slot 20)", [](Palette &p, bool) { return p.MakeCurrent(20); }},
+        {"find gradients", [](PaletteEditor &e) { e.loadColors(rampColors(), "Open"); },
+         [](PaletteEditor &e) { e.findGradients(); }, "Find gradients",
+         [](Palette &p, bool) {
+             p.FindGradients();
+             return p.CanPut();
+         }},
+    };
+    return cases;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
-Q_DECLARE_METATYPE(Effect)
 
 class PaletteEditorTest : public QObject
 {
@@ -47,137 +154,32 @@ class PaletteEditorTest : public QObject
 private slots:
     void editsAndUndoesThemAsOneStep_data()
     {
-        QTest::addColumn<Edit>("setup");
-        QTest::addColumn<Edit>("edit");
-        QTest::addColumn<QString>("undoText");
-        QTest::addColumn<Effect>("effect");
-
-        const Edit none = [](PaletteEditor &) {};
-        const Edit onSlot11 = [](PaletteEditor &editor) { editor.select(11); };
-        const Edit derivedCurrent = [](PaletteEditor &editor) { editor.select(19); };
-
-        QTest::newRow("select a derived slot")
-            << none << Edit([](PaletteEditor &e) { e.select(11); })
-            << "Select Spectrum 9 (slot 11)"
-            << Effect([](Palette &p, bool) { return p.SelectSlot(11); });
-        QTest::newRow("select the key slot again")
-            << onSlot11 << Edit([](PaletteEditor &e) { e.select(11); })
-            << "Select Spectrum 9 (slot 11)"
-            << Effect([](Palette &p, bool) { return p.SelectSlot(11); });
-        QTest::newRow("put")
-            << onSlot11 << Edit([](PaletteEditor &e) { e.put(Rgb{10, 20, 30}); }) << "Put"
-            << Effect([](Palette &p, bool put) {
-                   p.PutColor(Rgb{10, 20, 30});
-                   return put;
-               });
-        QTest::newRow("clear") << Edit([](PaletteEditor &e) {
-            e.select(11);
-            e.put(Rgb{10, 20, 30});
-        }) << Edit([](PaletteEditor &e) { e.clear(); })
-                               << "Clear" << Effect([](Palette &p, bool put) {
-                                      p.Clear();
-                                      return put;
-                                  });
-        QTest::newRow("load colours")
-            << derivedCurrent
-            << Edit([](PaletteEditor &e) {
-                   e.loadColors(distinctPalette().colors(), QStringLiteral("Paste palette"));
-               })
-            << "Paste palette"
-            << Effect([](Palette &p, bool put) {
-                   p.LoadAll(distinctPalette().colors());
-                   return put;
-               });
-        QTest::newRow("open with gradients found")
-            << derivedCurrent
-            << Edit([](PaletteEditor &e) {
-                   e.openColors(rampColors(), QStringLiteral("Open prismoda.txt"),
-                                [] { return true; });
-               })
-            << "Open prismoda.txt"
-            << Effect([](Palette &p, bool) {
-                   p.LoadAll(rampColors());
-                   p.FindGradients();
-                   return p.CanPut();
-               });
-        QTest::newRow("load slots")
-            << none
-            << Edit([](PaletteEditor &e) {
-                   e.loadSlots(startingPalettes()[1].colorSlots, QStringLiteral("Start from x"));
-               })
-            << "Start from x"
-            << Effect([](Palette &p, bool) {
-                   p.LoadSlots(startingPalettes()[1].colorSlots);
-                   return p.CanPut();
-               });
-        QTest::newRow("edit slot")
-            << derivedCurrent << Edit([](PaletteEditor &e) { e.editSlot(12); })
-            << "Edit colour of Spectrum 10 (slot 12)" << Effect([](Palette &p, bool) {
-                   p.EditSlot(12);
-                   return true;
-               });
-        QTest::newRow("make the current slot derived")
-            << onSlot11 << Edit([](PaletteEditor &e) { e.makeDerived(11); })
-            << "Make Spectrum 9 (slot 11) derived" << Effect([](Palette &p, bool) {
-                   p.MakeDerived(11);
-                   return false;
-               });
-        QTest::newRow("make another slot derived")
-            << Edit([](PaletteEditor &e) {
-                   e.select(11);
-                   e.select(12);
-               })
-            << Edit([](PaletteEditor &e) { e.makeDerived(11); })
-            << "Make Spectrum 9 (slot 11) derived" << Effect([](Palette &p, bool put) {
-                   p.MakeDerived(11);
-                   return put;
-               });
-        QTest::newRow("put into a slot")
-            << derivedCurrent
-            << Edit([](PaletteEditor &e) {
-                   e.putInto(12, Rgb{1, 2, 3}, QStringLiteral("Paste colour into slot 12"));
-               })
-            << "Paste colour into slot 12" << Effect([](Palette &p, bool) {
-                   p.EditSlot(12);
-                   p.PutColor(Rgb{1, 2, 3});
-                   return true;
-               });
-        QTest::newRow("go to a derived slot")
-            << none << Edit([](PaletteEditor &e) { e.goToSlot(20); })
-            << "Select Oscilloscope 2 (slot 20)"
-            << Effect([](Palette &p, bool) { return p.MakeCurrent(20); });
-        QTest::newRow("find gradients")
-            << Edit([](PaletteEditor &e) { e.loadColors(rampColors(), QStringLiteral("Open")); })
-            << Edit([](PaletteEditor &e) { e.findGradients(); }) << "Find gradients"
-            << Effect([](Palette &p, bool) {
-                   p.FindGradients();
-                   return p.CanPut();
-               });
+        QTest::addColumn<int>("index");
+        for (std::size_t index = 0; index < editCases().size(); ++index)
+            QTest::newRow(editCases()[index].name) << int(index);
     }
 
     void editsAndUndoesThemAsOneStep()
     {
-        QFETCH(Edit, setup);
-        QFETCH(Edit, edit);
-        QFETCH(QString, undoText);
-        QFETCH(Effect, effect);
+        QFETCH(int, index);
+        const EditCase &edit = editCases()[std::size_t(index)];
         MemorySettingsStore store;
         Preferences preferences(store);
         PaletteEditor editor(preferences);
-        setup(editor);
+        edit.setup(editor);
         const Shown before{editor.palette(), editor.isPutEnabled()};
         const int steps = editor.undoStack()->count();
         QSignalSpy changed(&editor, &PaletteEditor::changed);
         QSignalSpy paletteChanged(&editor, &PaletteEditor::paletteChanged);
 
-        edit(editor);
+        edit.edit(editor);
         Palette expected = before.palette;
-        const bool expectedPut = effect(expected, before.putEnabled);
+        const bool expectedPut = edit.effect(expected, before.putEnabled);
         QCOMPARE(editor.palette(), expected);
         QCOMPARE(editor.isPutEnabled(), expectedPut);
         QVERIFY(expected != before.palette || expectedPut != before.putEnabled);
         QCOMPARE(editor.undoStack()->count(), steps + 1);
-        QCOMPARE(editor.undoStack()->undoText(), undoText);
+        QCOMPARE(editor.undoStack()->undoText(), QString::fromUtf8(edit.undoText));
         QVERIFY(!changed.isEmpty());
         QCOMPARE(paletteChanged.size(), 1);
 
@@ -203,9 +205,8 @@ private slots:
         QTest::newRow("select a fixed key slot again")
             << Edit([](PaletteEditor &e) { e.select(1); })
             << Edit([](PaletteEditor &e) { e.select(1); });
-        QTest::newRow("put the colour it has") << none << Edit([](PaletteEditor &e) {
-            e.put(e.palette().CurrentColor());
-        });
+        QTest::newRow("put the colour it has")
+            << none << Edit([](PaletteEditor &e) { e.put(e.palette().CurrentColor()); });
         QTest::newRow("clear the start") << none << Edit([](PaletteEditor &e) { e.clear(); });
         QTest::newRow("make a fixed key slot derived")
             << none << Edit([](PaletteEditor &e) { e.makeDerived(1); });
@@ -213,9 +214,8 @@ private slots:
             << none << Edit([](PaletteEditor &e) { e.makeDerived(11); });
         QTest::newRow("go to the current slot")
             << none << Edit([](PaletteEditor &e) { e.goToSlot(e.palette().CurrentSlot()); });
-        QTest::newRow("find no gradient") << none << Edit([](PaletteEditor &e) {
-            e.findGradients();
-        });
+        QTest::newRow("find no gradient")
+            << none << Edit([](PaletteEditor &e) { e.findGradients(); });
         QTest::newRow("refill with the same fill")
             << none << Edit([](PaletteEditor &e) { e.refill(); });
     }
@@ -292,8 +292,7 @@ private slots:
         QObject owner;
         auto *editor = new PaletteEditor(preferences, &owner);
         QCOMPARE(owner.findChild<PaletteEditor *>(QStringLiteral("PaletteEditor")), editor);
-        QCOMPARE(owner.findChild<QUndoStack *>(QStringLiteral("UndoStack")),
-                 editor->undoStack());
+        QCOMPARE(owner.findChild<QUndoStack *>(QStringLiteral("UndoStack")), editor->undoStack());
     }
 };
 

@@ -167,8 +167,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w()));
         // Undo takes back the Open, or else the Put.
         press(w()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(paletteOf(w()).colors(),
-                 !saving && accepting ? put.colors() : start.colors());
+        QCOMPARE(paletteOf(w()).colors(), !saving && accepting ? put.colors() : start.colors());
     }
 };
 

@@ -112,7 +112,7 @@ QString nameOfSlot(TAnalyzer &window, int slot)
 {
     const QString name = slotName(slot);
     return slotButtonOf(window, slot)->toolTip().startsWith(name) ? name
-                                                               : QString("(not the tooltip's)");
+                                                                  : QString("(not the tooltip's)");
 }
 
 } // namespace
@@ -360,7 +360,8 @@ private slots:
         QVERIFY(expected);
         QVERIFY(!(*expected == color));
         const QString hex = QColor(expected->red, expected->green, expected->blue).name().toUpper();
-        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(slotButtonOf(w(), slot));
+        QAccessibleInterface *button =
+            QAccessible::queryAccessibleInterface(slotButtonOf(w(), slot));
         QVERIFY(button);
         QVERIFY2(button->text(QAccessible::Name).endsWith(QStringLiteral("hard to see")),
                  qPrintable(button->text(QAccessible::Name)));
@@ -419,7 +420,8 @@ private slots:
         const Palette &palette = paletteOf(w());
         PaletteSlots shown{};
         for (int slot = 1; slot <= SlotCount; ++slot)
-            shown[std::size_t(slot - 1)] = ColorSlot{palette.SlotColor(slot), palette.MarkerOf(slot)};
+            shown[std::size_t(slot - 1)] =
+                ColorSlot{palette.SlotColor(slot), palette.MarkerOf(slot)};
         PaletteSlots bytes = shown;
         GradientFill(bytes);
         PaletteSlots oklab = shown;

@@ -163,7 +163,9 @@ bool useSuggestedColorFromMenu(TAnalyzer &window, int slot)
 {
     bool enabled = false;
     withPopupMenu(
-        [&] { rightClick(slotButtonOf(window, slot), slotButtonOf(window, slot)->rect().center()); },
+        [&] {
+            rightClick(slotButtonOf(window, slot), slotButtonOf(window, slot)->rect().center());
+        },
         [&](QMenu *menu) {
             auto *action = menu->findChild<QAction *>("UseSuggestedColorAction");
             QVERIFY(action);

@@ -218,8 +218,9 @@ private slots:
         QCOMPARE(legend->toolTip(), text);
         QVERIFY2(legend->text().contains(shortSeen), qPrintable(legend->text()));
         // Shown whole, not cut off where the shorter legend of normal vision ended.
-        QVERIFY2(legend->width() >= legend->sizeHint().width(),
-                 qPrintable(QString("%1 of %2").arg(legend->width()).arg(legend->sizeHint().width())));
+        QVERIFY2(
+            legend->width() >= legend->sizeHint().width(),
+            qPrintable(QString("%1 of %2").arg(legend->width()).arg(legend->sizeHint().width())));
         // Never over the menus, however narrow the window.
         QMenuBar *bar = window->menuBar();
         const auto menusEnd = [&] {
@@ -235,8 +236,8 @@ private slots:
 
         // Narrower than the legend, the window keeps its menus, and the legend is shortened.
         window->resize(window->minimumSizeHint().width(), window->height());
-        QVERIFY(window->width() < legend->fontMetrics().horizontalAdvance(legend->text()) +
-                                      menusEnd());
+        QVERIFY(window->width() <
+                legend->fontMetrics().horizontalAdvance(legend->text()) + menusEnd());
         QTRY_VERIFY2(legend->geometry().left() > menusEnd() || legend->width() == 0,
                      qPrintable(QString("legend from %1, menus to %2, window %3 wide")
                                     .arg(legend->geometry().left())
