@@ -3,6 +3,7 @@
 
 #include "FileBytes.h"
 #include "PaletteTestSupport.h"
+#include "PopupMenus.h"
 #include "PreviewScene.h"
 #include "PreviewWindow.h"
 #include "QSettingsStore.h"
@@ -75,38 +76,12 @@ QStringList goToItems(QMenu *marks)
     return names;
 }
 
-// Opens a popup menu with open() and runs the step on it while it is open.
-void withPopupMenu(const std::function<void()> &open, const std::function<void(QMenu *)> &step)
-{
-    bool looked = false;
-    QTimer::singleShot(50, [&] {
-        looked = true;
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (menu) {
-            step(menu);
-            if (menu->isVisible())
-                menu->close();
-        }
-    });
-    open();
-    QVERIFY(QTest::qWaitFor([&] { return looked; }, 5000));
-}
-
 void chooseFromSlotMenu(TAnalyzer &window, int slot, const QString &item)
 {
     QWidget *button = window.slotButton(slot);
-    withPopupMenu(
-        [&] {
-            const QPoint at = button->rect().center();
-            QContextMenuEvent event(QContextMenuEvent::Mouse, at, button->mapToGlobal(at));
-            QApplication::sendEvent(button, &event);
-        },
-        [&](QMenu *menu) {
-            auto *action = menu->findChild<QAction *>(item);
-            QVERIFY2(action, qPrintable("no menu item " + item));
-            menu->setActiveAction(action);
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
+    QVERIFY(
+        withPopupMenu([&] { rightClick(button); }, [&](QMenu *menu) { chooseNamed(menu, item); })
+            .looked);
 }
 
 QString accessibleNameOf(QWidget *widget)
@@ -236,20 +211,15 @@ private slots:
         QCOMPARE(QSettingsStore().readAcceptedMarks(), QList<int>{9});
 
         // The check shows the choice, and takes it back.
-        withPopupMenu(
-            [&] {
-                QWidget *button = window->slotButton(9);
-                QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1),
-                                        button->mapToGlobal(QPoint(1, 1)));
-                QApplication::sendEvent(button, &event);
-            },
-            [&](QMenu *menu) {
-                auto *action = menu->findChild<QAction *>("AcceptColorAction");
-                QVERIFY(action);
-                QVERIFY(action->isCheckable());
-                QVERIFY(action->isChecked());
-                QVERIFY(action->isEnabled());
-            });
+        QVERIFY(withPopupMenu([&] { rightClick(window->slotButton(9), QPoint(1, 1)); },
+                              [&](QMenu *menu) {
+                                  auto *action = menu->findChild<QAction *>("AcceptColorAction");
+                                  QVERIFY(action);
+                                  QVERIFY(action->isCheckable());
+                                  QVERIFY(action->isChecked());
+                                  QVERIFY(action->isEnabled());
+                              })
+                    .looked);
 
         window.reset();
         window = std::make_unique<TAnalyzer>();
@@ -275,19 +245,15 @@ private slots:
         for (const int slot : {1, 5}) {
             bool enabled = true;
             QString why;
-            withPopupMenu(
-                [&] {
-                    QWidget *button = window.slotButton(slot);
-                    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1),
-                                            button->mapToGlobal(QPoint(1, 1)));
-                    QApplication::sendEvent(button, &event);
-                },
-                [&](QMenu *menu) {
-                    auto *action = menu->findChild<QAction *>("AcceptColorAction");
-                    QVERIFY(action);
-                    enabled = action->isEnabled();
-                    why = action->toolTip();
-                });
+            QVERIFY(withPopupMenu([&] { rightClick(window.slotButton(slot), QPoint(1, 1)); },
+                                  [&](QMenu *menu) {
+                                      auto *action =
+                                          menu->findChild<QAction *>("AcceptColorAction");
+                                      QVERIFY(action);
+                                      enabled = action->isEnabled();
+                                      why = action->toolTip();
+                                  })
+                        .looked);
             QVERIFY(!enabled);
             QVERIFY2(why.startsWith(slotName(slot)), qPrintable(why));
         }

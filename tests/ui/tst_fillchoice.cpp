@@ -3,6 +3,7 @@
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
 #include "PerceptualFill.h"
+#include "PopupMenus.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
@@ -76,40 +77,18 @@ void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
     QTest::keyClick(target, key, modifiers);
 }
 
-// Opens the window's right-click menu and runs the step on it while it is open; the step
-// closes it or chooses from it.
-void withContextMenu(QWidget *window, const std::function<void(QMenu *)> &step)
-{
-    bool ran = false;
-    QTimer::singleShot(50, window, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        ran = true;
-        step(menu);
-        if (menu->isVisible())
-            menu->close();
-    });
-    const QPoint at(150, 200);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
-    QApplication::sendEvent(window, &event);
-    QVERIFY(ran);
-}
-
 // Chooses the item with this text from the open menu, as Return on the highlighted item does,
 // and tells whether it was shown checked.
 bool chooseFromMenu(QMenu *menu, const QString &text)
 {
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text) {
-            const bool checked = action->isChecked();
-            menu->setActiveAction(action);
-            QTest::keyClick(menu, Qt::Key_Return);
-            return checked;
-        }
+    QAction *action = menuItem(menu, text);
+    if (!action) {
+        qWarning("no menu item %s", qPrintable(text));
+        return false;
     }
-    qWarning("no menu item %s", qPrintable(text));
-    return false;
+    const bool checked = action->isChecked();
+    chooseItem(menu, action);
+    return checked;
 }
 
 // Switches the fill from the menu; returns whether the item was shown checked before.

@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
+#include "PopupMenus.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
@@ -64,37 +65,12 @@ void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
     QTest::keyClick(target, key, modifiers);
 }
 
-// Opens the window's right-click menu and runs the step on it while it is open; the step
-// closes it or chooses from it.
-void withContextMenu(QWidget *window, const std::function<void(QMenu *)> &step)
-{
-    bool ran = false;
-    QTimer::singleShot(50, window, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        ran = true;
-        step(menu);
-        if (menu->isVisible())
-            menu->close();
-    });
-    const QPoint at(150, 200);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
-    QApplication::sendEvent(window, &event);
-    QVERIFY(ran);
-}
-
 // Chooses the item with this text from the menu, as Return on the highlighted item does.
 void chooseFromMenu(QMenu *menu, const QString &text)
 {
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text) {
-            menu->setActiveAction(action);
-            QTest::keyClick(menu, Qt::Key_Return);
-            return;
-        }
-    }
-    QFAIL(qPrintable("no menu item " + text));
+    QAction *action = menuItem(menu, text);
+    QVERIFY2(action, qPrintable("no menu item " + text));
+    chooseItem(menu, action);
 }
 
 // Drops the file on the window; it is opened once the drop has ended.

@@ -7,6 +7,7 @@
 #include "GradientFill.h"
 #include "PaletteTestSupport.h"
 #include "PerceptualFill.h"
+#include "PopupMenus.h"
 #include "PreviewWindow.h"
 #include "SlotName.h"
 #include "SuggestColor.h"
@@ -65,45 +66,6 @@ void activate(QWidget *window)
     // The offscreen platform does not hand activation back after a modal dialog closes.
     if (QApplication::activeWindow() != window)
         QApplication::setActiveWindow(window);
-}
-
-// Opens a popup menu with open() and runs the step on it while it is open; the step may choose
-// from it. Returns the menu's name, empty when no menu opened.
-QString withPopupMenu(const std::function<void()> &open, const std::function<void(QMenu *)> &step)
-{
-    QString name;
-    bool looked = false;
-    QTimer::singleShot(50, [&] {
-        looked = true;
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        name = menu->objectName();
-        step(menu);
-        if (menu->isVisible())
-            menu->close();
-    });
-    open();
-    // Without a menu nothing waited for the look.
-    if (!QTest::qWaitFor([&] { return looked; }, 5000))
-        qWarning("the menu was not looked at");
-    return name;
-}
-
-void rightClick(QWidget *control)
-{
-    const QPoint at = control->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
-    QApplication::sendEvent(control, &event);
-}
-
-// Chooses the item with this name, as Return on the highlighted item does.
-void choose(QMenu *menu, const QString &name)
-{
-    auto *action = menu->findChild<QAction *>(name);
-    QVERIFY2(action, qPrintable("no menu item " + name));
-    menu->setActiveAction(action);
-    QTest::keyClick(menu, Qt::Key_Return);
 }
 
 // The slot's one name, which its tooltip starts with.
@@ -221,8 +183,9 @@ private slots:
                                                wasEnabled = action->isEnabled();
                                                whyNot = action->toolTip();
                                                if (wasEnabled)
-                                                   choose(opened, item);
-                                           });
+                                                   chooseNamed(opened, item);
+                                           })
+                                 .name;
         QCOMPARE(menu, QString("SlotMenu"));
         QCOMPARE(wasEnabled, enabled);
         const Shown after = capture(*w());
@@ -319,7 +282,7 @@ private:
                           if (whyNot)
                               *whyNot = action->toolTip();
                           if (enabled)
-                              choose(menu, "UseSuggestedColorAction");
+                              chooseNamed(menu, "UseSuggestedColorAction");
                       });
         return enabled;
     }
@@ -451,7 +414,7 @@ private slots:
         makeGradients();
         for (int round = 0; round < 2; ++round) {
             withPopupMenu([&] { rightClick(w()->slotButton(10)); },
-                          [](QMenu *menu) { choose(menu, "EditColorAction"); });
+                          [](QMenu *menu) { chooseNamed(menu, "EditColorAction"); });
             QCOMPARE(w()->slotButton(10)->text(), QString("l"));
             QCOMPARE(pressedSlot(w()), 10);
         }
@@ -504,7 +467,7 @@ private slots:
             DialogScript::accept(box);
         });
         withPopupMenu([&] { rightClick(w()->slotButton(6)); },
-                      [](QMenu *menu) { choose(menu, "PasteSlotColorAction"); });
+                      [](QMenu *menu) { chooseNamed(menu, "PasteSlotColorAction"); });
         QTRY_VERIFY(script.isFinished());
         QCOMPARE(said, expected);
         QCOMPARE(capture(*w()), before);
@@ -575,17 +538,17 @@ private slots:
         QKeySequence editKey;
         bool editKeyShown = false;
         const QString menu = withPopupMenu(open, [&](QMenu *opened) {
-            accessibleName = opened->accessibleName();
-            for (QAction *action : opened->actions()) {
-                if (!action->isSeparator())
-                    texts << action->text();
-            }
-            auto *edit = opened->findChild<QAction *>("EditColorAction");
-            QVERIFY(edit);
-            editKey = edit->shortcut();
-            editKeyShown = edit->isShortcutVisibleInContextMenu();
-            choose(opened, "EditColorAction");
-        });
+                                 accessibleName = opened->accessibleName();
+                                 for (QAction *action : opened->actions()) {
+                                     if (!action->isSeparator())
+                                         texts << action->text();
+                                 }
+                                 auto *edit = opened->findChild<QAction *>("EditColorAction");
+                                 QVERIFY(edit);
+                                 editKey = edit->shortcut();
+                                 editKeyShown = edit->isShortcutVisibleInContextMenu();
+                                 chooseNamed(opened, "EditColorAction");
+                             }).name;
 
         QCOMPARE(menu, QString("SlotMenu"));
         QCOMPARE(accessibleName, QString("Commands for %1").arg(nameOfSlot(*w(), slot)));
