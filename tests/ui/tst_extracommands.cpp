@@ -3,6 +3,7 @@
 #include "FilledShape.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
+#include "PopupMenus.h"
 #include "PreviewWindow.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
@@ -525,23 +526,15 @@ private slots:
     {
         QStringList enabled;
         QStringList disabled;
-        auto readMenu = [&] {
-            QTimer::singleShot(50, this, [&] {
-                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-                QVERIFY(menu);
-                enabled.clear();
-                disabled.clear();
-                for (QAction *action : menu->actions()) {
-                    if (!action->isSeparator())
-                        (action->isEnabled() ? enabled : disabled).append(action->text());
-                }
-                menu->close();
-            });
+        const auto readMenu = [&](QMenu *menu) {
+            enabled.clear();
+            disabled.clear();
+            for (QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    (action->isEnabled() ? enabled : disabled).append(action->text());
+            }
         };
-        readMenu();
-        QContextMenuEvent atStart(QContextMenuEvent::Mouse, QPoint(150, 200),
-                                  w()->mapToGlobal(QPoint(150, 200)));
-        QApplication::sendEvent(w(), &atStart);
+        withContextMenu(w(), readMenu);
         QCOMPARE(disabled, (QStringList{"Undo", "Redo", "Paste colour", "Paste palette"}));
         QVERIFY(enabled.contains("Open..."));
         QVERIFY(enabled.contains("Choose colour..."));
@@ -549,11 +542,8 @@ private slots:
         clickOn(findButton(w(), "PutButton")); // nothing changes: white on white
         clickSlot(w(), 9);
         QGuiApplication::clipboard()->setText("#123456");
-        readMenu();
         // Again on the window: a right click on a slot button opens the slot's own menu.
-        QContextMenuEvent again(QContextMenuEvent::Mouse, QPoint(150, 200),
-                                w()->mapToGlobal(QPoint(150, 200)));
-        QApplication::sendEvent(w(), &again);
+        withContextMenu(w(), readMenu);
         QCOMPARE(disabled, QStringList{"Redo"});
     }
 

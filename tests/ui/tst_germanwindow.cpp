@@ -4,6 +4,7 @@
 
 #include "DialogScript.h"
 #include "ErrorReportWatch.h"
+#include "PopupMenus.h"
 #include "Start.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
@@ -31,20 +32,7 @@ namespace {
 QStringList menuTexts(const std::function<void()> &open)
 {
     QStringList texts;
-    bool looked = false;
-    QTimer::singleShot(50, [&] {
-        looked = true;
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (const QAction *action : menu->actions()) {
-                if (!action->isSeparator())
-                    texts << action->text();
-            }
-            menu->close();
-        }
-    });
-    open();
-    if (!QTest::qWaitFor([&] { return looked; }, 5000))
-        qWarning("the menu was not looked at");
+    withPopupMenu(open, [&](QMenu *menu) { texts = itemTexts(menu); });
     return texts;
 }
 

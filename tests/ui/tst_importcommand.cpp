@@ -8,6 +8,7 @@
 #include "PaletteFile.h"
 #include "PaletteMapping.h"
 #include "PaletteTestSupport.h"
+#include "PopupMenus.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
@@ -125,23 +126,12 @@ bool dropFile(QWidget *window, const QString &fileName)
 void chooseFromMenu(QWidget *window, const QString &text)
 {
     bool found = false;
-    QTimer::singleShot(50, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions()) {
-            if (action->text() == text) {
-                found = true;
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                return;
-            }
+    withContextMenu(window, [&](QMenu *menu) {
+        if (QAction *action = menuItem(menu, text)) {
+            found = true;
+            chooseItem(menu, action);
         }
-        menu->close();
     });
-    const QPoint at(150, 200);
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
-    QApplication::sendEvent(window, &rightClick);
     QVERIFY2(found, qPrintable(text));
 }
 

@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 #include "FlatButtonAccessible.h"
 #include "PaletteFile.h"
+#include "PopupMenus.h"
 #include "StartingPaletteDialog.h"
 #include "StartingPalettes.h"
 #include "TemporaryHome.h"
@@ -310,23 +311,12 @@ private slots:
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 DialogScript::reject(dialog);
         });
-        QTimer::singleShot(50, w(), [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction *action : menu->actions()) {
-                if (action->text() == "Starting palettes...") {
-                    shortcut = action->shortcut();
-                    menu->setActiveAction(action);
-                    QTest::keyClick(menu, Qt::Key_Return);
-                    return;
-                }
+        withContextMenu(w(), [&](QMenu *menu) {
+            if (QAction *action = menuItem(menu, "Starting palettes...")) {
+                shortcut = action->shortcut();
+                chooseItem(menu, action);
             }
-            menu->close();
         });
-        const QPoint at(150, 200);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w()->mapToGlobal(at));
-        QApplication::sendEvent(w(), &event);
         QVERIFY(QTest::qWaitFor([&] { return script.isFinished(); }, 5000));
         QVERIFY(opened);
         QCOMPARE(shortcut, QKeySequence("Ctrl+N"));
