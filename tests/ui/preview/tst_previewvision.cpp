@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "PaletteTestSupport.h"
+#include "PopupMenus.h"
 #include "PreviewScene.h"
 #include "PreviewTestSupport.h"
 #include "PreviewWindow.h"
@@ -91,20 +92,14 @@ QAction *visionAction(PreviewWindow &window, Vision vision)
 bool chooseFromContextMenu(PreviewWindow &window, QAction *action)
 {
     bool clicked = false;
-    QTimer::singleShot(0, &window, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->actions().contains(action)) {
-            if (menu)
-                menu->close();
-            return;
-        }
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-        clicked = true;
-    });
-    QWidget *canvas = window.canvas();
-    const QPoint at = canvas->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
-    QApplication::sendEvent(canvas, &event);
+    withPopupMenu([&] { rightClick(window.canvas()); },
+                  [&](QMenu *menu) {
+                      if (!menu->actions().contains(action))
+                          return;
+                      QTest::mouseClick(menu, Qt::LeftButton, {},
+                                        menu->actionGeometry(action).center());
+                      clicked = true;
+                  });
     return clicked;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Bevel.h"
 #include "FilledShape.h"
+#include "PopupMenus.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "ValueEntry.h"
@@ -510,9 +511,7 @@ private slots:
     {
         const Channel red(w(), "Red");
         openByClick(red);
-        const QPoint at = red.editor->rect().center();
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, red.editor->mapToGlobal(at));
-        QApplication::sendEvent(red.editor, &rightClick);
+        rightClick(red.editor);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QVERIFY(red.editor->isVisible());
