@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExposedWindow.h"
 #include "FlatButton.h"
 #include "Unit1.h"
 
@@ -7,6 +8,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
+
+#include <memory>
 
 // Finds a control of the window by its name; fails the test when it is missing.
 template <typename T> T *findControl(QWidget *window, const QString &name)
@@ -83,4 +86,11 @@ inline QString shownToolTip(QWidget *control)
     QHelpEvent event(QEvent::ToolTip, centre, control->mapToGlobal(centre));
     QApplication::sendEvent(control, &event);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Makes a new main window into window and shows it; false when it was not exposed in time.
+[[nodiscard]] inline bool showNewWindow(std::unique_ptr<TAnalyzer> &window)
+{
+    window = std::make_unique<TAnalyzer>();
+    return showExposed(*window);
 }

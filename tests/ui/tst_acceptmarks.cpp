@@ -154,8 +154,7 @@ private slots:
         window.setPaletteColors(dimAt(dim));
         window.setMarkChoice(choice);
         window.setPaused(true);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         const PreviewScene &scene = window.scene();
         QCOMPARE(scene.markedSlots(), dim);
         QCOMPARE(scene.shownMarks(), shown);
@@ -186,9 +185,8 @@ private slots:
     // no undo step and no change of the palette; a new window has it again.
     void slotMenuAcceptsAndANewWindowKeepsIt()
     {
-        auto window = std::make_unique<TAnalyzer>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        std::unique_ptr<TAnalyzer> window;
+        QVERIFY(showNewWindow(window));
         // White on white at start: every colour but the background is hard to see.
         const QString before = accessibleNameOf(window->slotButton(9));
         QVERIFY2(before.endsWith("hard to see") || before.contains("hard to see, suggested"),
@@ -222,9 +220,7 @@ private slots:
                     .looked);
 
         window.reset();
-        window = std::make_unique<TAnalyzer>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showNewWindow(window));
         QCOMPARE(accessibleNameOf(window->slotButton(9)), accepted);
 
         chooseFromSlotMenu(*window, 9, "AcceptColorAction");
@@ -236,8 +232,7 @@ private slots:
     void slotMenuOffersAcceptingWhereItMatters()
     {
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         // A black background: the white slots stand out.
         clickSlot(&window, 1);
         mixColor(&window, 0, 0, 0);
@@ -263,9 +258,8 @@ private slots:
     // the settings keep it and a new window's preview starts with it.
     void marksMenuSwitchesTheTracesOffForGood()
     {
-        auto window = std::make_unique<TAnalyzer>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        std::unique_ptr<TAnalyzer> window;
+        QVERIFY(showNewWindow(window));
         clickSlot(window.get(), 1);
         mixColor(window.get(), 0, 0, 0);
         clickOn(findButton(window.get(), "PutButton"));
@@ -290,9 +284,7 @@ private slots:
                  fileBytes(settingsFile()).constData());
 
         window.reset();
-        window = std::make_unique<TAnalyzer>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showNewWindow(window));
         QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(window->previewWindow());
         QVERIFY(!window->previewWindow()->markChoice().markTraces);

@@ -99,9 +99,7 @@ private slots:
     void init()
     {
         QGuiApplication::clipboard()->clear();
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         QApplication::setActiveWindow(w());
     }
     void cleanup() { m_window.reset(); }
@@ -262,9 +260,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(),
                  QByteArray::fromStdString(formatPaletteFile(copied)));
 
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         pressKey(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w()->editedPalette().colors(), copied.colors());
         QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));

@@ -1,6 +1,7 @@
 #include "ColorText.h"
 #include "DarkPalette.h"
 #include "DisplayColor.h"
+#include "ExposedWindow.h"
 #include "FlatButtonAccessible.h"
 #include "ImportMappingDialog.h"
 #include "PaletteTestSupport.h"
@@ -99,8 +100,7 @@ void clickOn(QWidget *button)
 
 void showAndWait(QDialog &dialog)
 {
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(showExposed(dialog));
     QApplication::setActiveWindow(&dialog);
 }
 

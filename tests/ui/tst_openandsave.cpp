@@ -159,9 +159,7 @@ private slots:
     {
         QVERIFY(m_files.isValid());
         QDir(configHome()).removeRecursively();
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(showNewWindow(m_window));
     }
 
     void cleanup() { m_window.reset(); }
@@ -230,9 +228,7 @@ private slots:
         QVERIFY(fileBytes(settingsFile()).contains("Path=" + pathOf("saved").toUtf8()));
 
         // A new window, as in a new run, with a state of its own that Open must keep.
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         clickSlot(w(), 7);
         clickSlot(w(), 7); // slot 7 current and derived, Put disabled
         mixColor(w(), 5, 6, 7);

@@ -124,9 +124,7 @@ private slots:
     void init()
     {
         QGuiApplication::clipboard()->clear();
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         activate(w());
     }
 

@@ -170,9 +170,7 @@ private slots:
     void init()
     {
         QVERIFY(m_files.isValid());
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         QApplication::setActiveWindow(w());
     }
 
@@ -326,8 +324,7 @@ private slots:
     void shouldNameTheDialogTheListAndEachPaletteForScreenReaders()
     {
         StartingPaletteDialog dialog(w());
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(showExposed(dialog));
 
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&dialog);
         QVERIFY(face);

@@ -197,9 +197,7 @@ private:
 
     void newWindow()
     {
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         activate(w());
     }
 

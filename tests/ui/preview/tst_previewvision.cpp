@@ -1,3 +1,4 @@
+#include "ExposedWindow.h"
 #include "FileBytes.h"
 #include "PaletteTestSupport.h"
 #include "PopupMenus.h"
@@ -412,8 +413,7 @@ private slots:
         QFETCH(bool, keyboard);
         QFETCH(bool, opens);
         PreviewWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         QWidget *receiver = target == "canvas"     ? window.canvas()
                             : target == "menu bar" ? static_cast<QWidget *>(window.menuBar())
                                                    : &window;
@@ -455,8 +455,7 @@ private slots:
     {
         PreviewWindow window;
         window.setVision(Vision::Tritanopia);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
 
         QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(window.menuBar());
         QVERIFY(bar);

@@ -88,9 +88,7 @@ private:
 private slots:
     void init()
     {
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         QApplication::setActiveWindow(w());
         mixColor(w(), Start, Start, Start);
     }
@@ -661,8 +659,7 @@ private slots:
 
         QTest::keyClick(editor, Qt::Key_Escape);
         QVERIFY(!editor->isVisibleTo(&window));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         QTRY_COMPARE(window.findChildren<QLineEdit *>().size(), 3);
         QCoreApplication::processEvents();
         QCOMPARE(window.findChildren<QLineEdit *>().size(), 3);
