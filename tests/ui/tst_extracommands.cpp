@@ -1,5 +1,6 @@
 #include "DialogScript.h"
 #include "FileBytes.h"
+#include "FileDrops.h"
 #include "FilledShape.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
@@ -65,23 +66,6 @@ void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
     if (QApplication::activeWindow() != target->window())
         QApplication::setActiveWindow(target->window());
     QTest::keyClick(target, key, modifiers);
-}
-
-// Drops the given URLs on the window; returns whether the window accepted the drag.
-bool dropUrls(QWidget *window, const QList<QUrl> &urls)
-{
-    QMimeData data;
-    data.setUrls(urls);
-    const QPoint at = window->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drop);
-    // The file is opened once the drop has ended.
-    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
-    return drop.isAccepted();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "DialogScript.h"
 #include "FileBytes.h"
+#include "FileDrops.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
 #include "PopupMenus.h"
@@ -71,20 +72,6 @@ void chooseFromMenu(QMenu *menu, const QString &text)
     QAction *action = menuItem(menu, text);
     QVERIFY2(action, qPrintable("no menu item " + text));
     chooseItem(menu, action);
-}
-
-// Drops the file on the window; it is opened once the drop has ended.
-void dropFile(QWidget *window, const QString &fileName)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(fileName)});
-    const QPoint at = window->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drop);
-    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
 }
 
 } // namespace
@@ -272,7 +259,7 @@ private slots:
             clickOn(findButton(w(), "OpenButton"));
             QVERIFY(script.isFinished());
         } else if (way == "drop") {
-            dropFile(w(), m_fileName);
+            QVERIFY(dropFile(w(), m_fileName));
         } else {
             QVERIFY(w()->openFileAtStart(m_fileName));
         }

@@ -4,6 +4,7 @@
 
 #include "DialogScript.h"
 #include "FileBytes.h"
+#include "FileDrops.h"
 #include "ImportMappingDialog.h"
 #include "PaletteFile.h"
 #include "PaletteMapping.h"
@@ -103,23 +104,6 @@ void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
     if (QApplication::activeWindow() != target->window())
         QApplication::setActiveWindow(target->window());
     QTest::keyClick(target, key, modifiers);
-}
-
-// Drops the file on the window, as a file manager does; returns whether the drop was taken.
-bool dropFile(QWidget *window, const QString &fileName)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(fileName)});
-    const QPoint at = window->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drop);
-    // The file is read once the drop has ended.
-    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
-    return drop.isAccepted();
 }
 
 // Picks the item from the window's right-click menu, with the keyboard.
