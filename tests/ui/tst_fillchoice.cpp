@@ -25,25 +25,6 @@ namespace {
 
 const QString FillItem = QStringLiteral("Even gradients in perceived colour");
 
-PaletteSlots slotsOf(const Palette &palette)
-{
-    PaletteSlots each{};
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        each[std::size_t(slot - 1)] = ColorSlot{palette.SlotColor(slot), palette.MarkerOf(slot)};
-    return each;
-}
-
-// What the fill gives for the palette's key slots.
-PaletteSlots filled(const Palette &palette, FillKind fill)
-{
-    PaletteSlots each = slotsOf(palette);
-    if (fill == FillKind::OkLab)
-        PerceptualFill(each);
-    else
-        GradientFill(each);
-    return each;
-}
-
 // Orange to green through a key at 10, dark blue to white on the oscilloscope, put with the
 // window's own controls: the two fills differ on both sides.
 void putKeys(QWidget *window)
@@ -55,14 +36,6 @@ void putKeys(QWidget *window)
         mixColor(window, color.red, color.green, color.blue);
         clickOn(findButton(window, "PutButton"));
     }
-}
-
-QString markersOf(const Palette &palette)
-{
-    QString markers;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        markers += QLatin1Char(palette.MarkerOf(slot));
-    return markers;
 }
 
 QAction *fillAction(QWidget *window)

@@ -43,14 +43,6 @@ Palette designedPalette()
     return palette;
 }
 
-QString markersOf(const Palette &palette)
-{
-    QString markers;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        markers += QLatin1Char(palette.MarkerOf(slot));
-    return markers;
-}
-
 const QString AllKeys(SlotCount, QLatin1Char(KeyMarker));
 
 QAction *actionNamed(QWidget *window, const char *name)

@@ -90,14 +90,6 @@ QByteArray gimpPalette(const std::vector<Rgb> &colors)
     return text;
 }
 
-PaletteSlots slotsOf(const Palette &palette)
-{
-    PaletteSlots colorSlots;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        colorSlots[std::size_t(slot - 1)] = {palette.SlotColor(slot), palette.MarkerOf(slot)};
-    return colorSlots;
-}
-
 void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     // The offscreen platform does not hand activation back after a modal dialog closes.

@@ -33,14 +33,6 @@ using namespace prismoda;
 
 namespace {
 
-QString markersOf(const Palette &palette)
-{
-    QString markers;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        markers += QChar(palette.MarkerOf(slot));
-    return markers;
-}
-
 // What a dialog looked like when it came up, and what the window showed meanwhile.
 struct Seen
 {

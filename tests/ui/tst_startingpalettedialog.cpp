@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 #include "FlatButtonAccessible.h"
 #include "PaletteFile.h"
+#include "PaletteTestSupport.h"
 #include "PopupMenus.h"
 #include "StartingPaletteDialog.h"
 #include "StartingPalettes.h"
@@ -125,14 +126,6 @@ void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
     if (QApplication::activeWindow() != target->window())
         QApplication::setActiveWindow(target->window());
     QTest::keyClick(target, key, modifiers);
-}
-
-QString markersOf(const Palette &palette)
-{
-    QString markers;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        markers += QLatin1Char(palette.MarkerOf(slot));
-    return markers;
 }
 
 } // namespace
