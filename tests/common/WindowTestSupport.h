@@ -94,3 +94,18 @@ inline QString shownToolTip(QWidget *control)
     window = std::make_unique<TAnalyzer>();
     return showExposed(*window);
 }
+
+// Makes the window the active one again: the offscreen platform does not hand activation back
+// after a popup or a modal dialog closes.
+inline void activate(QWidget *window)
+{
+    if (QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
+}
+
+// A key press on the control, its window made active first.
+inline void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    activate(target->window());
+    QTest::keyClick(target, key, modifiers);
+}

@@ -60,14 +60,6 @@ char *toString(const Shown &shown)
                                .arg(QString::fromLatin1(prismoda::toString(shown.palette))));
 }
 
-void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    // The offscreen platform does not hand activation back after a modal dialog closes.
-    if (QApplication::activeWindow() != target->window())
-        QApplication::setActiveWindow(target->window());
-    QTest::keyClick(target, key, modifiers);
-}
-
 } // namespace
 
 class ExtraCommandsTest : public QObject

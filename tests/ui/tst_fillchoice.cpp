@@ -43,13 +43,6 @@ QAction *fillAction(QWidget *window)
     return window->findChild<QAction *>(QStringLiteral("PerceptualFillAction"));
 }
 
-void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    if (QApplication::activeWindow() != target->window())
-        QApplication::setActiveWindow(target->window());
-    QTest::keyClick(target, key, modifiers);
-}
-
 // Chooses the item with this text from the open menu, as Return on the highlighted item does,
 // and tells whether it was shown checked.
 bool chooseFromMenu(QMenu *menu, const QString &text)

@@ -90,14 +90,6 @@ QByteArray gimpPalette(const std::vector<Rgb> &colors)
     return text;
 }
 
-void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    // The offscreen platform does not hand activation back after a modal dialog closes.
-    if (QApplication::activeWindow() != target->window())
-        QApplication::setActiveWindow(target->window());
-    QTest::keyClick(target, key, modifiers);
-}
-
 // Picks the item from the window's right-click menu, with the keyboard.
 void chooseFromMenu(QWidget *window, const QString &text)
 {

@@ -61,13 +61,6 @@ char *toString(const Shown &shown)
                                .arg(QString::fromLatin1(prismoda::toString(shown.palette))));
 }
 
-void activate(QWidget *window)
-{
-    // The offscreen platform does not hand activation back after a modal dialog closes.
-    if (QApplication::activeWindow() != window)
-        QApplication::setActiveWindow(window);
-}
-
 // The slot's one name, which its tooltip starts with.
 QString nameOfSlot(TAnalyzer &window, int slot)
 {
@@ -85,12 +78,6 @@ class SlotMenuTest : public QObject
 private:
     std::unique_ptr<TAnalyzer> m_window;
     TAnalyzer *w() { return m_window.get(); }
-
-    void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-    {
-        activate(target->window());
-        QTest::keyClick(target, key, modifiers);
-    }
 
     // Slot 10 a key slot with gradients on both sides of it, slot 3 current again and
     // another colour in the mixer. Slot 6 is derived, 18 a fixed key slot, 2 the background

@@ -120,14 +120,6 @@ DialogScript::Step apply(std::string_view id, Applying way)
     };
 }
 
-void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    // The offscreen platform does not hand activation back after a modal dialog closes.
-    if (QApplication::activeWindow() != target->window())
-        QApplication::setActiveWindow(target->window());
-    QTest::keyClick(target, key, modifiers);
-}
-
 } // namespace
 
 class StartingPaletteDialogTest : public QObject

@@ -42,13 +42,6 @@ std::vector<Vision> visionsNamed(const QStringList &names)
     return visions;
 }
 
-void activate(QWidget *window)
-{
-    // The offscreen platform does not hand activation back after a popup or a modal box.
-    if (QApplication::activeWindow() != window)
-        QApplication::setActiveWindow(window);
-}
-
 // Runs the step on the window's right-click menu and the submenu of the visions.
 bool withSuggestForMenu(QWidget *window, const std::function<void(QMenu *, QMenu *)> &step)
 {
