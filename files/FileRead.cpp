@@ -17,8 +17,7 @@ namespace {
 
 constexpr std::size_t PieceBytes = 64 * 1024;
 
-template <typename Result>
-std::optional<Result> refused(FileRefusal *whyNot, FileRefusal refusal)
+template <typename Result> std::optional<Result> refused(FileRefusal *whyNot, FileRefusal refusal)
 {
     if (whyNot)
         *whyNot = refusal;
@@ -83,14 +82,12 @@ std::optional<ReadableFile> ReadableFile::open(const QString &fileName, qint64 m
 
 ReadableFile::ReadableFile(int fd, qint64 size, qint64 maxBytes)
     : m_fd(fd), m_size(size), m_maxBytes(maxBytes)
-{
-}
+{}
 
 ReadableFile::ReadableFile(ReadableFile &&other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)), m_size(other.m_size), m_maxBytes(other.m_maxBytes),
       m_done(other.m_done)
-{
-}
+{}
 
 ReadableFile &ReadableFile::operator=(ReadableFile &&other) noexcept
 {
@@ -159,8 +156,8 @@ std::optional<std::string> ReadableFile::readAll(FileRefusal *whyNot, const Read
     return bytes;
 }
 
-std::optional<std::string> readFileAt(const QString &fileName, qint64 maxBytes,
-                                      FileRefusal *whyNot, const ReadProgress &progress)
+std::optional<std::string> readFileAt(const QString &fileName, qint64 maxBytes, FileRefusal *whyNot,
+                                      const ReadProgress &progress)
 {
     std::optional<ReadableFile> file = ReadableFile::open(fileName, maxBytes, whyNot);
     if (!file)

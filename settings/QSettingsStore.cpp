@@ -199,9 +199,8 @@ const Refusal Refusals[] = {
 SettingsError notRegular(Access access, const QString &fileName, mode_t mode)
 {
     const FileKind kind = fileKindOf(mode);
-    const Refusal *refusal =
-        std::find_if(std::begin(Refusals), std::end(Refusals),
-                     [kind](const Refusal &row) { return row.kind == kind; });
+    const Refusal *refusal = std::find_if(std::begin(Refusals), std::end(Refusals),
+                                          [kind](const Refusal &row) { return row.kind == kind; });
     if (refusal == std::end(Refusals))
         refusal = &Refusals[std::size(Refusals) - 1];
     const char *text = access == Access::Read ? refusal->read : refusal->write;
