@@ -48,8 +48,8 @@ class ReadableFile
 public:
     // Opens fileName for reading, following links: a file that is no regular file is refused
     // before it is opened, since opening some devices has side effects, and a FIFO put in its
-    // place meanwhile cannot hang the open. nullopt with the refusal in whyNot, when given,
-    // otherwise.
+    // place meanwhile cannot hang the open. One larger than maxBytes is refused unread. nullopt
+    // with the refusal in whyNot, when given, otherwise.
     static std::optional<ReadableFile> open(const QString &fileName, qint64 maxBytes,
                                             FileRefusal *whyNot = nullptr);
 
