@@ -15,15 +15,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
 
-#include <functional>
 #include <memory>
 
 using namespace prismoda;

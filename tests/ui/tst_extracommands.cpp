@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QColorDialog>
-#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>

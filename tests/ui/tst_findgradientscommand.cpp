@@ -10,18 +10,12 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
-
-#include <functional>
 
 using namespace prismoda;
 

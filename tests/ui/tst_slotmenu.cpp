@@ -24,10 +24,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
 
-#include <functional>
 #include <optional>
 
 using namespace prismoda;

@@ -17,12 +17,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QColor>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
 
 #include <functional>
