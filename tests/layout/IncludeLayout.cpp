@@ -14,15 +14,16 @@ namespace layout {
 
 namespace {
 
-// The room a unit lives in: the one of the longest folder that holds it.
-const Room *roomOf(std::string_view unit)
+// The room a unit lives in, as its place in Rooms: the one of the longest folder that holds it.
+std::optional<std::size_t> roomOf(std::string_view unit)
 {
-    const Room *found = nullptr;
-    for (const Room &room : Rooms) {
-        const bool inside = unit.size() > room.folder.size() && unit.starts_with(room.folder) &&
-                            unit[room.folder.size()] == '/';
-        if (inside && (found == nullptr || room.folder.size() > found->folder.size()))
-            found = &room;
+    std::optional<std::size_t> found;
+    for (std::size_t room = 0; room < Rooms.size(); ++room) {
+        const std::string_view folder = Rooms[room];
+        const bool inside =
+            unit.size() > folder.size() && unit.starts_with(folder) && unit[folder.size()] == '/';
+        if (inside && (!found || folder.size() > Rooms[*found].size()))
+            found = room;
     }
     return found;
 }
@@ -42,8 +43,7 @@ std::string unitOf(const fs::path &relative)
 std::vector<std::string> quotedIncludes(const fs::path &file)
 {
     static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
-        std::vector<std::string>
-            names;
+    std::vector<std::string> names;
     std::ifstream in(file);
     std::string line;
     std::smatch match;
@@ -146,8 +146,8 @@ IncludeGraph readIncludeGraph(const fs::path &top)
     IncludeGraph graph;
     std::map<std::string, std::vector<std::string>> headersNamed; // file name, units
     std::vector<fs::path> files;
-    for (const Room &room : Rooms) {
-        const fs::path folder = top / room.folder;
+    for (std::size_t room = 0; room < Rooms.size(); ++room) {
+        const fs::path folder = top / Rooms[room];
         if (!fs::is_directory(folder))
             continue;
         for (const auto &entry : fs::recursive_directory_iterator(folder)) {
@@ -155,7 +155,7 @@ IncludeGraph readIncludeGraph(const fs::path &top)
                 continue;
             const fs::path relative = entry.path().lexically_relative(top);
             // A nested room's files are read once, as its own.
-            if (roomOf(unitOf(relative)) != &room)
+            if (roomOf(unitOf(relative)) != room)
                 continue;
             files.push_back(relative);
             graph.units.insert(unitOf(relative));
@@ -188,16 +188,13 @@ std::vector<std::string> layoutProblems(const IncludeGraph &graph)
 {
     std::vector<std::string> problems;
     for (const auto &[from, to] : graph.edges) {
-        const Room *fromRoom = roomOf(from);
-        const Room *toRoom = roomOf(to);
-        if (fromRoom == toRoom)
-            continue;
-        if (toRoom->level > fromRoom->level)
+        // Every unit read lives in a room.
+        const std::size_t fromRoom = *roomOf(from);
+        const std::size_t toRoom = *roomOf(to);
+        if (toRoom > fromRoom)
             problems.push_back("upward include: " + from + " includes " + to + ", and " +
-                               std::string(toRoom->folder) + "/ lies above " +
-                               std::string(fromRoom->folder) + "/");
-        else if (toRoom->level == fromRoom->level)
-            problems.push_back("include between rooms of one level: " + from + " includes " + to);
+                               std::string(Rooms[toRoom]) + "/ lies above " +
+                               std::string(Rooms[fromRoom]) + "/");
     }
     for (const auto &component : componentsOf(graph)) {
         if (component.size() < 2)

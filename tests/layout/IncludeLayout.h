@@ -14,29 +14,24 @@
 
 namespace layout {
 
-struct Room
-{
-    std::string_view folder; // relative to the top of the tree
-    int level;               // a room may include rooms of lower level only
-};
-
-// Lowest first. Rooms of one level do not include each other.
-constexpr std::array<Room, 9> Rooms{{
-    {"palette", 0},
-    {"formats", 1},
-    {"files", 2},
-    {"settings", 3},
-    {"audio", 4},
-    {"ui/widgets", 5},
-    {"ui/preview", 6},
-    {"ui", 7},
-    {"app", 8},
-}};
+// The rooms, folders from the top of the tree, lowest first: a room includes only the rooms
+// before it.
+constexpr auto Rooms = std::to_array<std::string_view>({
+    "palette",
+    "formats",
+    "files",
+    "settings",
+    "audio",
+    "ui/widgets",
+    "ui/preview",
+    "ui",
+    "app",
+});
 
 // Units designed to include each other.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 1> AllowedPairs{{
+constexpr auto AllowedPairs = std::to_array<std::pair<std::string_view, std::string_view>>({
     {"palette/GradientFill", "palette/Palette"},
-}};
+});
 
 struct IncludeGraph
 {
