@@ -44,9 +44,9 @@ constexpr int StripHeight = 16;
 // How far the explanation of a choice is indented under it.
 constexpr int ExplanationIndent = 22;
 
-constexpr int FirstSpectrumSlot = 3;
-constexpr int LastSpectrumSlot = 18;
-constexpr int FirstTraceSlot = 19;
+constexpr int FirstSpectrumSlot = SpectrumSlots.first;
+constexpr int LastSpectrumSlot = SpectrumSlots.last;
+constexpr int FirstTraceSlot = OscilloscopeSlots.first;
 
 const ColorSlot &slotAt(const PaletteSlots &colorSlots, int slot)
 {
@@ -121,8 +121,8 @@ QPixmap slotsPicture(const PaletteSlots &colorSlots, const QWidget &on)
         cell(second, line + (slot - FirstTraceSlot) * step, slot);
     const int below = line + (SlotCount - FirstTraceSlot + 1) * step + step / 2;
     caption(second, below, backgrounds);
-    for (int slot = 1; slot <= 2; ++slot)
-        cell(second, below + line + (slot - 1) * step, slot);
+    for (int slot = BackgroundSlots.first; slot <= BackgroundSlots.last; ++slot)
+        cell(second, below + line + (slot - BackgroundSlots.first) * step, slot);
     return picture;
 }
 
