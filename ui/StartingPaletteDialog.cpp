@@ -1,6 +1,7 @@
 #include "StartingPaletteDialog.h"
 
 #include "DisplayColor.h"
+#include "VisionName.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -18,23 +19,6 @@ namespace {
 
 constexpr int SwatchWidth = 10;
 constexpr int SwatchHeight = 18;
-
-QString visionWord(Vision vision)
-{
-    switch (vision) {
-    case Vision::Normal:
-        return StartingPaletteDialog::tr("normal vision");
-    case Vision::Protanopia:
-        return StartingPaletteDialog::tr("protanopia");
-    case Vision::Deuteranopia:
-        return StartingPaletteDialog::tr("deuteranopia");
-    case Vision::Tritanopia:
-        return StartingPaletteDialog::tr("tritanopia");
-    case Vision::Achromatopsia:
-        return StartingPaletteDialog::tr("achromatopsia");
-    }
-    return {};
-}
 
 // The 23 colours side by side in slot order, each framed so that a colour close to the
 // list's own background still shows.
@@ -66,7 +50,7 @@ QString checkResultText(const std::vector<VisionCheck> &checks)
     QStringList failing;
     for (const VisionCheck &check : checks) {
         if (!check.passes())
-            failing << visionWord(check.vision);
+            failing << visionWords(check.vision);
     }
     if (failing.isEmpty())
         return StartingPaletteDialog::tr("Passes for every viewer");
