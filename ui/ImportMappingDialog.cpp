@@ -5,6 +5,7 @@
 #include "PaletteClipboard.h"
 #include "PaletteTransfer.h"
 #include "SlotName.h"
+#include "SwatchStrip.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -131,10 +132,10 @@ QPixmap stripPicture(const std::vector<Rgb> &colors, const QWidget &on)
 {
     QPixmap picture = newPicture(QSize(StripWidth, StripHeight), on.devicePixelRatioF());
     QPainter painter(&picture);
-    const qreal width = qreal(StripWidth - 2) / qreal(colors.size());
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        painter.fillRect(QRectF(1 + qreal(i) * width, 1, width, StripHeight - 2),
-                         displayColor(colors[i]));
+    QList<QColor> shown;
+    for (const Rgb color : colors)
+        shown << displayColor(color);
+    paintSwatchStrip(painter, QRectF(1, 1, StripWidth - 2, StripHeight - 2), {shown});
     painter.setPen(frameColor(on.palette()));
     painter.drawRect(QRectF(0.5, 0.5, StripWidth - 1, StripHeight - 1));
     return picture;
