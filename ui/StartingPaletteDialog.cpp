@@ -1,6 +1,5 @@
 #include "StartingPaletteDialog.h"
 
-#include "DisplayColor.h"
 #include "SwatchStrip.h"
 #include "VisionName.h"
 
