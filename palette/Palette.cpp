@@ -15,9 +15,9 @@ std::ostream &operator<<(std::ostream &out, const Palette &palette)
 SlotGroup groupOf(int slot)
 {
     checkSlot(slot);
-    if (slot <= 2)
+    if (BackgroundSlots.contains(slot))
         return SlotGroup::Background;
-    if (slot <= 18)
+    if (SpectrumSlots.contains(slot))
         return SlotGroup::Spectrum;
     return SlotGroup::Oscilloscope;
 }

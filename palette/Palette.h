@@ -8,13 +8,6 @@
 
 namespace prismoda {
 
-enum class SlotGroup
-{
-    Background,
-    Spectrum,
-    Oscilloscope
-};
-
 // Throws std::out_of_range for a slot outside 1 to 23.
 SlotGroup groupOf(int slot);
 
