@@ -2,10 +2,6 @@
 
 #include "FindGradients.h"
 
-#include <algorithm>
-#include <stdexcept>
-#include <string>
-
 namespace prismoda {
 
 std::ostream &operator<<(std::ostream &out, const Palette &palette)
@@ -16,24 +12,12 @@ std::ostream &operator<<(std::ostream &out, const Palette &palette)
     return out;
 }
 
-void checkSlot(int slot)
-{
-    if (slot < 1 || slot > SlotCount)
-        throw std::out_of_range("slot number " + std::to_string(slot) + " is outside 1 to 23");
-}
-
-bool isFixedKeySlot(int slot)
-{
-    checkSlot(slot);
-    return std::find(FixedKeySlots.begin(), FixedKeySlots.end(), slot) != FixedKeySlots.end();
-}
-
 SlotGroup groupOf(int slot)
 {
     checkSlot(slot);
-    if (slot <= 2)
+    if (BackgroundSlots.contains(slot))
         return SlotGroup::Background;
-    if (slot <= 18)
+    if (SpectrumSlots.contains(slot))
         return SlotGroup::Spectrum;
     return SlotGroup::Oscilloscope;
 }

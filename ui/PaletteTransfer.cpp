@@ -1,32 +1,27 @@
 #include "PaletteTransfer.h"
 
-#include "FileType.h"
+#include "FileRead.h"
 #include "PaletteClipboard.h"
 #include "PaletteFile.h"
 #include "PaletteMapping.h"
 #include "SafeSave.h"
 #include "SaveError.h"
 #include "SlotName.h"
+#include "SwatchStrip.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QLocale>
-#include <QScopeGuard>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <climits>
 #include <string>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace prismoda;
 
@@ -214,61 +209,31 @@ std::string extensionOf(const QString &fileName)
     return QFileInfo(fileName).suffix().toStdString();
 }
 
-// The first bytes of an open file, at most limit of them; nullopt on a failed read.
-std::optional<std::string> readAtMost(int fd, std::size_t limit)
+// The bytes of a regular file for Import, read as Open reads a file and refused when larger
+// than Import takes; nullopt with the reason in whyNot (a whole sentence) otherwise.
+std::optional<std::string> readImportedFile(const QString &fileName, QString *whyNot)
 {
-    std::string bytes;
-    bytes.resize(limit);
-    std::size_t done = 0;
-    while (done < limit) {
-        const ssize_t count = ::read(fd, bytes.data() + done, limit - done);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return std::nullopt;
-        if (count == 0)
-            break;
-        done += std::size_t(count);
-    }
-    bytes.resize(done);
-    return bytes;
-}
-
-// Opens a regular file for reading, following links, as Open does: a device is not even
-// opened, and a FIFO put in the file's place meanwhile cannot hang the open. -1 with the reason
-// in whyNot (a whole sentence) otherwise.
-int openRegularFile(const QString &fileName, struct stat *status, QString *whyNot)
-{
-    const QByteArray path = QFile::encodeName(fileName);
-    const auto refuse = [&](const QString &reason) {
+    FileRefusal refusal;
+    std::optional<std::string> bytes = readFileAt(fileName, qint64(MaxImportBytes), &refusal);
+    if (bytes)
+        return bytes;
+    switch (refusal.cause) {
+    case FileRefusal::Cause::NotRegular:
         failure(whyNot, QCoreApplication::translate("PaletteTransfer",
                                                     "The file \"%1\" cannot be imported. %2")
-                            .arg(shownFileName(fileName), reason));
-        return -1;
-    };
-    const auto refuseErrno = [&](int error) {
+                            .arg(shownFileName(fileName), refusal.reason()));
+        break;
+    case FileRefusal::Cause::TooLarge:
+        failure(whyNot, tooLargeText(fileName));
+        break;
+    case FileRefusal::Cause::System:
+    case FileRefusal::Cause::Cancelled:
         failure(whyNot, QCoreApplication::translate("PaletteTransfer",
                                                     "The file \"%1\" cannot be imported: %2.")
-                            .arg(shownFileName(fileName), qt_error_string(error)));
-        return -1;
-    };
-    if (::stat(path.constData(), status) != 0)
-        return refuseErrno(errno);
-    if (const QString reason = describeFileType(status->st_mode); !reason.isEmpty())
-        return refuse(reason);
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return refuseErrno(errno);
-    auto closeFd = qScopeGuard([fd] { ::close(fd); });
-    if (::fstat(fd, status) != 0)
-        return refuseErrno(errno);
-    if (const QString reason = describeFileType(status->st_mode); !reason.isEmpty())
-        return refuse(reason);
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return refuseErrno(errno);
-    closeFd.dismiss();
-    return fd;
+                            .arg(shownFileName(fileName), refusal.reason()));
+        break;
+    }
+    return std::nullopt;
 }
 
 // The strip: 23 swatches in slot order, a gap between the backgrounds, the spectrum and the
@@ -281,17 +246,9 @@ QImage swatchStrip(const Palette &palette)
 {
     QImage image(SlotCount * SwatchWidth + 2 * GroupGap, SwatchHeight, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    int x = 0;
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        if (slot > 1 && groupOf(slot) != groupOf(slot - 1))
-            x += GroupGap;
-        const Rgb color = palette.SlotColor(slot);
-        const QRgb pixel = qRgb(color.red, color.green, color.blue);
-        for (int y = 0; y < SwatchHeight; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            std::fill(line + x, line + x + SwatchWidth, pixel);
-        }
-        x += SwatchWidth;
+    {
+        QPainter painter(&image);
+        paintSwatchStrip(painter, image.rect(), slotGroupColors(palette.colors()), GroupGap);
     }
     return image;
 }
@@ -382,27 +339,9 @@ QString importErrorText(const ImportError &error, const QString &fileName)
 
 std::optional<ImportedPalette> importPaletteFile(const QString &fileName, QString *whyNot)
 {
-    struct stat status;
-    const int fd = openRegularFile(fileName, &status, whyNot);
-    if (fd < 0)
+    const std::optional<std::string> bytes = readImportedFile(fileName, whyNot);
+    if (!bytes)
         return std::nullopt;
-    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
-    if (std::uintmax_t(status.st_size) > MaxImportBytes) {
-        failure(whyNot, tooLargeText(fileName));
-        return std::nullopt;
-    }
-    // The file may grow between fstat and read: read one byte more than the limit to see it.
-    const std::optional<std::string> bytes = readAtMost(fd, MaxImportBytes + 1);
-    if (!bytes) {
-        failure(whyNot, QCoreApplication::translate("PaletteTransfer",
-                                                    "The file \"%1\" cannot be imported: %2.")
-                            .arg(shownFileName(fileName), qt_error_string(errno)));
-        return std::nullopt;
-    }
-    if (bytes->size() > MaxImportBytes) {
-        failure(whyNot, tooLargeText(fileName));
-        return std::nullopt;
-    }
     return imported(importPalette(*bytes, extensionOf(fileName)), fileName, whyNot);
 }
 
@@ -457,15 +396,8 @@ std::optional<ImportedPalette> importPaletteText(const QString &text, QString *w
 
 bool isImportedWhenDropped(const QString &fileName)
 {
-    struct stat status;
-    const int fd = openRegularFile(fileName, &status, nullptr);
-    if (fd < 0)
-        return false;
-    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
     // A file too large to import opens as the program's own file does.
-    if (std::uintmax_t(status.st_size) > MaxImportBytes)
-        return false;
-    const std::optional<std::string> bytes = readAtMost(fd, MaxImportBytes);
+    const std::optional<std::string> bytes = readImportedFile(fileName, nullptr);
     if (!bytes)
         return false;
     const QString extension = QFileInfo(fileName).suffix().toLower();

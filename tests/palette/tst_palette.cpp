@@ -12,14 +12,6 @@ using namespace prismoda;
 
 namespace {
 
-QString markersOf(const Palette &palette)
-{
-    QString markers;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        markers += QChar(palette.MarkerOf(slot));
-    return markers;
-}
-
 const QString InitialMarkers = QStringLiteral("lllnnnnnnnnnnnnnnllnnnl");
 // The initial markers with slot 7 a key slot too.
 const QString KeyAt7Markers = QStringLiteral("lllnnnlnnnnnnnnnnllnnnl");
@@ -30,25 +22,6 @@ PaletteColors numbered()
     for (int i = 0; i < SlotCount; ++i)
         colors[std::size_t(i)] = Rgb{std::uint8_t(i), std::uint8_t(100 + i), std::uint8_t(200 + i)};
     return colors;
-}
-
-PaletteSlots slotsOf(const Palette &palette)
-{
-    PaletteSlots each{};
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        each[std::size_t(slot - 1)] = ColorSlot{palette.SlotColor(slot), palette.MarkerOf(slot)};
-    return each;
-}
-
-// What the fill gives for the palette's key slots.
-PaletteSlots filled(const Palette &palette, FillKind fill)
-{
-    PaletteSlots each = slotsOf(palette);
-    if (fill == FillKind::OkLab)
-        PerceptualFill(each);
-    else
-        GradientFill(each);
-    return each;
 }
 
 // Orange to green through a key at 10, and dark blue to white on the oscilloscope: the two
@@ -69,12 +42,45 @@ void putKeys(Palette &palette, FillKind fill)
 } // namespace
 
 Q_DECLARE_METATYPE(prismoda::FillKind)
+Q_DECLARE_METATYPE(prismoda::SlotGroup)
 
 class PaletteTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void shouldGroupEachSlotWithinItsGroupsRange_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<SlotGroup>("group");
+        QTest::newRow("first background") << 1 << SlotGroup::Background;
+        QTest::newRow("grid") << 2 << SlotGroup::Background;
+        QTest::newRow("top band") << 3 << SlotGroup::Spectrum;
+        QTest::newRow("bottom band") << 18 << SlotGroup::Spectrum;
+        QTest::newRow("brightest trace") << 19 << SlotGroup::Oscilloscope;
+        QTest::newRow("dimmest trace") << 23 << SlotGroup::Oscilloscope;
+    }
+
+    void shouldGroupEachSlotWithinItsGroupsRange()
+    {
+        QFETCH(int, slot);
+        QFETCH(SlotGroup, group);
+        QCOMPARE(groupOf(slot), group);
+        const std::array ranges{BackgroundSlots, SpectrumSlots, OscilloscopeSlots};
+        for (std::size_t i = 0; i < ranges.size(); ++i)
+            QCOMPARE(ranges[i].contains(slot), std::size_t(group) == i);
+    }
+
+    void shouldCoverEverySlotOnceWithTheGroupRanges()
+    {
+        QCOMPARE(BackgroundSlots.first, 1);
+        QCOMPARE(SpectrumSlots.first, BackgroundSlots.last + 1);
+        QCOMPARE(OscilloscopeSlots.first, SpectrumSlots.last + 1);
+        QCOMPARE(OscilloscopeSlots.last, SlotCount);
+        QCOMPARE(SpectrumSlots.count(), 16);
+        QCOMPARE(OscilloscopeSlots.count(), 5);
+    }
+
     void shouldStartWhiteWithDefaultMarkersOnSlot3()
     {
         const Palette palette;

@@ -5,6 +5,7 @@
 #include "FilledShape.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
+#include "QSettingsStore.h"
 #include "ScratchMount.h"
 #include "SpecialFiles.h"
 #include "StallWatch.h"
@@ -33,14 +34,6 @@
 using namespace prismoda;
 
 namespace {
-
-QString markersOf(const Palette &palette)
-{
-    QString markers;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        markers += QChar(palette.MarkerOf(slot));
-    return markers;
-}
 
 // What a dialog looked like when it came up, and what the window showed meanwhile.
 struct Seen
@@ -160,9 +153,7 @@ private slots:
     {
         QVERIFY(m_files.isValid());
         QDir(configHome()).removeRecursively();
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(showNewWindow(m_window));
     }
 
     void cleanup() { m_window.reset(); }
@@ -231,9 +222,7 @@ private slots:
         QVERIFY(fileBytes(settingsFile()).contains("Path=" + pathOf("saved").toUtf8()));
 
         // A new window, as in a new run, with a state of its own that Open must keep.
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         clickSlot(w(), 7);
         clickSlot(w(), 7); // slot 7 current and derived, Put disabled
         mixColor(w(), 5, 6, 7);
@@ -363,6 +352,8 @@ private slots:
             const char *command = saving ? "Save" : "Open";
             QTest::addRow("%s, damaged settings file", command)
                 << "damaged" << saving << true << "is damaged; it was left unchanged";
+            QTest::addRow("%s, settings file of valid lines over the size bound", command)
+                << "too large" << saving << true << "is damaged; it was left unchanged";
             QTest::addRow("%s, read-only settings folder", command)
                 << "read-only" << saving << false << "access denied";
             QTest::addRow("%s, a file where the settings folder belongs", command)
@@ -386,6 +377,11 @@ private slots:
         if (breakage == "damaged") {
             QVERIFY(writeFileBytes(settingsFile(),
                                    sound + "\x01\xfe garbage without an equals sign\n"));
+        } else if (breakage == "too large") {
+            QByteArray text = sound + "[Padding]\n";
+            while (text.size() <= prismoda::MaxSettingsFileBytes)
+                text += "Line" + QByteArray::number(text.size()) + '=' + QByteArray(80, 'x') + '\n';
+            QVERIFY(writeFileBytes(settingsFile(), text));
         } else if (breakage == "read-only") {
             if (!privateMountsAvailable())
                 QSKIP(qPrintable(privateMountsRefusal()));

@@ -113,8 +113,7 @@ private slots:
         QFETCH(QString, closeBy);
 
         TAnalyzer window(nullptr, PreviewPlace::Attached);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         QCOMPARE(window.size(), DesignedSize);
         const QHash<const QWidget *, QRect> content = contentGeometry(window);
 

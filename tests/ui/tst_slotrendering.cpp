@@ -124,8 +124,7 @@ private slots:
 
         ErrorReportWatch errors;
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         if (!slotButtonOf(window, 1)->drawsSymbol())
             QSKIP("the symbol font is installed and draws the symbols itself");
 
@@ -181,8 +180,7 @@ private slots:
         QFETCH(QColor, mixed);
 
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         auto *preview = findControl<FilledShape>(&window, QStringLiteral("Color"));
 
         mixColor(&window, mixed.red(), mixed.green(), mixed.blue());
@@ -198,8 +196,7 @@ private slots:
     {
         ErrorReportWatch errors;
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         auto *preview = findControl<FilledShape>(&window, QStringLiteral("Color"));
 
         for (const Action &action :

@@ -116,8 +116,7 @@ private slots:
 
         ErrorReportWatch errors;
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         const Controls controls(&window);
         for (int slot = 1; slot <= SlotCount; ++slot)
             QCOMPARE(slotButtonOf(window, slot), controls.slotButtons[std::size_t(slot - 1)]);
