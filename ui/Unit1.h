@@ -3,6 +3,7 @@
 #include "CommandActions.h"
 #include "FileCommands.h"
 #include "Legibility.h"
+#include "Palette.h"
 #include "PaletteEditor.h"
 
 #include <QWidget>
