@@ -20,6 +20,11 @@ FlatButton *slotButton(const TAnalyzer &window, int slot)
     return window.findChild<FlatButton *>(QStringLiteral("Color%1").arg(slot));
 }
 
+const prismoda::Palette &paletteOf(const TAnalyzer &window)
+{
+    return window.findChild<PaletteEditor *>(QStringLiteral("PaletteEditor"))->palette();
+}
+
 // Sets a few key colours through the window's own controls, as a user would.
 void mixDemoPalette(TAnalyzer &window)
 {
@@ -142,8 +147,7 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     const QImage main = window.grab().toImage();
     PreviewScene scene;
-    scene.setColors(
-        window.findChild<PaletteEditor *>(QStringLiteral("PaletteEditor"))->palette().colors());
+    scene.setColors(paletteOf(window).colors());
     const QImage preview = scene.renderImage(QSize(460, main.height()), 40);
     if (!save(sideBySide(main, preview), argv[2]))
         return EXIT_FAILURE;
