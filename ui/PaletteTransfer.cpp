@@ -234,6 +234,9 @@ std::optional<std::string> readAtMost(int fd, std::size_t limit)
     return bytes;
 }
 
+// Enough of a file's start for the headers that detection looks for.
+constexpr std::size_t DroppedHeadBytes = 64 * 1024;
+
 // Opens a regular file for reading, following links, as Open does: a device is not even
 // opened, and a FIFO put in the file's place meanwhile cannot hang the open. -1 with the reason
 // in whyNot (a whole sentence) otherwise.
@@ -316,25 +319,7 @@ QByteArray pngBytes(const QImage &image, const QString &paletteName)
 
 QString paletteFormatText(PaletteFormat format)
 {
-    switch (format) {
-    case PaletteFormat::PaletteFile:
-        return QCoreApplication::translate("PaletteTransfer", "Prismoda palette file");
-    case PaletteFormat::Gimp:
-        return QCoreApplication::translate("PaletteTransfer", "GIMP palette");
-    case PaletteFormat::JascPal:
-        return QCoreApplication::translate("PaletteTransfer", "JASC palette");
-    case PaletteFormat::RiffPal:
-        return QCoreApplication::translate("PaletteTransfer", "RIFF palette");
-    case PaletteFormat::Act:
-        return QCoreApplication::translate("PaletteTransfer", "Adobe colour table");
-    case PaletteFormat::Aco:
-        return QCoreApplication::translate("PaletteTransfer", "Adobe colour swatches");
-    case PaletteFormat::Ase:
-        return QCoreApplication::translate("PaletteTransfer", "Adobe swatch exchange");
-    case PaletteFormat::ColorList:
-        break;
-    }
-    return QCoreApplication::translate("PaletteTransfer", "colour list");
+    return translated(formatRow(format).displayName);
 }
 
 QString importErrorText(const ImportError &error, const QString &fileName)
@@ -455,39 +440,36 @@ std::optional<ImportedPalette> importPaletteText(const QString &text, QString *w
     return imported(readColorList(bytes), {}, whyNot);
 }
 
-bool isImportedWhenDropped(const QString &fileName)
+DroppedFile readDroppedFile(const QString &fileName)
 {
+    DroppedFile dropped;
     struct stat status;
     const int fd = openRegularFile(fileName, &status, nullptr);
     if (fd < 0)
-        return false;
+        return dropped;
     const auto closeFd = qScopeGuard([fd] { ::close(fd); });
-    // A file too large to import opens as the program's own file does.
-    if (std::uintmax_t(status.st_size) > MaxImportBytes)
-        return false;
-    const std::optional<std::string> bytes = readAtMost(fd, MaxImportBytes);
+    // Of a file too large to import, its start is enough to tell a palette of another format.
+    const bool large = std::uintmax_t(status.st_size) > MaxImportBytes;
+    const std::optional<std::string> bytes =
+        readAtMost(fd, large ? DroppedHeadBytes : MaxImportBytes + 1);
     if (!bytes)
-        return false;
-    const QString extension = QFileInfo(fileName).suffix().toLower();
-    const std::optional<PaletteFormat> format =
-        detectPaletteFormat(*bytes, extension.toStdString());
-    if (!format)
-        return false;
-    switch (*format) {
-    case PaletteFormat::Gimp:
-    case PaletteFormat::JascPal:
-    case PaletteFormat::RiffPal:
-    case PaletteFormat::Aco:
-    case PaletteFormat::Ase:
-        return true;
-    case PaletteFormat::Act:
-        return extension == QLatin1String("act");
-    case PaletteFormat::ColorList:
-        return extension == QLatin1String("css") || extension == QLatin1String("hex");
-    case PaletteFormat::PaletteFile:
-        break;
+        return dropped;
+    const std::string extension = extensionOf(fileName);
+    if (!importsWhenDropped(detectPaletteFormat(*bytes, extension), extension))
+        return dropped;
+    if (large || bytes->size() > MaxImportBytes) {
+        dropped.action = DroppedFile::Action::Refuse;
+        dropped.refusal = tooLargeText(fileName);
+        return dropped;
     }
-    return false;
+    if (const ImportResult result = importPalette(*bytes, extension)) {
+        dropped.action = DroppedFile::Action::Import;
+        dropped.palette = result.palette;
+    } else {
+        dropped.action = DroppedFile::Action::Refuse;
+        dropped.refusal = importErrorText(result.error, fileName);
+    }
+    return dropped;
 }
 
 QString unmappableCountText(qsizetype count)
@@ -520,22 +502,11 @@ QString unmappableCountText(qsizetype count)
 QByteArray exportPaletteBytes(const Palette &palette, ExportFormat format,
                               const QString &paletteName)
 {
-    const auto fromStd = [](const std::string &text) { return QByteArray::fromStdString(text); };
-    switch (format) {
-    case ExportFormat::PaletteFile:
-        return fromStd(formatPaletteFile(palette));
-    case ExportFormat::Gimp: {
-        std::array<std::string, SlotCount> names;
+    if (const auto write = formatRow(format).write) {
+        SlotNames names;
         for (int slot = 1; slot <= SlotCount; ++slot)
             names[std::size_t(slot - 1)] = slotName(slot).toStdString();
-        return fromStd(formatGimpPalette(palette.colors(), paletteName.toStdString(), names));
-    }
-    case ExportFormat::Css:
-        return fromStd(formatCssPalette(palette.colors()));
-    case ExportFormat::HexList:
-        return fromStd(formatHexList(palette.colors()));
-    case ExportFormat::Png:
-        break;
+        return QByteArray::fromStdString(write(palette, paletteName.toStdString(), names));
     }
     return pngBytes(swatchStrip(palette), paletteName);
 }

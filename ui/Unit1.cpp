@@ -145,8 +145,9 @@ void TAnalyzer::connectControls()
         m_drop, &FileDropTarget::fileDropped, this,
         [this](const QString &fileName) {
             runCommand(this, [this, fileName] {
-                if (isImportedWhenDropped(fileName))
-                    importChosenFile(fileName);
+                if (const DroppedFile dropped = readDroppedFile(fileName);
+                    dropped.action != DroppedFile::Action::Open)
+                    importChosenFile(fileName, &dropped);
                 else
                     openChosenFile(fileName);
             });
@@ -621,20 +622,25 @@ void TAnalyzer::importPalette()
         importChosenFile(fileName);
 }
 
-void TAnalyzer::importChosenFile(const QString &fileName)
+void TAnalyzer::importChosenFile(const QString &fileName, const DroppedFile *dropped)
 {
     QString reason;
-    if (!importFile(fileName, Unsaved::Ask, &reason) && !reason.isEmpty())
+    if (!importFile(fileName, Unsaved::Ask, &reason, dropped) && !reason.isEmpty())
         showNotice(this, QStringLiteral("ImportRefused"), tr("Import"), reason);
 }
 
-bool TAnalyzer::importFile(const QString &fileName, Unsaved unsaved, QString *whyNot)
+bool TAnalyzer::importFile(const QString &fileName, Unsaved unsaved, QString *whyNot,
+                           const DroppedFile *dropped)
 {
     if (m_reading || m_asking)
         return false;
-    const std::optional<ImportedPalette> imported = importPaletteFile(fileName, whyNot);
-    if (!imported)
+    const std::optional<ImportedPalette> imported =
+        dropped ? dropped->palette : importPaletteFile(fileName, whyNot);
+    if (!imported) {
+        if (dropped && whyNot)
+            *whyNot = dropped->refusal;
         return false;
+    }
     const QString question = unsaved == Unsaved::Ask
                                  ? tr("Save the changes to the palette before importing \"%1\"?")
                                        .arg(QDir::toNativeSeparators(fileName))
