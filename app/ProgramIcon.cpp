@@ -1,5 +1,6 @@
 #include "ProgramIcon.h"
 
+#include "FileRead.h"
 #include "ThemeIndex.h"
 
 #include <QApplication>
@@ -14,10 +15,8 @@
 #include <QStyleOption>
 
 #include <algorithm>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -137,25 +136,13 @@ QStringList fromUtf8(const std::vector<std::string> &items)
 ThemeIndex readThemeIndex(const QString &path)
 {
     ThemeIndex index;
-    // Opened without waiting, so that a FIFO or a device put there cannot block the program,
-    // and read only when it turns out to be a regular file.
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return index;
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return index;
-    }
-    struct stat status = {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size > MaxIndexBytes)
+    std::optional<ReadableFile> file = ReadableFile::open(path, MaxIndexBytes);
+    if (!file)
         return index;
     index.found = true;
-    const QByteArray bytes = file.read(MaxIndexBytes);
-    const prismoda::ThemeIndexLists lists =
-        prismoda::parseThemeIndex(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    // A failed read leaves the index found but empty.
+    const std::string bytes = file->readAll().value_or(std::string());
+    const prismoda::ThemeIndexLists lists = prismoda::parseThemeIndex(bytes);
     index.directories = fromUtf8(lists.directories);
     index.parents = fromUtf8(lists.parents);
     return index;

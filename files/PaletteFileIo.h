@@ -1,18 +1,14 @@
 #pragma once
 
+#include "FileRead.h"
 #include "Palette.h"
 #include "SaveError.h"
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QIODevice;
-
-// Told between chunks how many bytes were read so far and the device's size when the read
-// began; returns whether to read on.
-using ReadProgress = std::function<bool(qint64 done, qint64 total)>;
 
 // Reads the 23 colours from an open device as prismoda::ReadPaletteFile does, calling progress,
 // when given, between chunks; nullopt when progress stopped the read.

@@ -34,18 +34,23 @@ void FillRun(PaletteSlots &slots, int a, int b)
 
 } // namespace
 
-void GradientFill(PaletteSlots &slots)
+void forEachKeyRun(const PaletteSlots &slots, const std::function<void(int a, int b)> &fill)
 {
     for (const GradientRange &range : GradientRanges) {
         int a = range.first;
         while (a != range.last) {
             int b = a + 1;
-            while (b < range.last && at(slots, b).marker != KeyMarker)
+            while (b < range.last && slots[static_cast<std::size_t>(b - 1)].marker != KeyMarker)
                 ++b;
-            FillRun(slots, a, b);
+            fill(a, b);
             a = b;
         }
     }
+}
+
+void GradientFill(PaletteSlots &slots)
+{
+    forEachKeyRun(slots, [&slots](int a, int b) { FillRun(slots, a, b); });
 }
 
 } // namespace prismoda

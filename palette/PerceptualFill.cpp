@@ -30,16 +30,7 @@ void FillRun(PaletteSlots &slots, int a, int b)
 
 void PerceptualFill(PaletteSlots &slots)
 {
-    for (const GradientRange &range : GradientRanges) {
-        int a = range.first;
-        while (a != range.last) {
-            int b = a + 1;
-            while (b < range.last && at(slots, b).marker != KeyMarker)
-                ++b;
-            FillRun(slots, a, b);
-            a = b;
-        }
-    }
+    forEachKeyRun(slots, [&slots](int a, int b) { FillRun(slots, a, b); });
 }
 
 } // namespace prismoda

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package with the distribution's build flags, hardening included, as the
-# README's "Install" says; the package goes into the build folder.
+# Install section of docs/manual.md says; the package goes into the build folder.
 #   scripts/build-deb.sh [BUILD_DIR]    BUILD_DIR is build-deb unless given
 set -euo pipefail
 

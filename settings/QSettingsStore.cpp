@@ -1,13 +1,14 @@
 #include "QSettingsStore.h"
 
+#include "FileRead.h"
+#include "FileType.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMutex>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -20,9 +21,7 @@
 #include <optional>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sys/types.h>
 
 namespace prismoda {
 
@@ -164,33 +163,33 @@ const QString &settingsFileName()
 // for a write; the last row takes any type the others do not name.
 struct Refusal
 {
-    bool (*matches)(mode_t mode);
+    FileKind kind;
     const char *read;
     const char *write;
 };
 
 const Refusal Refusals[] = {
-    {[](mode_t mode) { return S_ISDIR(mode); },
+    {FileKind::Folder,
      QT_TRANSLATE_NOOP("QSettingsStore",
                        "Cannot read the settings file \"%1\": it is a folder, not a file."),
      QT_TRANSLATE_NOOP("QSettingsStore",
                        "Cannot write the settings file \"%1\": it is a folder, not a file.")},
-    {[](mode_t mode) { return S_ISFIFO(mode); },
+    {FileKind::Fifo,
      QT_TRANSLATE_NOOP("QSettingsStore", "Cannot read the settings file \"%1\": it is not a "
                                          "regular file but a FIFO."),
      QT_TRANSLATE_NOOP("QSettingsStore", "Cannot write the settings file \"%1\": it is not a "
                                          "regular file but a FIFO.")},
-    {[](mode_t mode) { return S_ISCHR(mode) || S_ISBLK(mode); },
+    {FileKind::Device,
      QT_TRANSLATE_NOOP("QSettingsStore", "Cannot read the settings file \"%1\": it is not a "
                                          "regular file but a device."),
      QT_TRANSLATE_NOOP("QSettingsStore", "Cannot write the settings file \"%1\": it is not a "
                                          "regular file but a device.")},
-    {[](mode_t mode) { return S_ISSOCK(mode); },
+    {FileKind::Socket,
      QT_TRANSLATE_NOOP("QSettingsStore", "Cannot read the settings file \"%1\": it is not a "
                                          "regular file but a socket."),
      QT_TRANSLATE_NOOP("QSettingsStore", "Cannot write the settings file \"%1\": it is not a "
                                          "regular file but a socket.")},
-    {[](mode_t) { return true; },
+    {FileKind::Other,
      QT_TRANSLATE_NOOP("QSettingsStore",
                        "Cannot read the settings file \"%1\": it is not a regular file."),
      QT_TRANSLATE_NOOP("QSettingsStore",
@@ -199,32 +198,42 @@ const Refusal Refusals[] = {
 
 SettingsError notRegular(Access access, const QString &fileName, mode_t mode)
 {
-    const Refusal &refusal =
-        *std::find_if(std::begin(Refusals), std::end(Refusals),
-                      [mode](const Refusal &row) { return row.matches(mode); });
-    const char *text = access == Access::Read ? refusal.read : refusal.write;
+    const FileKind kind = fileKindOf(mode);
+    const Refusal *refusal = std::find_if(std::begin(Refusals), std::end(Refusals),
+                                          [kind](const Refusal &row) { return row.kind == kind; });
+    if (refusal == std::end(Refusals))
+        refusal = &Refusals[std::size(Refusals) - 1];
+    const char *text = access == Access::Read ? refusal->read : refusal->write;
     return SettingsError(
         QCoreApplication::translate("QSettingsStore", text).arg(shownName(fileName)));
 }
 
-// Qt opens a settings file with a blocking open and reads a device as a file: a FIFO would
-// hang it for ever. A missing file is fine, and one out of reach Qt gives up on at once.
-void throwUnlessRegularOrMissing(Access access, const QString &fileName)
+SettingsError damagedError(const QString &fileName)
 {
-    const QByteArray path = QFile::encodeName(fileName);
-    // Looked at first so that a device is not even opened: opening some has side effects.
-    struct stat status;
-    if (::stat(path.constData(), &status) != 0)
+    return SettingsError(
+        QCoreApplication::translate("QSettingsStore",
+                                    "The settings file \"%1\" is damaged; it was left unchanged.")
+            .arg(shownName(fileName)));
+}
+
+// Qt opens a settings file with a blocking open and reads a device as a file: a FIFO would
+// hang it for ever. And it reads and parses all of a file, however large, again at every
+// change: one far larger than any settings is taken as damaged before Qt sees it. A missing
+// file is fine, and one out of reach Qt gives up on at once.
+void throwUnlessUsable(Access access, const QString &fileName)
+{
+    FileRefusal refusal;
+    if (ReadableFile::open(fileName, MaxSettingsFileBytes, &refusal))
         return;
-    if (!S_ISREG(status.st_mode))
-        throw notRegular(access, fileName, status.st_mode);
-    // Non-blocking, so that a FIFO put in the file's place meanwhile cannot hang the open.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return;
-    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
-    if (::fstat(fd, &status) == 0 && !S_ISREG(status.st_mode))
-        throw notRegular(access, fileName, status.st_mode);
+    switch (refusal.cause) {
+    case FileRefusal::Cause::NotRegular:
+        throw notRegular(access, fileName, refusal.mode);
+    case FileRefusal::Cause::TooLarge:
+        throw damagedError(fileName);
+    case FileRefusal::Cause::System:
+    case FileRefusal::Cause::Cancelled:
+        break;
+    }
 }
 
 // Qt waits without end for the lock beside the file whenever it writes, and so on every use
@@ -254,21 +263,13 @@ void throwUnlessLockable(Access access, const QString &fileName)
 std::unique_ptr<QSettings> openSettings(Access access)
 {
     for (const QString &fileName : settingsFileNames())
-        throwUnlessRegularOrMissing(access, fileName);
+        throwUnlessUsable(access, fileName);
     throwUnlessLockable(access, settingsFileName());
     std::unique_ptr<QSettings> settings(newSettings());
     settings->setFallbacksEnabled(false);
     // Parses every section, so damage anywhere in the file shows in the status.
     settings->allKeys();
     return settings;
-}
-
-SettingsError damagedError(const QString &fileName)
-{
-    return SettingsError(
-        QCoreApplication::translate("QSettingsStore",
-                                    "The settings file \"%1\" is damaged; it was left unchanged.")
-            .arg(shownName(fileName)));
 }
 
 void throwOnError(const QSettings &settings, Access access)

@@ -4,6 +4,9 @@
 
 namespace prismoda {
 
+// Far more than any settings file holds; a larger one reads as damaged.
+constexpr qint64 MaxSettingsFileBytes = 1024 * 1024;
+
 // The values "Path", "Vision", "FindGradientsAfterOpen", "Fill", "MarkTraces", "AcceptedMarks"
 // and "SuggestFor" of the user's native settings of organisation "Kelvado", application
 // "Prismoda"; on Linux the file Kelvado/Prismoda.conf in the user's configuration folder. Every

@@ -1,6 +1,6 @@
 #include "PaletteTransfer.h"
 
-#include "FileType.h"
+#include "FileRead.h"
 #include "PaletteClipboard.h"
 #include "PaletteFile.h"
 #include "PaletteMapping.h"
@@ -11,22 +11,15 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QLocale>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <climits>
 #include <string>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace prismoda;
 
@@ -214,64 +207,34 @@ std::string extensionOf(const QString &fileName)
     return QFileInfo(fileName).suffix().toStdString();
 }
 
-// The first bytes of an open file, at most limit of them; nullopt on a failed read.
-std::optional<std::string> readAtMost(int fd, std::size_t limit)
-{
-    std::string bytes;
-    bytes.resize(limit);
-    std::size_t done = 0;
-    while (done < limit) {
-        const ssize_t count = ::read(fd, bytes.data() + done, limit - done);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return std::nullopt;
-        if (count == 0)
-            break;
-        done += std::size_t(count);
-    }
-    bytes.resize(done);
-    return bytes;
-}
-
 // Enough of a file's start for the headers that detection looks for.
 constexpr std::size_t DroppedHeadBytes = 64 * 1024;
 
-// Opens a regular file for reading, following links, as Open does: a device is not even
-// opened, and a FIFO put in the file's place meanwhile cannot hang the open. -1 with the reason
-// in whyNot (a whole sentence) otherwise.
-int openRegularFile(const QString &fileName, struct stat *status, QString *whyNot)
+// The bytes of a regular file for Import, read as Open reads a file and refused when larger
+// than Import takes; nullopt with the reason in whyNot (a whole sentence) otherwise.
+std::optional<std::string> readImportedFile(const QString &fileName, QString *whyNot)
 {
-    const QByteArray path = QFile::encodeName(fileName);
-    const auto refuse = [&](const QString &reason) {
+    FileRefusal refusal;
+    std::optional<std::string> bytes = readFileAt(fileName, qint64(MaxImportBytes), &refusal);
+    if (bytes)
+        return bytes;
+    switch (refusal.cause) {
+    case FileRefusal::Cause::NotRegular:
         failure(whyNot, QCoreApplication::translate("PaletteTransfer",
                                                     "The file \"%1\" cannot be imported. %2")
-                            .arg(shownFileName(fileName), reason));
-        return -1;
-    };
-    const auto refuseErrno = [&](int error) {
+                            .arg(shownFileName(fileName), refusal.reason()));
+        break;
+    case FileRefusal::Cause::TooLarge:
+        failure(whyNot, tooLargeText(fileName));
+        break;
+    case FileRefusal::Cause::System:
+    case FileRefusal::Cause::Cancelled:
         failure(whyNot, QCoreApplication::translate("PaletteTransfer",
                                                     "The file \"%1\" cannot be imported: %2.")
-                            .arg(shownFileName(fileName), qt_error_string(error)));
-        return -1;
-    };
-    if (::stat(path.constData(), status) != 0)
-        return refuseErrno(errno);
-    if (const QString reason = describeFileType(status->st_mode); !reason.isEmpty())
-        return refuse(reason);
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return refuseErrno(errno);
-    auto closeFd = qScopeGuard([fd] { ::close(fd); });
-    if (::fstat(fd, status) != 0)
-        return refuseErrno(errno);
-    if (const QString reason = describeFileType(status->st_mode); !reason.isEmpty())
-        return refuse(reason);
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return refuseErrno(errno);
-    closeFd.dismiss();
-    return fd;
+                            .arg(shownFileName(fileName), refusal.reason()));
+        break;
+    }
+    return std::nullopt;
 }
 
 // The strip: 23 swatches in slot order, a gap between the backgrounds, the spectrum and the
@@ -367,27 +330,9 @@ QString importErrorText(const ImportError &error, const QString &fileName)
 
 std::optional<ImportedPalette> importPaletteFile(const QString &fileName, QString *whyNot)
 {
-    struct stat status;
-    const int fd = openRegularFile(fileName, &status, whyNot);
-    if (fd < 0)
+    const std::optional<std::string> bytes = readImportedFile(fileName, whyNot);
+    if (!bytes)
         return std::nullopt;
-    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
-    if (std::uintmax_t(status.st_size) > MaxImportBytes) {
-        failure(whyNot, tooLargeText(fileName));
-        return std::nullopt;
-    }
-    // The file may grow between fstat and read: read one byte more than the limit to see it.
-    const std::optional<std::string> bytes = readAtMost(fd, MaxImportBytes + 1);
-    if (!bytes) {
-        failure(whyNot, QCoreApplication::translate("PaletteTransfer",
-                                                    "The file \"%1\" cannot be imported: %2.")
-                            .arg(shownFileName(fileName), qt_error_string(errno)));
-        return std::nullopt;
-    }
-    if (bytes->size() > MaxImportBytes) {
-        failure(whyNot, tooLargeText(fileName));
-        return std::nullopt;
-    }
     return imported(importPalette(*bytes, extensionOf(fileName)), fileName, whyNot);
 }
 
@@ -443,26 +388,27 @@ std::optional<ImportedPalette> importPaletteText(const QString &text, QString *w
 DroppedFile readDroppedFile(const QString &fileName)
 {
     DroppedFile dropped;
-    struct stat status;
-    const int fd = openRegularFile(fileName, &status, nullptr);
-    if (fd < 0)
+    // Opened without a bound, since of a file too large to import its start is enough to tell
+    // a palette of another format.
+    std::optional<ReadableFile> file = ReadableFile::open(fileName, NoSizeBound);
+    if (!file)
         return dropped;
-    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
-    // Of a file too large to import, its start is enough to tell a palette of another format.
-    const bool large = std::uintmax_t(status.st_size) > MaxImportBytes;
-    const std::optional<std::string> bytes =
-        readAtMost(fd, large ? DroppedHeadBytes : MaxImportBytes + 1);
-    if (!bytes)
+    const bool large = file->size() > qint64(MaxImportBytes);
+    // One byte more than Import takes, to see a file that grew after it was opened.
+    std::string bytes(large ? DroppedHeadBytes : MaxImportBytes + 1, '\0');
+    const std::ptrdiff_t count = file->read(bytes.data(), bytes.size());
+    if (count < 0)
         return dropped;
+    bytes.resize(std::size_t(count));
     const std::string extension = extensionOf(fileName);
-    if (!importsWhenDropped(detectPaletteFormat(*bytes, extension), extension))
+    if (!importsWhenDropped(detectPaletteFormat(bytes, extension), extension))
         return dropped;
-    if (large || bytes->size() > MaxImportBytes) {
+    if (large || bytes.size() > MaxImportBytes) {
         dropped.action = DroppedFile::Action::Refuse;
         dropped.refusal = tooLargeText(fileName);
         return dropped;
     }
-    if (const ImportResult result = importPalette(*bytes, extension)) {
+    if (const ImportResult result = importPalette(bytes, extension)) {
         dropped.action = DroppedFile::Action::Import;
         dropped.palette = result.palette;
     } else {

@@ -88,6 +88,21 @@ done <<EOF
 usr/share/man/man1/prismoda.1.gz prismoda.1
 usr/share/doc/prismoda/changelog.gz changelog
 EOF
+# The manual that the manual page points to, and every picture it shows beside it.
+manual=usr/share/doc/prismoda/manual.md
+docs_dir=$packaging_dir/../docs
+grep -qF "/$manual" "$packaging_dir/prismoda.1" || fail "the manual page does not name /$manual"
+if ! cmp -s "$root/$manual" "$docs_dir/manual.md"; then
+    fail "$manual missing or not docs/manual.md"
+else
+    pictures=$(grep -oE '\]\([^)#:/]+\.png\)' "$root/$manual" |
+        sed -E 's/^\]\((.*)\)$/\1/' | sort -u || true)
+    [ -n "$pictures" ] || fail "$manual shows no picture"
+    for picture in $pictures; do
+        cmp -s "$root/usr/share/doc/prismoda/$picture" "$docs_dir/$picture" ||
+            fail "usr/share/doc/prismoda/$picture missing or not docs/$picture"
+    done
+fi
 changelog_version=$(dpkg-parsechangelog -l "$packaging_dir/changelog" -S Version)
 [ "$changelog_version" = "$version" ] ||
     fail "newest changelog entry '$changelog_version', package '$version'"

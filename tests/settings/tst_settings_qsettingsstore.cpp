@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -33,7 +34,22 @@ enum class Breakage
     UnterminatedSection,
     LineWithoutEquals,
     OtherSectionDamaged,
+    LargerThanAnySettings,
 };
+
+// A settings file of valid lines, of exactly `size` bytes, that stores the folder "/kept".
+QByteArray settingsOfSize(qint64 size)
+{
+    QByteArray text = "[General]\nPath=/kept\n[Padding]\n";
+    for (int line = 0; text.size() < size; ++line) {
+        QByteArray entry = "Line" + QByteArray::number(line) + '=';
+        const qint64 room = size - text.size() - entry.size() - 1;
+        // Lines of about 100 bytes, the last one the rest, long enough for its key.
+        entry += QByteArray(int(room > 200 ? 100 : std::max<qint64>(room, 0)), 'x') + '\n';
+        text += entry;
+    }
+    return text;
+}
 
 // Text of a file that Qt reads as damaged, and of a sound one after repair.
 QByteArray damagedMessage(Breakage breakage)
@@ -45,6 +61,8 @@ QByteArray damagedMessage(Breakage breakage)
         return "[General]\nPath=/kept\nno equals sign here\n";
     case Breakage::OtherSectionDamaged:
         return "[Other]\nno equals sign here\n[General]\nPath=/kept\n";
+    case Breakage::LargerThanAnySettings:
+        return settingsOfSize(MaxSettingsFileBytes + 1);
     default:
         return {};
     }
@@ -612,6 +630,8 @@ private slots:
             << Breakage::LineWithoutEquals << damagedText() << damagedText();
         QTest::newRow("damage in another section")
             << Breakage::OtherSectionDamaged << damagedText() << damagedText();
+        QTest::newRow("valid lines, one byte over the bound")
+            << Breakage::LargerThanAnySettings << damagedText() << damagedText();
     }
 
     // Each access meets the same answer, and a refused write is not carried out later.
@@ -643,6 +663,7 @@ private slots:
         QTest::newRow("unterminated section") << Breakage::UnterminatedSection;
         QTest::newRow("line without equals sign") << Breakage::LineWithoutEquals;
         QTest::newRow("damage in another section") << Breakage::OtherSectionDamaged;
+        QTest::newRow("valid lines, one byte over the bound") << Breakage::LargerThanAnySettings;
     }
 
     void shouldUseADamagedFileAgainOnceRepaired()
@@ -655,6 +676,24 @@ private slots:
         QCOMPARE(currentReadOutcome(), readOf(QStringLiteral("/repaired/after/damage")));
         QSettingsStore().writePath(QStringLiteral("/written/after/repair"));
         QCOMPARE(settingsText(), QByteArray("[General]\nPath=/written/after/repair\n"));
+    }
+
+    void shouldReadAFileUpToTheBound_data()
+    {
+        QTest::addColumn<qint64>("size");
+
+        QTest::newRow("exactly at the bound") << MaxSettingsFileBytes;
+        QTest::newRow("one byte under the bound") << MaxSettingsFileBytes - 1;
+    }
+
+    void shouldReadAFileUpToTheBound()
+    {
+        QFETCH(qint64, size);
+        const QByteArray text = settingsOfSize(size);
+        QCOMPARE(text.size(), size);
+        QVERIFY(replaceSettingsFile(text));
+
+        QCOMPARE(currentReadOutcome(), readOf(QStringLiteral("/kept")));
     }
 
     void shouldRefuseALockItCannotTake_data()

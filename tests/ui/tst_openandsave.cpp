@@ -5,6 +5,7 @@
 #include "FilledShape.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
+#include "QSettingsStore.h"
 #include "ScratchMount.h"
 #include "SpecialFiles.h"
 #include "StallWatch.h"
@@ -363,6 +364,8 @@ private slots:
             const char *command = saving ? "Save" : "Open";
             QTest::addRow("%s, damaged settings file", command)
                 << "damaged" << saving << true << "is damaged; it was left unchanged";
+            QTest::addRow("%s, settings file of valid lines over the size bound", command)
+                << "too large" << saving << true << "is damaged; it was left unchanged";
             QTest::addRow("%s, read-only settings folder", command)
                 << "read-only" << saving << false << "access denied";
             QTest::addRow("%s, a file where the settings folder belongs", command)
@@ -386,6 +389,11 @@ private slots:
         if (breakage == "damaged") {
             QVERIFY(writeFileBytes(settingsFile(),
                                    sound + "\x01\xfe garbage without an equals sign\n"));
+        } else if (breakage == "too large") {
+            QByteArray text = sound + "[Padding]\n";
+            while (text.size() <= prismoda::MaxSettingsFileBytes)
+                text += "Line" + QByteArray::number(text.size()) + '=' + QByteArray(80, 'x') + '\n';
+            QVERIFY(writeFileBytes(settingsFile(), text));
         } else if (breakage == "read-only") {
             if (!privateMountsAvailable())
                 QSKIP(qPrintable(privateMountsRefusal()));
