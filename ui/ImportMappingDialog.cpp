@@ -2,8 +2,8 @@
 
 #include "ColorText.h"
 #include "DisplayColor.h"
-#include "PaletteClipboard.h"
 #include "PaletteTransfer.h"
+#include "QuotedStart.h"
 #include "SlotName.h"
 
 #include <QButtonGroup>

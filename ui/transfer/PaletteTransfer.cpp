@@ -1,9 +1,9 @@
 #include "PaletteTransfer.h"
 
 #include "FileRead.h"
-#include "PaletteClipboard.h"
 #include "PaletteFile.h"
 #include "PaletteMapping.h"
+#include "QuotedStart.h"
 #include "SafeSave.h"
 #include "SaveError.h"
 #include "SlotName.h"
