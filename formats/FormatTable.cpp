@@ -44,7 +44,7 @@ constexpr std::string_view Css[] = {"css"};
 constexpr std::string_view Hex[] = {"hex"};
 constexpr std::string_view Png[] = {"png"};
 
-const FormatRow Rows[] = {
+constexpr FormatRow Rows[] = {
     {PaletteFormat::Gimp,
      ExportFormat::Gimp,
      QT_TRANSLATE_NOOP("PaletteTransfer", "GIMP palette"),

@@ -149,7 +149,7 @@ void TAnalyzer::connectControls()
                     dropped.action != DroppedFile::Action::Open)
                     importChosenFile(fileName, &dropped);
                 else
-                    openChosenFile(fileName);
+                    openChosenFile(fileName, &dropped);
             });
         },
         Qt::QueuedConnection);
@@ -460,11 +460,11 @@ void TAnalyzer::OpenButtonClick()
         openChosenFile(fileName);
 }
 
-void TAnalyzer::openChosenFile(const QString &fileName)
+void TAnalyzer::openChosenFile(const QString &fileName, const DroppedFile *dropped)
 {
     QString reason;
     // A read the user cancelled leaves no reason, and needs no message.
-    if (!openFile(fileName, Unsaved::Ask, &reason) && !reason.isEmpty())
+    if (!openFile(fileName, Unsaved::Ask, &reason, dropped) && !reason.isEmpty())
         reportCannotOpen(this, fileName, reason);
 }
 
@@ -488,11 +488,12 @@ QString TAnalyzer::initialFolder()
     return folder;
 }
 
-bool TAnalyzer::openFile(const QString &fileName, Unsaved unsaved, QString *whyNot)
+bool TAnalyzer::openFile(const QString &fileName, Unsaved unsaved, QString *whyNot,
+                         const DroppedFile *dropped)
 {
     if (m_reading || m_asking)
         return false;
-    const auto colors = readFile(fileName, whyNot);
+    const auto colors = dropped && dropped->colors ? dropped->colors : readFile(fileName, whyNot);
     if (!colors)
         return false;
     if (unsaved == Unsaved::Ask && isWindowModified() && !mayReplaceChanges(fileName))

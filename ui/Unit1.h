@@ -181,13 +181,15 @@ private:
         Ask,
         Replace
     };
-    // Open and a drop: a file that cannot be read is reported, not skipped in silence.
-    void openChosenFile(const QString &fileName);
+    // Open and a drop: a file that cannot be read is reported, not skipped in silence. dropped:
+    // what a drop has read of the file already, which is then not read again.
+    void openChosenFile(const QString &fileName, const DroppedFile *dropped = nullptr);
     // Opens a palette file as Open does once its dialog has closed. Returns whether it was
     // loaded: not when it cannot be opened, its reading was cancelled, the changes were kept
     // or another file is being read or asked about. whyNot, when given, gets the reason a file
     // could not be opened.
-    bool openFile(const QString &fileName, Unsaved unsaved, QString *whyNot = nullptr);
+    bool openFile(const QString &fileName, Unsaved unsaved, QString *whyNot = nullptr,
+                  const DroppedFile *dropped = nullptr);
     // Import and a drop: a file that cannot be imported is reported. dropped: what a drop has
     // read of the file already, which is then not read again.
     void importChosenFile(const QString &fileName, const DroppedFile *dropped = nullptr);

@@ -44,6 +44,8 @@ struct DroppedFile
     Action action = Action::Open;
     std::optional<prismoda::ImportedPalette> palette;
     QString refusal;
+    // Open: the colours as Open reads them, when the drop has read the whole file already.
+    std::optional<prismoda::PaletteColors> colors;
 };
 
 // Reads a dropped file once and tells what the drop does with it. A file of a format that a

@@ -3,6 +3,7 @@
 // drop imports.
 
 #include "FileBytes.h"
+#include "PaletteFileIo.h"
 #include "PaletteTestSupport.h"
 #include "PaletteTransfer.h"
 #include "SaveError.h"
@@ -534,6 +535,10 @@ private slots:
         QCOMPARE(dropped.palette.has_value(), action == DroppedFile::Action::Import);
         if (dropped.palette)
             QCOMPARE(int(dropped.palette->colors.size()), colors);
+        // A file opened is read once: the window takes the colours as Open reads them.
+        QCOMPARE(dropped.colors.has_value(), action == DroppedFile::Action::Open);
+        if (dropped.colors)
+            QCOMPARE(*dropped.colors, *readPaletteFileAt(fileName));
         // A refusal is the one the command line gives for the same file.
         if (action == DroppedFile::Action::Refuse) {
             QString whyNot;
@@ -573,6 +578,8 @@ private slots:
         const DroppedFile dropped = readDroppedFile(fileName);
         QCOMPARE(dropped.action, refused ? DroppedFile::Action::Refuse : DroppedFile::Action::Open);
         QVERIFY(!dropped.palette);
+        // The window reads a large file itself, showing its progress.
+        QVERIFY(!dropped.colors);
         if (refused) {
             QString whyNot;
             QVERIFY(!importPaletteFile(fileName, &whyNot));
