@@ -28,32 +28,32 @@ using SlotNames = std::array<std::string, SlotCount>;
 struct FormatRow
 {
     // The format Import reads it as, where Import reads it.
-    std::optional<PaletteFormat> imported;
+    std::optional<PaletteFormat> imported = std::nullopt;
     // The format Export writes it as, where Export writes it.
-    std::optional<ExportFormat> exported;
+    std::optional<ExportFormat> exported = std::nullopt;
     // The name for people in messages (English, translated in the context "PaletteTransfer"),
     // such as "GIMP palette"; null for a format Import does not read.
-    const char *displayName;
+    const char *displayName = nullptr;
     // The file dialogs' filter (English, translated in the context "TransferDialogs"), such as
     // "GIMP palette (*.gpl)"; formats that share one follow each other.
-    const char *filter;
+    const char *filter = nullptr;
     // The extensions without their dot, in the order the filters list them.
-    std::span<const std::string_view> extensions;
+    std::span<const std::string_view> extensions = {};
     // The short name of the command line: Import's formatName, Export's exportFormatName.
-    std::string_view shortName;
+    std::string_view shortName = {};
     // Whether positions in its errors are lines rather than byte offsets.
-    bool text;
-    ImportResult (*read)(std::string_view bytes);
+    bool text = false;
+    ImportResult (*read)(std::string_view bytes) = nullptr;
     // Null where the Qt side writes the file itself (the PNG strip).
     std::string (*write)(const Palette &palette, std::string_view paletteName,
-                         const SlotNames &slotNames);
+                         const SlotNames &slotNames) = nullptr;
     // Whether the Export dialog offers it; the command line offers every format with a writer.
-    bool inExportDialog;
-    DropRule drop;
-    std::span<const std::string_view> dropNames;
+    bool inExportDialog = false;
+    DropRule drop = DropRule::Opens;
+    std::span<const std::string_view> dropNames = {};
     // A word that the prose lists of the formats Import reads (the Import command's tooltip,
     // --help, the manual page) must hold; empty where they need not name it.
-    std::string_view spokenAs;
+    std::string_view spokenAs = {};
 };
 
 // Every format, in the order the Import dialog lists them, then those only Export writes.

@@ -48,11 +48,11 @@ struct DroppedFile
     std::optional<prismoda::PaletteColors> colors;
 };
 
-// Reads a dropped file once and tells what the drop does with it. A file of a format that a
-// drop imports (FormatRow::drop: a format told by its header or structure, a colour table
-// named .act, a colour list named .css or .hex) is read as Import reads it and refused with
-// Import's words when it is damaged or too large; any other file, and one that is not a
-// regular file or cannot be read, is opened.
+// Reads a dropped file once and tells what the drop does with it (importsWhenDropped): a file
+// of a format that a drop imports, or named as one, is read as Import reads it and refused with
+// Import's words when it is damaged or too large, judged by its start when it is over the
+// bound; any other file, and one that is not a regular file or cannot be read, is opened, with
+// its colours when the drop has read all of it.
 DroppedFile readDroppedFile(const QString &fileName);
 
 // Why the count cannot be mapped onto the slots (fewer than 2 or more than 256 colours), or
