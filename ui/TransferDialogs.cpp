@@ -25,8 +25,16 @@ QString filterText(const FormatRow &row)
 // all files.
 QStringList importFilters()
 {
-    QStringList filters{QCoreApplication::translate(
-        "TransferDialogs", "All palettes (*.gpl *.pal *.act *.aco *.ase *.txt *.css *.hex)")};
+    QStringList patterns;
+    for (const FormatRow &row : formatTable()) {
+        for (const std::string_view extension : row.extensions) {
+            const QString pattern = QLatin1String("*.") + QLatin1String(extension);
+            if (row.imported && !patterns.contains(pattern))
+                patterns << pattern;
+        }
+    }
+    QStringList filters{QCoreApplication::translate("TransferDialogs", "All palettes (%1)")
+                            .arg(patterns.join(QLatin1Char(' ')))};
     for (const FormatRow &row : formatTable()) {
         if (row.imported && filters.constLast() != filterText(row))
             filters << filterText(row);
