@@ -9,8 +9,8 @@
 namespace prismoda {
 namespace {
 
-constexpr int FirstSpectrumSlot = 3;
-constexpr int LastSpectrumSlot = 18;
+constexpr int FirstSpectrumSlot = SpectrumSlots.first;
+constexpr int LastSpectrumSlot = SpectrumSlots.last;
 constexpr int SpectrumSteps = LastSpectrumSlot - FirstSpectrumSlot; // 15
 
 ColorSlot &at(PaletteSlots &slots, int slot)

@@ -8,6 +8,29 @@ namespace prismoda {
 
 constexpr int SlotCount = 23;
 
+enum class SlotGroup
+{
+    Background,
+    Spectrum,
+    Oscilloscope
+};
+
+// A run of consecutive slots, first and last included.
+struct SlotRange
+{
+    int first;
+    int last;
+
+    constexpr int count() const { return last - first + 1; }
+    constexpr bool contains(int slot) const { return slot >= first && slot <= last; }
+};
+
+// The backgrounds, the spectrum from its top band to its bottom one and the oscilloscope from
+// its brightest trace to its dimmest, in slot order.
+constexpr SlotRange BackgroundSlots{1, 2};
+constexpr SlotRange SpectrumSlots{3, 18};
+constexpr SlotRange OscilloscopeSlots{19, SlotCount};
+
 // A slot's marker is the very character its button shows: "l" draws a dot, "n" a square.
 using SlotMarker = char;
 constexpr SlotMarker KeyMarker = 'l';

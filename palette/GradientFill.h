@@ -7,14 +7,10 @@
 
 namespace prismoda {
 
-struct GradientRange
-{
-    int first;
-    int last;
-};
+using GradientRange = SlotRange;
 
 // Processed in this order; the background slots belong to no range.
-constexpr std::array<GradientRange, 2> GradientRanges{{{3, 18}, {19, 23}}};
+constexpr std::array<GradientRange, 2> GradientRanges{SpectrumSlots, OscilloscopeSlots};
 
 // Calls fill(a, b) for each two key slots a < b with only derived slots between them, range
 // by range in order, each range from its first slot to its last.

@@ -31,9 +31,9 @@ bool isFixedKeySlot(int slot)
 SlotGroup groupOf(int slot)
 {
     checkSlot(slot);
-    if (slot <= 2)
+    if (BackgroundSlots.contains(slot))
         return SlotGroup::Background;
-    if (slot <= 18)
+    if (SpectrumSlots.contains(slot))
         return SlotGroup::Spectrum;
     return SlotGroup::Oscilloscope;
 }

@@ -8,13 +8,6 @@
 
 namespace prismoda {
 
-enum class SlotGroup
-{
-    Background,
-    Spectrum,
-    Oscilloscope
-};
-
 constexpr std::array<int, 6> FixedKeySlots{1, 2, 3, 18, 19, 23};
 
 bool isFixedKeySlot(int slot);

@@ -4,22 +4,6 @@
 <context>
     <name>CommandActions</name>
     <message>
-        <source>P&amp;rotanopia (no red cones)</source>
-        <translation>P&amp;rotanopie (keine Rotzapfen)</translation>
-    </message>
-    <message>
-        <source>&amp;Deuteranopia (no green cones)</source>
-        <translation>&amp;Deuteranopie (keine Grünzapfen)</translation>
-    </message>
-    <message>
-        <source>&amp;Tritanopia (no blue cones)</source>
-        <translation>&amp;Tritanopie (keine Blauzapfen)</translation>
-    </message>
-    <message>
-        <source>&amp;Achromatopsia (no colour)</source>
-        <translation>&amp;Achromatopsie (kein Farbsehen)</translation>
-    </message>
-    <message>
         <source>Copy colour</source>
         <translation>Farbe kopieren</translation>
     </message>
@@ -306,22 +290,6 @@
 </context>
 <context>
     <name>LegibilityText</name>
-    <message>
-        <source>protanopia</source>
-        <translation>Protanopie</translation>
-    </message>
-    <message>
-        <source>deuteranopia</source>
-        <translation>Deuteranopie</translation>
-    </message>
-    <message>
-        <source>tritanopia</source>
-        <translation>Tritanopie</translation>
-    </message>
-    <message>
-        <source>achromatopsia</source>
-        <translation>Achromatopsie</translation>
-    </message>
     <message>
         <source>It needs %1:1, which no colour reaches on this background with normal vision and with %2.</source>
         <translation>Nötig sind %1:1, was keine Farbe auf diesem Hintergrund bei normalem Sehen und bei %2 erreicht.</translation>
@@ -742,46 +710,6 @@
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <source>&amp;Normal vision</source>
-        <translation>&amp;Normales Sehen</translation>
-    </message>
-    <message>
-        <source>P&amp;rotanopia (no red cones)</source>
-        <translation>P&amp;rotanopie (keine Rotzapfen)</translation>
-    </message>
-    <message>
-        <source>&amp;Deuteranopia (no green cones)</source>
-        <translation>&amp;Deuteranopie (keine Grünzapfen)</translation>
-    </message>
-    <message>
-        <source>&amp;Tritanopia (no blue cones)</source>
-        <translation>&amp;Tritanopie (keine Blauzapfen)</translation>
-    </message>
-    <message>
-        <source>&amp;Achromatopsia (no colour)</source>
-        <translation>&amp;Achromatopsie (kein Farbsehen)</translation>
-    </message>
-    <message>
-        <source>Prismoda Preview - Protanopia</source>
-        <translation>Prismoda-Vorschau – Protanopie</translation>
-    </message>
-    <message>
-        <source>Prismoda Preview - Deuteranopia</source>
-        <translation>Prismoda-Vorschau – Deuteranopie</translation>
-    </message>
-    <message>
-        <source>Prismoda Preview - Tritanopia</source>
-        <translation>Prismoda-Vorschau – Tritanopie</translation>
-    </message>
-    <message>
-        <source>Prismoda Preview - Achromatopsia</source>
-        <translation>Prismoda-Vorschau – Achromatopsie</translation>
-    </message>
-    <message>
-        <source>Prismoda Preview</source>
-        <translation>Prismoda-Vorschau</translation>
-    </message>
-    <message>
         <source>Palette preview</source>
         <translation>Palettenvorschau</translation>
     </message>
@@ -1155,26 +1083,6 @@ Starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm unter xv
 </context>
 <context>
     <name>StartingPaletteDialog</name>
-    <message>
-        <source>normal vision</source>
-        <translation>normales Sehen</translation>
-    </message>
-    <message>
-        <source>protanopia</source>
-        <translation>Protanopie</translation>
-    </message>
-    <message>
-        <source>deuteranopia</source>
-        <translation>Deuteranopie</translation>
-    </message>
-    <message>
-        <source>tritanopia</source>
-        <translation>Tritanopie</translation>
-    </message>
-    <message>
-        <source>achromatopsia</source>
-        <translation>Achromatopsie</translation>
-    </message>
     <message>
         <source>Passes for every viewer</source>
         <translation>Gut erkennbar für alle</translation>
@@ -1585,6 +1493,69 @@ Starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm unter xv
     <message>
         <source>Press F2 to type a value</source>
         <translation>F2 drücken, um einen Wert einzugeben</translation>
+    </message>
+</context>
+<context>
+    <name>VisionName</name>
+    <message>
+        <source>&amp;Normal vision</source>
+        <translation>&amp;Normales Sehen</translation>
+    </message>
+    <message>
+        <source>P&amp;rotanopia (no red cones)</source>
+        <translation>P&amp;rotanopie (keine Rotzapfen)</translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia (no green cones)</source>
+        <translation>&amp;Deuteranopie (keine Grünzapfen)</translation>
+    </message>
+    <message>
+        <source>&amp;Tritanopia (no blue cones)</source>
+        <translation>&amp;Tritanopie (keine Blauzapfen)</translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia (no colour)</source>
+        <translation>&amp;Achromatopsie (kein Farbsehen)</translation>
+    </message>
+    <message>
+        <source>normal vision</source>
+        <translation>normales Sehen</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>Prismoda Preview - Protanopia</source>
+        <translation>Prismoda-Vorschau – Protanopie</translation>
+    </message>
+    <message>
+        <source>Prismoda Preview - Deuteranopia</source>
+        <translation>Prismoda-Vorschau – Deuteranopie</translation>
+    </message>
+    <message>
+        <source>Prismoda Preview - Tritanopia</source>
+        <translation>Prismoda-Vorschau – Tritanopie</translation>
+    </message>
+    <message>
+        <source>Prismoda Preview - Achromatopsia</source>
+        <translation>Prismoda-Vorschau – Achromatopsie</translation>
+    </message>
+    <message>
+        <source>Prismoda Preview</source>
+        <translation>Prismoda-Vorschau</translation>
     </message>
 </context>
 </TS>

@@ -4,22 +4,6 @@
 <context>
     <name>CommandActions</name>
     <message>
-        <source>P&amp;rotanopia (no red cones)</source>
-        <translation>P&amp;rotanopie (pas de cônes rouges)</translation>
-    </message>
-    <message>
-        <source>&amp;Deuteranopia (no green cones)</source>
-        <translation>&amp;Deutéranopie (pas de cônes verts)</translation>
-    </message>
-    <message>
-        <source>&amp;Tritanopia (no blue cones)</source>
-        <translation>&amp;Tritanopie (pas de cônes bleus)</translation>
-    </message>
-    <message>
-        <source>&amp;Achromatopsia (no colour)</source>
-        <translation>&amp;Achromatopsie (pas de couleurs)</translation>
-    </message>
-    <message>
         <source>Copy colour</source>
         <translation>Copier la couleur</translation>
     </message>
@@ -306,22 +290,6 @@
 </context>
 <context>
     <name>LegibilityText</name>
-    <message>
-        <source>protanopia</source>
-        <translation>protanopie</translation>
-    </message>
-    <message>
-        <source>deuteranopia</source>
-        <translation>deutéranopie</translation>
-    </message>
-    <message>
-        <source>tritanopia</source>
-        <translation>tritanopie</translation>
-    </message>
-    <message>
-        <source>achromatopsia</source>
-        <translation>achromatopsie</translation>
-    </message>
     <message>
         <source>It needs %1:1, which no colour reaches on this background with normal vision and with %2.</source>
         <translation>Il faut %1:1, ce qu’aucune couleur n’atteint sur ce fond en vision normale et avec une %2.</translation>
@@ -742,46 +710,6 @@
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <source>&amp;Normal vision</source>
-        <translation>Vision &amp;normale</translation>
-    </message>
-    <message>
-        <source>P&amp;rotanopia (no red cones)</source>
-        <translation>P&amp;rotanopie (pas de cônes rouges)</translation>
-    </message>
-    <message>
-        <source>&amp;Deuteranopia (no green cones)</source>
-        <translation>&amp;Deutéranopie (pas de cônes verts)</translation>
-    </message>
-    <message>
-        <source>&amp;Tritanopia (no blue cones)</source>
-        <translation>&amp;Tritanopie (pas de cônes bleus)</translation>
-    </message>
-    <message>
-        <source>&amp;Achromatopsia (no colour)</source>
-        <translation>&amp;Achromatopsie (pas de couleurs)</translation>
-    </message>
-    <message>
-        <source>Prismoda Preview - Protanopia</source>
-        <translation>Aperçu Prismoda – Protanopie</translation>
-    </message>
-    <message>
-        <source>Prismoda Preview - Deuteranopia</source>
-        <translation>Aperçu Prismoda – Deutéranopie</translation>
-    </message>
-    <message>
-        <source>Prismoda Preview - Tritanopia</source>
-        <translation>Aperçu Prismoda – Tritanopie</translation>
-    </message>
-    <message>
-        <source>Prismoda Preview - Achromatopsia</source>
-        <translation>Aperçu Prismoda – Achromatopsie</translation>
-    </message>
-    <message>
-        <source>Prismoda Preview</source>
-        <translation>Aperçu Prismoda</translation>
-    </message>
-    <message>
         <source>Palette preview</source>
         <translation>Aperçu de la palette</translation>
     </message>
@@ -1155,26 +1083,6 @@ Lancez le programme depuis une session de bureau, ou sans écran sous xvfb-run.<
 </context>
 <context>
     <name>StartingPaletteDialog</name>
-    <message>
-        <source>normal vision</source>
-        <translation>vision normale</translation>
-    </message>
-    <message>
-        <source>protanopia</source>
-        <translation>protanopie</translation>
-    </message>
-    <message>
-        <source>deuteranopia</source>
-        <translation>deutéranopie</translation>
-    </message>
-    <message>
-        <source>tritanopia</source>
-        <translation>tritanopie</translation>
-    </message>
-    <message>
-        <source>achromatopsia</source>
-        <translation>achromatopsie</translation>
-    </message>
     <message>
         <source>Passes for every viewer</source>
         <translation>Lisible pour tous</translation>
@@ -1585,6 +1493,69 @@ Lancez le programme depuis une session de bureau, ou sans écran sous xvfb-run.<
     <message>
         <source>Press F2 to type a value</source>
         <translation>Appuyez sur F2 pour saisir une valeur</translation>
+    </message>
+</context>
+<context>
+    <name>VisionName</name>
+    <message>
+        <source>&amp;Normal vision</source>
+        <translation>Vision &amp;normale</translation>
+    </message>
+    <message>
+        <source>P&amp;rotanopia (no red cones)</source>
+        <translation>P&amp;rotanopie (pas de cônes rouges)</translation>
+    </message>
+    <message>
+        <source>&amp;Deuteranopia (no green cones)</source>
+        <translation>&amp;Deutéranopie (pas de cônes verts)</translation>
+    </message>
+    <message>
+        <source>&amp;Tritanopia (no blue cones)</source>
+        <translation>&amp;Tritanopie (pas de cônes bleus)</translation>
+    </message>
+    <message>
+        <source>&amp;Achromatopsia (no colour)</source>
+        <translation>&amp;Achromatopsie (pas de couleurs)</translation>
+    </message>
+    <message>
+        <source>normal vision</source>
+        <translation>vision normale</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>protanopie</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>deutéranopie</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>tritanopie</translation>
+    </message>
+    <message>
+        <source>achromatopsia</source>
+        <translation>achromatopsie</translation>
+    </message>
+    <message>
+        <source>Prismoda Preview - Protanopia</source>
+        <translation>Aperçu Prismoda – Protanopie</translation>
+    </message>
+    <message>
+        <source>Prismoda Preview - Deuteranopia</source>
+        <translation>Aperçu Prismoda – Deutéranopie</translation>
+    </message>
+    <message>
+        <source>Prismoda Preview - Tritanopia</source>
+        <translation>Aperçu Prismoda – Tritanopie</translation>
+    </message>
+    <message>
+        <source>Prismoda Preview - Achromatopsia</source>
+        <translation>Aperçu Prismoda – Achromatopsie</translation>
+    </message>
+    <message>
+        <source>Prismoda Preview</source>
+        <translation>Aperçu Prismoda</translation>
     </message>
 </context>
 </TS>

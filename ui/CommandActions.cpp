@@ -2,6 +2,7 @@
 
 #include "Legibility.h"
 #include "PaletteClipboard.h"
+#include "VisionName.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -20,25 +21,6 @@ QAction *addAction(QWidget *window, QAction *action, const char *name,
     action->setShortcutVisibleInContextMenu(true);
     window->addAction(action);
     return action;
-}
-
-// The names the preview's View menu gives the visions.
-QString deficiencyText(prismoda::Vision vision)
-{
-    using prismoda::Vision;
-    switch (vision) {
-    case Vision::Protanopia:
-        return QCoreApplication::translate("CommandActions", "P&rotanopia (no red cones)");
-    case Vision::Deuteranopia:
-        return QCoreApplication::translate("CommandActions", "&Deuteranopia (no green cones)");
-    case Vision::Tritanopia:
-        return QCoreApplication::translate("CommandActions", "&Tritanopia (no blue cones)");
-    case Vision::Achromatopsia:
-        return QCoreApplication::translate("CommandActions", "&Achromatopsia (no colour)");
-    case Vision::Normal:
-        break;
-    }
-    return {};
 }
 
 QAction *addAction(QWidget *window, const QString &text, const char *name,
@@ -121,7 +103,7 @@ CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack)
     for (const prismoda::Vision vision : prismoda::AllVisions) {
         if (vision == prismoda::Vision::Normal)
             continue;
-        auto *action = new QAction(deficiencyText(vision), window);
+        auto *action = new QAction(visionMenuText(vision), window);
         action->setObjectName(QStringLiteral("SuggestFor-") +
                               QString::fromLatin1(prismoda::visionName(vision)));
         action->setCheckable(true);

@@ -2,9 +2,10 @@
 
 #include "ColorText.h"
 #include "DisplayColor.h"
+#include "PaletteClipboard.h"
 #include "PaletteTransfer.h"
-#include "QuotedStart.h"
 #include "SlotName.h"
+#include "SwatchStrip.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -44,9 +45,9 @@ constexpr int StripHeight = 16;
 // How far the explanation of a choice is indented under it.
 constexpr int ExplanationIndent = 22;
 
-constexpr int FirstSpectrumSlot = 3;
-constexpr int LastSpectrumSlot = 18;
-constexpr int FirstTraceSlot = 19;
+constexpr int FirstSpectrumSlot = SpectrumSlots.first;
+constexpr int LastSpectrumSlot = SpectrumSlots.last;
+constexpr int FirstTraceSlot = OscilloscopeSlots.first;
 
 const ColorSlot &slotAt(const PaletteSlots &colorSlots, int slot)
 {
@@ -121,8 +122,8 @@ QPixmap slotsPicture(const PaletteSlots &colorSlots, const QWidget &on)
         cell(second, line + (slot - FirstTraceSlot) * step, slot);
     const int below = line + (SlotCount - FirstTraceSlot + 1) * step + step / 2;
     caption(second, below, backgrounds);
-    for (int slot = 1; slot <= 2; ++slot)
-        cell(second, below + line + (slot - 1) * step, slot);
+    for (int slot = BackgroundSlots.first; slot <= BackgroundSlots.last; ++slot)
+        cell(second, below + line + (slot - BackgroundSlots.first) * step, slot);
     return picture;
 }
 
@@ -131,10 +132,10 @@ QPixmap stripPicture(const std::vector<Rgb> &colors, const QWidget &on)
 {
     QPixmap picture = newPicture(QSize(StripWidth, StripHeight), on.devicePixelRatioF());
     QPainter painter(&picture);
-    const qreal width = qreal(StripWidth - 2) / qreal(colors.size());
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        painter.fillRect(QRectF(1 + qreal(i) * width, 1, width, StripHeight - 2),
-                         displayColor(colors[i]));
+    QList<QColor> shown;
+    for (const Rgb color : colors)
+        shown << displayColor(color);
+    paintSwatchStrip(painter, QRectF(1, 1, StripWidth - 2, StripHeight - 2), {shown});
     painter.setPen(frameColor(on.palette()));
     painter.drawRect(QRectF(0.5, 0.5, StripWidth - 1, StripHeight - 1));
     return picture;

@@ -1,6 +1,7 @@
 #include "StartingPaletteDialog.h"
 
-#include "DisplayColor.h"
+#include "SwatchStrip.h"
+#include "VisionName.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -19,35 +20,14 @@ namespace {
 constexpr int SwatchWidth = 10;
 constexpr int SwatchHeight = 18;
 
-QString visionWord(Vision vision)
-{
-    switch (vision) {
-    case Vision::Normal:
-        return StartingPaletteDialog::tr("normal vision");
-    case Vision::Protanopia:
-        return StartingPaletteDialog::tr("protanopia");
-    case Vision::Deuteranopia:
-        return StartingPaletteDialog::tr("deuteranopia");
-    case Vision::Tritanopia:
-        return StartingPaletteDialog::tr("tritanopia");
-    case Vision::Achromatopsia:
-        return StartingPaletteDialog::tr("achromatopsia");
-    }
-    return {};
-}
-
 // The 23 colours side by side in slot order, each framed so that a colour close to the
 // list's own background still shows.
-QPixmap swatchStrip(const PaletteSlots &colorSlots)
+QPixmap swatchStrip(const PaletteColors &colors)
 {
     QPixmap strip(SwatchWidth * SlotCount, SwatchHeight);
     strip.fill(Qt::gray);
     QPainter painter(&strip);
-    painter.setPen(Qt::darkGray);
-    for (int i = 0; i < SlotCount; ++i) {
-        painter.setBrush(displayColor(colorSlots[std::size_t(i)].color));
-        painter.drawRect(i * SwatchWidth, 0, SwatchWidth - 1, SwatchHeight - 1);
-    }
+    paintSwatchStrip(painter, strip.rect(), {slotColors(colors)}, 0, QPen(Qt::darkGray));
     return strip;
 }
 
@@ -66,7 +46,7 @@ QString checkResultText(const std::vector<VisionCheck> &checks)
     QStringList failing;
     for (const VisionCheck &check : checks) {
         if (!check.passes())
-            failing << visionWord(check.vision);
+            failing << visionWords(check.vision);
     }
     if (failing.isEmpty())
         return StartingPaletteDialog::tr("Passes for every viewer");
@@ -122,8 +102,9 @@ StartingPaletteDialog::StartingPaletteDialog(QWidget *parent) : QDialog(parent)
 
     for (const StartingPalette &palette : startingPalettes()) {
         const QString name = startingPaletteName(palette);
-        const QString result = checkResultText(checkPalette(colorsOf(palette.colorSlots)));
-        auto *item = new QListWidgetItem(QIcon(swatchStrip(palette.colorSlots)),
+        const PaletteColors colors = colorsOf(palette.colorSlots);
+        const QString result = checkResultText(checkPalette(colors));
+        auto *item = new QListWidgetItem(QIcon(swatchStrip(colors)),
                                          tr("%1\n%2").arg(name, result), m_list);
         item->setData(Qt::UserRole,
                       QString::fromUtf8(palette.id.data(), qsizetype(palette.id.size())));

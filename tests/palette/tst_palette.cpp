@@ -69,12 +69,45 @@ void putKeys(Palette &palette, FillKind fill)
 } // namespace
 
 Q_DECLARE_METATYPE(prismoda::FillKind)
+Q_DECLARE_METATYPE(prismoda::SlotGroup)
 
 class PaletteTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void shouldGroupEachSlotWithinItsGroupsRange_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<SlotGroup>("group");
+        QTest::newRow("first background") << 1 << SlotGroup::Background;
+        QTest::newRow("grid") << 2 << SlotGroup::Background;
+        QTest::newRow("top band") << 3 << SlotGroup::Spectrum;
+        QTest::newRow("bottom band") << 18 << SlotGroup::Spectrum;
+        QTest::newRow("brightest trace") << 19 << SlotGroup::Oscilloscope;
+        QTest::newRow("dimmest trace") << 23 << SlotGroup::Oscilloscope;
+    }
+
+    void shouldGroupEachSlotWithinItsGroupsRange()
+    {
+        QFETCH(int, slot);
+        QFETCH(SlotGroup, group);
+        QCOMPARE(groupOf(slot), group);
+        const std::array ranges{BackgroundSlots, SpectrumSlots, OscilloscopeSlots};
+        for (std::size_t i = 0; i < ranges.size(); ++i)
+            QCOMPARE(ranges[i].contains(slot), std::size_t(group) == i);
+    }
+
+    void shouldCoverEverySlotOnceWithTheGroupRanges()
+    {
+        QCOMPARE(BackgroundSlots.first, 1);
+        QCOMPARE(SpectrumSlots.first, BackgroundSlots.last + 1);
+        QCOMPARE(OscilloscopeSlots.first, SpectrumSlots.last + 1);
+        QCOMPARE(OscilloscopeSlots.last, SlotCount);
+        QCOMPARE(SpectrumSlots.count(), 16);
+        QCOMPARE(OscilloscopeSlots.count(), 5);
+    }
+
     void shouldStartWhiteWithDefaultMarkersOnSlot3()
     {
         const Palette palette;

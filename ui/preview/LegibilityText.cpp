@@ -1,8 +1,11 @@
 #include "LegibilityText.h"
 
+#include "ColorText.h"
+#include "DisplayColor.h"
 #include "Legibility.h"
 #include "PreviewScene.h"
 #include "SlotName.h"
+#include "VisionName.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -18,32 +21,11 @@ QString ratioText(const PreviewScene &scene, int slot, int other)
     return QLocale().toString(value, 'f', 1);
 }
 
-QString hexText(prismoda::Rgb color)
+// The vision as the end of a sentence such as "... with normal vision and with %1", which
+// normal vision never ends.
+QString visionEnding(prismoda::Vision vision)
 {
-    return QStringLiteral("#%1%2%3")
-        .arg(color.red, 2, 16, QLatin1Char('0'))
-        .arg(color.green, 2, 16, QLatin1Char('0'))
-        .arg(color.blue, 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
-// The vision as the end of a sentence such as "... with normal vision and with %1".
-QString visionWords(prismoda::Vision vision)
-{
-    using prismoda::Vision;
-    switch (vision) {
-    case Vision::Normal:
-        break;
-    case Vision::Protanopia:
-        return QCoreApplication::translate("LegibilityText", "protanopia");
-    case Vision::Deuteranopia:
-        return QCoreApplication::translate("LegibilityText", "deuteranopia");
-    case Vision::Tritanopia:
-        return QCoreApplication::translate("LegibilityText", "tritanopia");
-    case Vision::Achromatopsia:
-        return QCoreApplication::translate("LegibilityText", "achromatopsia");
-    }
-    return {};
+    return vision == prismoda::Vision::Normal ? QString() : visionWords(vision);
 }
 
 // What a marked slot needs and the colour nearest to it that has it.
@@ -56,17 +38,17 @@ QString suggestionText(const PreviewScene &scene, int slot)
         return QCoreApplication::translate("LegibilityText",
                                            "It needs %1:1, which no colour reaches on this "
                                            "background with normal vision and with %2.")
-            .arg(target, visionWords(scene.vision()));
+            .arg(target, visionEnding(scene.vision()));
     }
     if (normal) {
         return QCoreApplication::translate(
                    "LegibilityText", "It needs %1:1; the nearest colour that reaches it is %2.")
-            .arg(target, hexText(*suggested));
+            .arg(target, colorText(displayColor(*suggested)));
     }
     return QCoreApplication::translate("LegibilityText",
                                        "It needs %1:1; the nearest colour that reaches it with "
                                        "normal vision and with %2 is %3.")
-        .arg(target, visionWords(scene.vision()), hexText(*suggested));
+        .arg(target, visionEnding(scene.vision()), colorText(displayColor(*suggested)));
 }
 
 } // namespace
@@ -131,7 +113,7 @@ QString shortMarkLegend(const PreviewScene &scene)
         return QCoreApplication::translate("LegibilityText",
                                            "\u26A0 marks a colour below %1:1 with %2; the traces "
                                            "are not marked.")
-            .arg(target, visionWords(scene.vision()));
+            .arg(target, visionEnding(scene.vision()));
     }
     if (scene.vision() == prismoda::Vision::Normal) {
         return QCoreApplication::translate("LegibilityText", "\u26A0 marks a colour below %1:1.")
@@ -139,7 +121,7 @@ QString shortMarkLegend(const PreviewScene &scene)
     }
     return QCoreApplication::translate("LegibilityText",
                                        "\u26A0 marks a colour below %1:1 with %2.")
-        .arg(target, visionWords(scene.vision()));
+        .arg(target, visionEnding(scene.vision()));
 }
 
 static QString markLegendAlone(const PreviewScene &scene);
@@ -188,7 +170,7 @@ static QString markLegendAlone(const PreviewScene &scene)
                "A triangle beside a band or a trace marks a colour below %1:1 against the "
                "background as seen with %2. Click it, or choose it from the Marks menu, to make "
                "its slot current in the main window.")
-        .arg(target, visionWords(scene.vision()));
+        .arg(target, visionEnding(scene.vision()));
 }
 
 QString mergeWarning(const PreviewScene &scene)
@@ -211,10 +193,10 @@ QString mergeWarning(const PreviewScene &scene)
         return QCoreApplication::translate("LegibilityText",
                                            "With %1 these bands look alike although they differ "
                                            "with normal vision: %2.")
-            .arg(visionWords(scene.vision()), list);
+            .arg(visionEnding(scene.vision()), list);
     }
     return QCoreApplication::translate("LegibilityText",
                                        "With %1 these bands look alike although they differ with "
                                        "normal vision: %2, and others, %3 pairs in all.")
-        .arg(visionWords(scene.vision()), list, QLocale().toString(int(merged.size())));
+        .arg(visionEnding(scene.vision()), list, QLocale().toString(int(merged.size())));
 }

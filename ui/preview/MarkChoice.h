@@ -15,7 +15,7 @@ class SettingsStore;
 // view kept in the settings, never a part of the palette.
 struct MarkChoice
 {
-    static constexpr int FirstTraceSlot = 19;
+    static constexpr int FirstTraceSlot = prismoda::OscilloscopeSlots.first;
 
     bool markTraces = true;
     // By slot, from 1.

@@ -38,8 +38,8 @@ public:
 
     static constexpr int BackgroundSlot = 1;
     static constexpr int GridSlot = 2;
-    static constexpr int TopBandSlot = 3;
-    static constexpr int NewestTraceSlot = 19;
+    static constexpr int TopBandSlot = prismoda::SpectrumSlots.first;
+    static constexpr int NewestTraceSlot = prismoda::OscilloscopeSlots.first;
     static constexpr int MarkSize = 10;
 
     PreviewScene();

@@ -4,6 +4,7 @@
 #include "SettingsFailure.h"
 #include "SettingsStore.h"
 #include "SlotName.h"
+#include "VisionName.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -72,43 +73,6 @@ protected:
                          fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
     }
 };
-
-QString visionText(prismoda::Vision vision)
-{
-    using prismoda::Vision;
-    switch (vision) {
-    case Vision::Normal:
-        return QCoreApplication::translate("PreviewWindow", "&Normal vision");
-    case Vision::Protanopia:
-        return QCoreApplication::translate("PreviewWindow", "P&rotanopia (no red cones)");
-    case Vision::Deuteranopia:
-        return QCoreApplication::translate("PreviewWindow", "&Deuteranopia (no green cones)");
-    case Vision::Tritanopia:
-        return QCoreApplication::translate("PreviewWindow", "&Tritanopia (no blue cones)");
-    case Vision::Achromatopsia:
-        return QCoreApplication::translate("PreviewWindow", "&Achromatopsia (no colour)");
-    }
-    return {};
-}
-
-// The title says when the colours are not shown as they are.
-QString windowTitleFor(prismoda::Vision vision)
-{
-    using prismoda::Vision;
-    switch (vision) {
-    case Vision::Normal:
-        break;
-    case Vision::Protanopia:
-        return QCoreApplication::translate("PreviewWindow", "Prismoda Preview - Protanopia");
-    case Vision::Deuteranopia:
-        return QCoreApplication::translate("PreviewWindow", "Prismoda Preview - Deuteranopia");
-    case Vision::Tritanopia:
-        return QCoreApplication::translate("PreviewWindow", "Prismoda Preview - Tritanopia");
-    case Vision::Achromatopsia:
-        return QCoreApplication::translate("PreviewWindow", "Prismoda Preview - Achromatopsia");
-    }
-    return QCoreApplication::translate("PreviewWindow", "Prismoda Preview");
-}
 
 } // namespace
 
@@ -186,7 +150,7 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
       m_canvas(new PreviewCanvas(*this))
 {
     setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(windowTitleFor(prismoda::Vision::Normal));
+    setWindowTitle(previewTitle(prismoda::Vision::Normal));
     // Frames are drawn into images of the canvas's size; the cap bounds what they allocate.
     setMaximumSize(MaximumSize);
 
@@ -198,7 +162,7 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
 
     m_visions->setExclusive(true);
     for (const prismoda::Vision vision : prismoda::AllVisions) {
-        QAction *action = m_visions->addAction(visionText(vision));
+        QAction *action = m_visions->addAction(visionMenuText(vision));
         action->setCheckable(true);
         action->setChecked(vision == prismoda::Vision::Normal);
         action->setObjectName(QStringLiteral("vision-") +
@@ -287,7 +251,7 @@ void PreviewWindow::setVision(prismoda::Vision vision)
     if (vision == m_scene.vision())
         return;
     m_scene.setVision(vision);
-    setWindowTitle(windowTitleFor(vision));
+    setWindowTitle(previewTitle(vision));
     if (isAttached())
         setAccessibleName(windowTitle());
     showScene();

@@ -1,12 +1,13 @@
 #include "PaletteTransfer.h"
 
 #include "FileRead.h"
+#include "PaletteClipboard.h"
 #include "PaletteFile.h"
 #include "PaletteMapping.h"
-#include "QuotedStart.h"
 #include "SafeSave.h"
 #include "SaveError.h"
 #include "SlotName.h"
+#include "SwatchStrip.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QLocale>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -247,17 +249,9 @@ QImage swatchStrip(const Palette &palette)
 {
     QImage image(SlotCount * SwatchWidth + 2 * GroupGap, SwatchHeight, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    int x = 0;
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        if (slot > 1 && groupOf(slot) != groupOf(slot - 1))
-            x += GroupGap;
-        const Rgb color = palette.SlotColor(slot);
-        const QRgb pixel = qRgb(color.red, color.green, color.blue);
-        for (int y = 0; y < SwatchHeight; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            std::fill(line + x, line + x + SwatchWidth, pixel);
-        }
-        x += SwatchWidth;
+    {
+        QPainter painter(&image);
+        paintSwatchStrip(painter, image.rect(), slotGroupColors(palette.colors()), GroupGap);
     }
     return image;
 }

@@ -5,13 +5,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-namespace {
-
-constexpr int FirstSpectrumSlot = 3;
-constexpr int FirstOscilloscopeSlot = 19;
-
-} // namespace
-
 QString slotName(int slot)
 {
     const QLocale locale;
@@ -19,13 +12,13 @@ QString slotName(int slot)
     switch (prismoda::groupOf(slot)) {
     case prismoda::SlotGroup::Background:
         return QCoreApplication::translate("SlotName", "Background %1 (slot %2)")
-            .arg(locale.toString(slot), number);
+            .arg(locale.toString(slot - prismoda::BackgroundSlots.first + 1), number);
     case prismoda::SlotGroup::Spectrum:
         return QCoreApplication::translate("SlotName", "Spectrum %1 (slot %2)")
-            .arg(locale.toString(slot - FirstSpectrumSlot + 1), number);
+            .arg(locale.toString(slot - prismoda::SpectrumSlots.first + 1), number);
     case prismoda::SlotGroup::Oscilloscope:
         break;
     }
     return QCoreApplication::translate("SlotName", "Oscilloscope %1 (slot %2)")
-        .arg(locale.toString(slot - FirstOscilloscopeSlot + 1), number);
+        .arg(locale.toString(slot - prismoda::OscilloscopeSlots.first + 1), number);
 }

@@ -23,6 +23,12 @@ std::optional<QColor> colorFromMimeData(const QMimeData *mime, bool *tooLong = n
 // Whether Paste colour has something to try. Asks only for the formats, never for the data.
 bool offersColor(const QMimeData *mime);
 
+// The start of text for a message: its first 40 characters without the spaces and line ends
+// around them, "…" after them when there is more. So that the text cannot break the message,
+// control characters are shown as their symbols (a tab as ␉, a line feed as ␊) and invisible
+// ones, such as a right-to-left override or a line separator, as �.
+QString quotedStart(const QString &text);
+
 // What Copy palette puts on the clipboard: the text of a palette file.
 std::unique_ptr<QMimeData> paletteMimeData(const prismoda::Palette &palette);
 // The colours that Paste palette loads: text in the form of a palette file, read as the file
