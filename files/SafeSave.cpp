@@ -2,8 +2,8 @@
 
 #include "FileType.h"
 #include "InterruptedSaveCopy.h"
-#include "SafeSaveSeams.h"
 #include "SaveError.h"
+#include "SaveFaultInjection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -762,7 +762,7 @@ bool emptyFile(int fd)
 
 void rewriteInPlace(int folder, const Target &target, const QString &fileName,
                     const struct stat &old, const QString &linkedTo, std::string_view bytes,
-                    const SaveSeams &seams, const std::function<void(int)> &failToCreate)
+                    const SaveFaultInjection &faults, const std::function<void(int)> &failToCreate)
 {
     if (!mayKeepOwner(old, folder))
         fail(CannotSave, fileName, ownerCannotBeKept(linkedTo));
@@ -799,14 +799,14 @@ void rewriteInPlace(int folder, const Target &target, const QString &fileName,
     if (::fchmod(copy.fd(), opened.st_mode & 0777) != 0 || !copyAll(file.get(), copy.fd()) ||
         (::fsync(folder) != 0 && errno != EINVAL))
         fail(CannotCreate, fileName, errorText(errno));
-    if (seams.afterCreated)
-        seams.afterCreated();
+    if (faults.afterCreated)
+        faults.afterCreated();
 
     try {
         if (!emptyFile(file.get()))
             fail(CannotWrite, fileName, errorText(errno));
-        if (seams.afterTruncated)
-            seams.afterTruncated();
+        if (faults.afterTruncated)
+            faults.afterTruncated();
         writeAndSync(file.get(), bytes, fileName);
     } catch (...) {
         // Puts the old bytes back; where that fails too, the copy stays and is named.
@@ -835,10 +835,11 @@ void rewriteInPlace(int folder, const Target &target, const QString &fileName,
 
 void replaceFileSafely(const QString &fileName, std::string_view bytes)
 {
-    replaceFileSafely(fileName, bytes, SaveSeams{});
+    replaceFileSafely(fileName, bytes, SaveFaultInjection{});
 }
 
-void replaceFileSafely(const QString &fileName, std::string_view bytes, const SaveSeams &seams)
+void replaceFileSafely(const QString &fileName, std::string_view bytes,
+                       const SaveFaultInjection &faults)
 {
     const Target target = resolveTarget(fileName);
     const Descriptor folder(::open(target.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -879,7 +880,7 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes, const Sa
     if (existing) {
         settleLeftCopy(folder.get(), target, fileName);
         if (old.st_nlink > 1)
-            return rewriteInPlace(folder.get(), target, fileName, old, linkedTo, bytes, seams,
+            return rewriteInPlace(folder.get(), target, fileName, old, linkedTo, bytes, faults,
                                   failToCreate);
     }
     const auto open = [&](Temporary &temporary, bool unnamed) {
@@ -913,10 +914,10 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes, const Sa
     const auto fill = [&](Temporary &temporary) { writeAndSync(temporary.fd(), bytes, fileName); };
 
     Temporary temporary(folder.get(), target.name);
-    open(temporary, !seams.namedTemporary);
+    open(temporary, !faults.namedTemporary);
     takeOver(temporary);
-    if (seams.afterCreated)
-        seams.afterCreated();
+    if (faults.afterCreated)
+        faults.afterCreated();
     fill(temporary);
 
     if (temporary.isUnnamed() && !temporary.link()) {

@@ -67,4 +67,11 @@ using PaletteColors = std::array<Rgb, SlotCount>;
 // Slot n is element n - 1.
 using PaletteSlots = std::array<ColorSlot, SlotCount>;
 
+// Throws std::out_of_range for a slot outside 1 to 23.
+void checkSlot(int slot);
+
+// The slots whose marker stays a key marker whatever is put in them.
+constexpr std::array<int, 6> FixedKeySlots{1, 2, 3, 18, 19, 23};
+bool isFixedKeySlot(int slot);
+
 } // namespace prismoda

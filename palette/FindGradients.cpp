@@ -1,7 +1,6 @@
 #include "FindGradients.h"
 
 #include "GradientFill.h"
-#include "Palette.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Palette.h"
+#include "ColorSlot.h"
 
 #include <array>
 #include <optional>

@@ -2,10 +2,6 @@
 
 #include "FindGradients.h"
 
-#include <algorithm>
-#include <stdexcept>
-#include <string>
-
 namespace prismoda {
 
 std::ostream &operator<<(std::ostream &out, const Palette &palette)
@@ -14,18 +10,6 @@ std::ostream &operator<<(std::ostream &out, const Palette &palette)
     for (int slot = 1; slot <= SlotCount; ++slot)
         out << ' ' << slot << palette.MarkerOf(slot) << palette.SlotColor(slot);
     return out;
-}
-
-void checkSlot(int slot)
-{
-    if (slot < 1 || slot > SlotCount)
-        throw std::out_of_range("slot number " + std::to_string(slot) + " is outside 1 to 23");
-}
-
-bool isFixedKeySlot(int slot)
-{
-    checkSlot(slot);
-    return std::find(FixedKeySlots.begin(), FixedKeySlots.end(), slot) != FixedKeySlots.end();
 }
 
 SlotGroup groupOf(int slot)

@@ -8,12 +8,8 @@
 
 namespace prismoda {
 
-constexpr std::array<int, 6> FixedKeySlots{1, 2, 3, 18, 19, 23};
-
-bool isFixedKeySlot(int slot);
 // Throws std::out_of_range for a slot outside 1 to 23.
 SlotGroup groupOf(int slot);
-void checkSlot(int slot);
 
 class Palette
 {

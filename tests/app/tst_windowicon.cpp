@@ -1,3 +1,4 @@
+#include "ExposedWindow.h"
 #include "ProgramIcon.h"
 #include "Start.h"
 #include "TemporaryHome.h"
@@ -255,8 +256,7 @@ Type=Scalable
         for (const QSize &size : icon.availableSizes())
             QVERIFY(!icon.pixmap(size).isNull());
         QDialog dialog;
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(showExposed(dialog));
         QCOMPARE(svgObjectsLoaded(), QStringList());
         QCOMPARE(rendered(icon).convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  committedRendition(IconSize));

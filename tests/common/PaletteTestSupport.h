@@ -1,8 +1,11 @@
 #pragma once
 
+#include "GradientFill.h"
 #include "Palette.h"
+#include "PerceptualFill.h"
 
 #include <QMetaType>
+#include <QString>
 #include <QTest>
 
 #include <sstream>
@@ -32,6 +35,34 @@ inline Palette distinctPalette()
     Palette palette;
     palette.LoadAll(colors);
     return palette;
+}
+
+// The slots' markers, one character a slot, as the buttons show them.
+inline QString markersOf(const Palette &palette)
+{
+    QString markers;
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        markers += QLatin1Char(palette.MarkerOf(slot));
+    return markers;
+}
+
+inline PaletteSlots slotsOf(const Palette &palette)
+{
+    PaletteSlots each{};
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        each[std::size_t(slot - 1)] = ColorSlot{palette.SlotColor(slot), palette.MarkerOf(slot)};
+    return each;
+}
+
+// What the fill gives for the palette's key slots.
+inline PaletteSlots filled(const Palette &palette, FillKind fill)
+{
+    PaletteSlots each = slotsOf(palette);
+    if (fill == FillKind::OkLab)
+        PerceptualFill(each);
+    else
+        GradientFill(each);
+    return each;
 }
 
 } // namespace prismoda

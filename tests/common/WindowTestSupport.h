@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExposedWindow.h"
 #include "FlatButton.h"
 #include "Unit1.h"
 
@@ -7,6 +8,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
+
+#include <memory>
 
 // Finds a control of the window by its name; fails the test when it is missing.
 template <typename T> T *findControl(QWidget *window, const QString &name)
@@ -83,4 +86,26 @@ inline QString shownToolTip(QWidget *control)
     QHelpEvent event(QEvent::ToolTip, centre, control->mapToGlobal(centre));
     QApplication::sendEvent(control, &event);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Makes a new main window into window and shows it; false when it was not exposed in time.
+[[nodiscard]] inline bool showNewWindow(std::unique_ptr<TAnalyzer> &window)
+{
+    window = std::make_unique<TAnalyzer>();
+    return showExposed(*window);
+}
+
+// Makes the window the active one again: the offscreen platform does not hand activation back
+// after a popup or a modal dialog closes.
+inline void activate(QWidget *window)
+{
+    if (QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
+}
+
+// A key press on the control, its window made active first.
+inline void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    activate(target->window());
+    QTest::keyClick(target, key, modifiers);
 }

@@ -2,7 +2,7 @@
 // "once". Writes one byte to its output before the first save.
 
 #include "PaletteFileIo.h"
-#include "SafeSaveSeams.h"
+#include "SaveFaultInjection.h"
 #include "SaveTestSupport.h"
 
 #include <QFile>
@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     for (int turn = 1;; ++turn) {
         try {
             if (named)
-                replaceFileSafely(fileName, texts[turn % 2], SaveSeams{true, {}});
+                replaceFileSafely(fileName, texts[turn % 2], SaveFaultInjection{true, {}});
             else
                 savePaletteFileAt(fileName, savedPalette(turn % 2));
         } catch (const SaveError &) {

@@ -2,7 +2,7 @@
 #include "PaletteFile.h"
 #include "PaletteFileIo.h"
 #include "PaletteTestSupport.h"
-#include "SafeSaveSeams.h"
+#include "SaveFaultInjection.h"
 #include "SpecialFiles.h"
 
 #include <QBuffer>
@@ -83,11 +83,12 @@ private slots:
         old.close();
 
         bool created = false;
-        const SaveSeams interrupted{false, [&] {
-                                        created = true;
-                                        QCOMPARE(QFile(fileName).size(), 3); // nothing replaced yet
-                                        throw std::runtime_error("interrupted");
-                                    }};
+        const SaveFaultInjection interrupted{false, [&] {
+                                                 created = true;
+                                                 QCOMPARE(QFile(fileName).size(),
+                                                          3); // nothing replaced yet
+                                                 throw std::runtime_error("interrupted");
+                                             }};
         QVERIFY_THROWS_EXCEPTION(
             std::runtime_error,
             replaceFileSafely(fileName, formatPaletteFile(sampleAt()), interrupted));

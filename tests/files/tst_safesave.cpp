@@ -1,6 +1,6 @@
 #include "FileBytes.h"
-#include "SafeSaveSeams.h"
 #include "SaveError.h"
+#include "SaveFaultInjection.h"
 #include "SaveTestSupport.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "FileBytes.h"
-#include "SafeSaveSeams.h"
+#include "SafeSave.h"
 #include "SaveError.h"
+#include "SaveFaultInjection.h"
 #include "SaveTestSupport.h"
 #include "ScratchMount.h"
 
@@ -100,7 +101,11 @@ Saved saveInChild(const QString &fileName, bool namedTemporary,
 {
     const QByteArray report = reportFromChild(user, [&]() -> std::string {
         try {
-            replaceFileSafely(fileName, savedBytes(1).toStdString(), {namedTemporary, {}});
+            const std::string bytes = savedBytes(1).toStdString();
+            if (namedTemporary)
+                replaceFileSafely(fileName, bytes, SaveFaultInjection{true, {}});
+            else
+                replaceFileSafely(fileName, bytes);
             return "saved";
         } catch (const SaveError &error) {
             return std::string("refused:") + error.what();

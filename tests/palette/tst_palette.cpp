@@ -12,14 +12,6 @@ using namespace prismoda;
 
 namespace {
 
-QString markersOf(const Palette &palette)
-{
-    QString markers;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        markers += QChar(palette.MarkerOf(slot));
-    return markers;
-}
-
 const QString InitialMarkers = QStringLiteral("lllnnnnnnnnnnnnnnllnnnl");
 // The initial markers with slot 7 a key slot too.
 const QString KeyAt7Markers = QStringLiteral("lllnnnlnnnnnnnnnnllnnnl");
@@ -30,25 +22,6 @@ PaletteColors numbered()
     for (int i = 0; i < SlotCount; ++i)
         colors[std::size_t(i)] = Rgb{std::uint8_t(i), std::uint8_t(100 + i), std::uint8_t(200 + i)};
     return colors;
-}
-
-PaletteSlots slotsOf(const Palette &palette)
-{
-    PaletteSlots each{};
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        each[std::size_t(slot - 1)] = ColorSlot{palette.SlotColor(slot), palette.MarkerOf(slot)};
-    return each;
-}
-
-// What the fill gives for the palette's key slots.
-PaletteSlots filled(const Palette &palette, FillKind fill)
-{
-    PaletteSlots each = slotsOf(palette);
-    if (fill == FillKind::OkLab)
-        PerceptualFill(each);
-    else
-        GradientFill(each);
-    return each;
 }
 
 // Orange to green through a key at 10, and dark blue to white on the oscilloscope: the two

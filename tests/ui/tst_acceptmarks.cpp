@@ -3,6 +3,7 @@
 
 #include "FileBytes.h"
 #include "PaletteTestSupport.h"
+#include "PopupMenus.h"
 #include "PreviewScene.h"
 #include "PreviewWindow.h"
 #include "QSettingsStore.h"
@@ -14,15 +15,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
 
-#include <functional>
 #include <memory>
 
 using namespace prismoda;
@@ -75,38 +73,12 @@ QStringList goToItems(QMenu *marks)
     return names;
 }
 
-// Opens a popup menu with open() and runs the step on it while it is open.
-void withPopupMenu(const std::function<void()> &open, const std::function<void(QMenu *)> &step)
-{
-    bool looked = false;
-    QTimer::singleShot(50, [&] {
-        looked = true;
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (menu) {
-            step(menu);
-            if (menu->isVisible())
-                menu->close();
-        }
-    });
-    open();
-    QVERIFY(QTest::qWaitFor([&] { return looked; }, 5000));
-}
-
 void chooseFromSlotMenu(TAnalyzer &window, int slot, const QString &item)
 {
     QWidget *button = window.slotButton(slot);
-    withPopupMenu(
-        [&] {
-            const QPoint at = button->rect().center();
-            QContextMenuEvent event(QContextMenuEvent::Mouse, at, button->mapToGlobal(at));
-            QApplication::sendEvent(button, &event);
-        },
-        [&](QMenu *menu) {
-            auto *action = menu->findChild<QAction *>(item);
-            QVERIFY2(action, qPrintable("no menu item " + item));
-            menu->setActiveAction(action);
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
+    QVERIFY(
+        withPopupMenu([&] { rightClick(button); }, [&](QMenu *menu) { chooseNamed(menu, item); })
+            .looked);
 }
 
 QString accessibleNameOf(QWidget *widget)
@@ -179,8 +151,7 @@ private slots:
         window.setPaletteColors(dimAt(dim));
         window.setMarkChoice(choice);
         window.setPaused(true);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         const PreviewScene &scene = window.scene();
         QCOMPARE(scene.markedSlots(), dim);
         QCOMPARE(scene.shownMarks(), shown);
@@ -211,9 +182,8 @@ private slots:
     // no undo step and no change of the palette; a new window has it again.
     void slotMenuAcceptsAndANewWindowKeepsIt()
     {
-        auto window = std::make_unique<TAnalyzer>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        std::unique_ptr<TAnalyzer> window;
+        QVERIFY(showNewWindow(window));
         // White on white at start: every colour but the background is hard to see.
         const QString before = accessibleNameOf(window->slotButton(9));
         QVERIFY2(before.endsWith("hard to see") || before.contains("hard to see, suggested"),
@@ -236,25 +206,18 @@ private slots:
         QCOMPARE(QSettingsStore().readAcceptedMarks(), QList<int>{9});
 
         // The check shows the choice, and takes it back.
-        withPopupMenu(
-            [&] {
-                QWidget *button = window->slotButton(9);
-                QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1),
-                                        button->mapToGlobal(QPoint(1, 1)));
-                QApplication::sendEvent(button, &event);
-            },
-            [&](QMenu *menu) {
-                auto *action = menu->findChild<QAction *>("AcceptColorAction");
-                QVERIFY(action);
-                QVERIFY(action->isCheckable());
-                QVERIFY(action->isChecked());
-                QVERIFY(action->isEnabled());
-            });
+        QVERIFY(withPopupMenu([&] { rightClick(window->slotButton(9), QPoint(1, 1)); },
+                              [&](QMenu *menu) {
+                                  auto *action = menu->findChild<QAction *>("AcceptColorAction");
+                                  QVERIFY(action);
+                                  QVERIFY(action->isCheckable());
+                                  QVERIFY(action->isChecked());
+                                  QVERIFY(action->isEnabled());
+                              })
+                    .looked);
 
         window.reset();
-        window = std::make_unique<TAnalyzer>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showNewWindow(window));
         QCOMPARE(accessibleNameOf(window->slotButton(9)), accepted);
 
         chooseFromSlotMenu(*window, 9, "AcceptColorAction");
@@ -266,8 +229,7 @@ private slots:
     void slotMenuOffersAcceptingWhereItMatters()
     {
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         // A black background: the white slots stand out.
         clickSlot(&window, 1);
         mixColor(&window, 0, 0, 0);
@@ -275,19 +237,15 @@ private slots:
         for (const int slot : {1, 5}) {
             bool enabled = true;
             QString why;
-            withPopupMenu(
-                [&] {
-                    QWidget *button = window.slotButton(slot);
-                    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1),
-                                            button->mapToGlobal(QPoint(1, 1)));
-                    QApplication::sendEvent(button, &event);
-                },
-                [&](QMenu *menu) {
-                    auto *action = menu->findChild<QAction *>("AcceptColorAction");
-                    QVERIFY(action);
-                    enabled = action->isEnabled();
-                    why = action->toolTip();
-                });
+            QVERIFY(withPopupMenu([&] { rightClick(window.slotButton(slot), QPoint(1, 1)); },
+                                  [&](QMenu *menu) {
+                                      auto *action =
+                                          menu->findChild<QAction *>("AcceptColorAction");
+                                      QVERIFY(action);
+                                      enabled = action->isEnabled();
+                                      why = action->toolTip();
+                                  })
+                        .looked);
             QVERIFY(!enabled);
             QVERIFY2(why.startsWith(slotName(slot)), qPrintable(why));
         }
@@ -297,9 +255,8 @@ private slots:
     // the settings keep it and a new window's preview starts with it.
     void marksMenuSwitchesTheTracesOffForGood()
     {
-        auto window = std::make_unique<TAnalyzer>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        std::unique_ptr<TAnalyzer> window;
+        QVERIFY(showNewWindow(window));
         clickSlot(window.get(), 1);
         mixColor(window.get(), 0, 0, 0);
         clickOn(findButton(window.get(), "PutButton"));
@@ -324,9 +281,7 @@ private slots:
                  fileBytes(settingsFile()).constData());
 
         window.reset();
-        window = std::make_unique<TAnalyzer>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showNewWindow(window));
         QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(window->previewWindow());
         QVERIFY(!window->previewWindow()->markChoice().markTraces);

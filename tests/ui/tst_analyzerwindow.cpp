@@ -109,8 +109,7 @@ private slots:
     {
         SKIP_ON_WAYLAND("the compositor alone places the windows.");
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         const QPoint screenCentre = window.screen()->availableGeometry().center();
         QVERIFY((window.frameGeometry().center() - screenCentre).manhattanLength() <= 2);
     }

@@ -2,6 +2,7 @@
 // each shipped catalogue), installed as the program installs them: each caption fits the
 // control it stands on, since the window's layout is fixed.
 
+#include "ExposedWindow.h"
 #include "FlatButton.h"
 #include "Start.h"
 #include "TemporaryHome.h"
@@ -30,8 +31,7 @@ private slots:
     void captionsShouldFitTheirControls()
     {
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         for (const FlatButton *button : window.findChildren<FlatButton *>()) {
             if (button->text().size() > 1)
                 QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <=

@@ -2,6 +2,7 @@
 // context menu.
 
 #include "FlatButtonAccessible.h"
+#include "PopupMenus.h"
 #include "PreviewWindow.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -61,12 +61,7 @@ struct OpenedMenu
 OpenedMenu lookAtMenu(const std::function<void()> &open)
 {
     OpenedMenu opened;
-    bool looked = false;
-    QTimer::singleShot(50, [&] {
-        looked = true;
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
+    withPopupMenu(open, [&](QMenu *menu) {
         opened.name = menu->objectName();
         for (QAction *action : menu->actions()) {
             if (action->isSeparator())
@@ -77,12 +72,7 @@ OpenedMenu lookAtMenu(const std::function<void()> &open)
             opened.checkable << action->isCheckable();
             opened.opensSubmenu << (action->menu() != nullptr);
         }
-        menu->close();
     });
-    open();
-    // Without a menu nothing waited for the look.
-    if (!QTest::qWaitFor([&] { return looked; }, 5000))
-        qWarning("the menu was not looked at");
     return opened;
 }
 
@@ -111,9 +101,7 @@ private slots:
 
     void init()
     {
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         QApplication::setActiveWindow(w());
     }
 

@@ -629,8 +629,7 @@ private slots:
             QVERIFY(QDir().mkpath(root.filePath(folder)));
 
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         Walk walk(window, root.path(), locked != nullptr);
 
         const std::vector<std::pair<QString, QByteArray>> handMade{

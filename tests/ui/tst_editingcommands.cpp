@@ -50,9 +50,7 @@ private:
 private slots:
     void init()
     {
-        window = std::make_unique<TAnalyzer>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showNewWindow(window));
     }
     void cleanup() { window.reset(); }
 

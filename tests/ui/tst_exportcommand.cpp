@@ -24,14 +24,6 @@ Q_DECLARE_METATYPE(prismoda::ExportFormat)
 
 namespace {
 
-void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    // The offscreen platform does not hand activation back after a modal dialog closes.
-    if (QApplication::activeWindow() != target->window())
-        QApplication::setActiveWindow(target->window());
-    QTest::keyClick(target, key, modifiers);
-}
-
 // Chooses the filter in the dialog's list of file types with the keyboard, as a user does.
 void chooseFilter(QFileDialog *dialog, const QString &filter)
 {
@@ -76,9 +68,7 @@ private slots:
     {
         QVERIFY(m_files.isValid());
         QFile::remove(settingsFile());
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         QApplication::setActiveWindow(w());
         editPalette();
     }

@@ -1,8 +1,10 @@
 #include "DialogScript.h"
 #include "FileBytes.h"
+#include "FileDrops.h"
 #include "FilledShape.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
+#include "PopupMenus.h"
 #include "PreviewWindow.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
@@ -11,7 +13,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QColorDialog>
-#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -58,31 +59,6 @@ char *toString(const Shown &shown)
                                .arg(QString::fromLatin1(prismoda::toString(shown.palette))));
 }
 
-void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    // The offscreen platform does not hand activation back after a modal dialog closes.
-    if (QApplication::activeWindow() != target->window())
-        QApplication::setActiveWindow(target->window());
-    QTest::keyClick(target, key, modifiers);
-}
-
-// Drops the given URLs on the window; returns whether the window accepted the drag.
-bool dropUrls(QWidget *window, const QList<QUrl> &urls)
-{
-    QMimeData data;
-    data.setUrls(urls);
-    const QPoint at = window->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drop);
-    // The file is opened once the drop has ended.
-    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
-    return drop.isAccepted();
-}
-
 } // namespace
 
 class ExtraCommandsTest : public QObject
@@ -98,9 +74,7 @@ private slots:
     void init()
     {
         QGuiApplication::clipboard()->clear();
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         QApplication::setActiveWindow(w());
     }
     void cleanup() { m_window.reset(); }
@@ -261,9 +235,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(),
                  QByteArray::fromStdString(formatPaletteFile(copied)));
 
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         pressKey(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w()->editedPalette().colors(), copied.colors());
         QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
@@ -525,23 +497,15 @@ private slots:
     {
         QStringList enabled;
         QStringList disabled;
-        auto readMenu = [&] {
-            QTimer::singleShot(50, this, [&] {
-                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-                QVERIFY(menu);
-                enabled.clear();
-                disabled.clear();
-                for (QAction *action : menu->actions()) {
-                    if (!action->isSeparator())
-                        (action->isEnabled() ? enabled : disabled).append(action->text());
-                }
-                menu->close();
-            });
+        const auto readMenu = [&](QMenu *menu) {
+            enabled.clear();
+            disabled.clear();
+            for (QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    (action->isEnabled() ? enabled : disabled).append(action->text());
+            }
         };
-        readMenu();
-        QContextMenuEvent atStart(QContextMenuEvent::Mouse, QPoint(150, 200),
-                                  w()->mapToGlobal(QPoint(150, 200)));
-        QApplication::sendEvent(w(), &atStart);
+        withContextMenu(w(), readMenu);
         QCOMPARE(disabled, (QStringList{"Undo", "Redo", "Paste colour", "Paste palette"}));
         QVERIFY(enabled.contains("Open..."));
         QVERIFY(enabled.contains("Choose colour..."));
@@ -549,11 +513,8 @@ private slots:
         clickOn(findButton(w(), "PutButton")); // nothing changes: white on white
         clickSlot(w(), 9);
         QGuiApplication::clipboard()->setText("#123456");
-        readMenu();
         // Again on the window: a right click on a slot button opens the slot's own menu.
-        QContextMenuEvent again(QContextMenuEvent::Mouse, QPoint(150, 200),
-                                w()->mapToGlobal(QPoint(150, 200)));
-        QApplication::sendEvent(w(), &again);
+        withContextMenu(w(), readMenu);
         QCOMPARE(disabled, QStringList{"Redo"});
     }
 

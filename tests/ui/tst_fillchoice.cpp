@@ -3,45 +3,23 @@
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
 #include "PerceptualFill.h"
+#include "PopupMenus.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
-
-#include <functional>
 
 using namespace prismoda;
 
 namespace {
 
 const QString FillItem = QStringLiteral("Even gradients in perceived colour");
-
-PaletteSlots slotsOf(const Palette &palette)
-{
-    PaletteSlots each{};
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        each[std::size_t(slot - 1)] = ColorSlot{palette.SlotColor(slot), palette.MarkerOf(slot)};
-    return each;
-}
-
-// What the fill gives for the palette's key slots.
-PaletteSlots filled(const Palette &palette, FillKind fill)
-{
-    PaletteSlots each = slotsOf(palette);
-    if (fill == FillKind::OkLab)
-        PerceptualFill(each);
-    else
-        GradientFill(each);
-    return each;
-}
 
 // Orange to green through a key at 10, dark blue to white on the oscilloscope, put with the
 // window's own controls: the two fills differ on both sides.
@@ -56,60 +34,23 @@ void putKeys(QWidget *window)
     }
 }
 
-QString markersOf(const Palette &palette)
-{
-    QString markers;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        markers += QLatin1Char(palette.MarkerOf(slot));
-    return markers;
-}
-
 QAction *fillAction(QWidget *window)
 {
     return window->findChild<QAction *>(QStringLiteral("PerceptualFillAction"));
-}
-
-void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    if (QApplication::activeWindow() != target->window())
-        QApplication::setActiveWindow(target->window());
-    QTest::keyClick(target, key, modifiers);
-}
-
-// Opens the window's right-click menu and runs the step on it while it is open; the step
-// closes it or chooses from it.
-void withContextMenu(QWidget *window, const std::function<void(QMenu *)> &step)
-{
-    bool ran = false;
-    QTimer::singleShot(50, window, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        ran = true;
-        step(menu);
-        if (menu->isVisible())
-            menu->close();
-    });
-    const QPoint at(150, 200);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
-    QApplication::sendEvent(window, &event);
-    QVERIFY(ran);
 }
 
 // Chooses the item with this text from the open menu, as Return on the highlighted item does,
 // and tells whether it was shown checked.
 bool chooseFromMenu(QMenu *menu, const QString &text)
 {
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text) {
-            const bool checked = action->isChecked();
-            menu->setActiveAction(action);
-            QTest::keyClick(menu, Qt::Key_Return);
-            return checked;
-        }
+    QAction *action = menuItem(menu, text);
+    if (!action) {
+        qWarning("no menu item %s", qPrintable(text));
+        return false;
     }
-    qWarning("no menu item %s", qPrintable(text));
-    return false;
+    const bool checked = action->isChecked();
+    chooseItem(menu, action);
+    return checked;
 }
 
 // Switches the fill from the menu; returns whether the item was shown checked before.
@@ -134,9 +75,7 @@ private:
 
     void newWindow()
     {
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         QApplication::setActiveWindow(w());
     }
 

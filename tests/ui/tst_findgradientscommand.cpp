@@ -1,25 +1,21 @@
 #include "DialogScript.h"
 #include "FileBytes.h"
+#include "FileDrops.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
+#include "PopupMenus.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
 #include <QAction>
-#include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
-
-#include <functional>
 
 using namespace prismoda;
 
@@ -41,14 +37,6 @@ Palette designedPalette()
     return palette;
 }
 
-QString markersOf(const Palette &palette)
-{
-    QString markers;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        markers += QLatin1Char(palette.MarkerOf(slot));
-    return markers;
-}
-
 const QString AllKeys(SlotCount, QLatin1Char(KeyMarker));
 
 QAction *actionNamed(QWidget *window, const char *name)
@@ -56,59 +44,12 @@ QAction *actionNamed(QWidget *window, const char *name)
     return window->findChild<QAction *>(QString::fromLatin1(name));
 }
 
-void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    // The offscreen platform does not hand activation back after a modal dialog closes.
-    if (QApplication::activeWindow() != target->window())
-        QApplication::setActiveWindow(target->window());
-    QTest::keyClick(target, key, modifiers);
-}
-
-// Opens the window's right-click menu and runs the step on it while it is open; the step
-// closes it or chooses from it.
-void withContextMenu(QWidget *window, const std::function<void(QMenu *)> &step)
-{
-    bool ran = false;
-    QTimer::singleShot(50, window, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        ran = true;
-        step(menu);
-        if (menu->isVisible())
-            menu->close();
-    });
-    const QPoint at(150, 200);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
-    QApplication::sendEvent(window, &event);
-    QVERIFY(ran);
-}
-
 // Chooses the item with this text from the menu, as Return on the highlighted item does.
 void chooseFromMenu(QMenu *menu, const QString &text)
 {
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text) {
-            menu->setActiveAction(action);
-            QTest::keyClick(menu, Qt::Key_Return);
-            return;
-        }
-    }
-    QFAIL(qPrintable("no menu item " + text));
-}
-
-// Drops the file on the window; it is opened once the drop has ended.
-void dropFile(QWidget *window, const QString &fileName)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(fileName)});
-    const QPoint at = window->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drop);
-    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
+    QAction *action = menuItem(menu, text);
+    QVERIFY2(action, qPrintable("no menu item " + text));
+    chooseItem(menu, action);
 }
 
 } // namespace
@@ -125,9 +66,7 @@ private:
 
     void newWindow()
     {
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         QApplication::setActiveWindow(w());
     }
 
@@ -298,7 +237,7 @@ private slots:
             clickOn(findButton(w(), "OpenButton"));
             QVERIFY(script.isFinished());
         } else if (way == "drop") {
-            dropFile(w(), m_fileName);
+            QVERIFY(dropFile(w(), m_fileName));
         } else {
             QVERIFY(w()->openFileAtStart(m_fileName));
         }

@@ -4,6 +4,7 @@
 
 #include "DialogScript.h"
 #include "ErrorReportWatch.h"
+#include "PopupMenus.h"
 #include "Start.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
@@ -21,7 +22,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -31,20 +31,7 @@ namespace {
 QStringList menuTexts(const std::function<void()> &open)
 {
     QStringList texts;
-    bool looked = false;
-    QTimer::singleShot(50, [&] {
-        looked = true;
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (const QAction *action : menu->actions()) {
-                if (!action->isSeparator())
-                    texts << action->text();
-            }
-            menu->close();
-        }
-    });
-    open();
-    if (!QTest::qWaitFor([&] { return looked; }, 5000))
-        qWarning("the menu was not looked at");
+    withPopupMenu(open, [&](QMenu *menu) { texts = itemTexts(menu); });
     return texts;
 }
 
@@ -71,9 +58,7 @@ private slots:
 
     void init()
     {
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
     }
 
     void cleanup() { m_window.reset(); }

@@ -4,30 +4,28 @@
 
 #include "DialogScript.h"
 #include "FileBytes.h"
+#include "FileDrops.h"
 #include "ImportMappingDialog.h"
 #include "PaletteFile.h"
 #include "PaletteMapping.h"
 #include "PaletteTestSupport.h"
 #include "PaletteTransfer.h"
+#include "PopupMenus.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -89,60 +87,16 @@ QByteArray gimpPalette(const std::vector<Rgb> &colors)
     return text;
 }
 
-PaletteSlots slotsOf(const Palette &palette)
-{
-    PaletteSlots colorSlots;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        colorSlots[std::size_t(slot - 1)] = {palette.SlotColor(slot), palette.MarkerOf(slot)};
-    return colorSlots;
-}
-
-void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    // The offscreen platform does not hand activation back after a modal dialog closes.
-    if (QApplication::activeWindow() != target->window())
-        QApplication::setActiveWindow(target->window());
-    QTest::keyClick(target, key, modifiers);
-}
-
-// Drops the file on the window, as a file manager does; returns whether the drop was taken.
-bool dropFile(QWidget *window, const QString &fileName)
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(fileName)});
-    const QPoint at = window->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drop);
-    // The file is read once the drop has ended.
-    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
-    return drop.isAccepted();
-}
-
 // Picks the item from the window's right-click menu, with the keyboard.
 void chooseFromMenu(QWidget *window, const QString &text)
 {
     bool found = false;
-    QTimer::singleShot(50, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions()) {
-            if (action->text() == text) {
-                found = true;
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                return;
-            }
+    withContextMenu(window, [&](QMenu *menu) {
+        if (QAction *action = menuItem(menu, text)) {
+            found = true;
+            chooseItem(menu, action);
         }
-        menu->close();
     });
-    const QPoint at(150, 200);
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
-    QApplication::sendEvent(window, &rightClick);
     QVERIFY2(found, qPrintable(text));
 }
 
@@ -203,9 +157,7 @@ private slots:
         QVERIFY(m_files.isValid());
         QFile::remove(settingsFile());
         QGuiApplication::clipboard()->clear();
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         QApplication::setActiveWindow(w());
     }
 

@@ -1,5 +1,7 @@
 #include "ColorText.h"
+#include "DarkPalette.h"
 #include "DisplayColor.h"
+#include "ExposedWindow.h"
 #include "FlatButtonAccessible.h"
 #include "ImportMappingDialog.h"
 #include "PaletteTestSupport.h"
@@ -98,8 +100,7 @@ void clickOn(QWidget *button)
 
 void showAndWait(QDialog &dialog)
 {
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(showExposed(dialog));
     QApplication::setActiveWindow(&dialog);
 }
 
@@ -462,13 +463,7 @@ private slots:
     // scheme's text colour and nothing is painted behind them.
     void previewShouldFollowADarkScheme()
     {
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-        dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
-        dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-        dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
-        dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-        dark.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
+        const QPalette dark = darkPalette();
 
         ImportMappingDialog dialog(imported(5), "warm.gpl", currentSlots(), FillKind::Bytes);
         showAndWait(dialog);

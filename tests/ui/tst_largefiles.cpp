@@ -89,8 +89,7 @@ private slots:
         QVERIFY(writeRepeated(fileName, head, unit, qint64(1) << 30));
 
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         QCoreApplication::processEvents();
 
         qint64 idle = 0;

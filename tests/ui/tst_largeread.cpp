@@ -276,9 +276,7 @@ private slots:
     {
         QVERIFY(m_files.isValid());
         QDir(configHome()).removeRecursively();
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         QApplication::setActiveWindow(w());
     }
 

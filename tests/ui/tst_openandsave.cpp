@@ -34,14 +34,6 @@ using namespace prismoda;
 
 namespace {
 
-QString markersOf(const Palette &palette)
-{
-    QString markers;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        markers += QChar(palette.MarkerOf(slot));
-    return markers;
-}
-
 // What a dialog looked like when it came up, and what the window showed meanwhile.
 struct Seen
 {
@@ -160,9 +152,7 @@ private slots:
     {
         QVERIFY(m_files.isValid());
         QDir(configHome()).removeRecursively();
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(showNewWindow(m_window));
     }
 
     void cleanup() { m_window.reset(); }
@@ -231,9 +221,7 @@ private slots:
         QVERIFY(fileBytes(settingsFile()).contains("Path=" + pathOf("saved").toUtf8()));
 
         // A new window, as in a new run, with a state of its own that Open must keep.
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         clickSlot(w(), 7);
         clickSlot(w(), 7); // slot 7 current and derived, Put disabled
         mixColor(w(), 5, 6, 7);

@@ -84,9 +84,7 @@ private slots:
     {
         QVERIFY(m_files.isValid());
         QDir(configHome()).removeRecursively();
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(showNewWindow(m_window));
     }
 
     void cleanup() { m_window.reset(); }

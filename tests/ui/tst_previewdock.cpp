@@ -108,8 +108,7 @@ private slots:
 
         TAnalyzer window;
         window.setPreviewAttached(true);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         QCOMPARE(window.size(), DesignedSize);
         const QHash<const QWidget *, QRect> content = contentGeometry(window);
 

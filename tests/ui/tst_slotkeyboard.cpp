@@ -34,9 +34,7 @@ private:
 private slots:
     void init()
     {
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         QApplication::setActiveWindow(w());
     }
     void cleanup() { m_window.reset(); }

@@ -7,6 +7,7 @@
 #include "GradientFill.h"
 #include "PaletteTestSupport.h"
 #include "PerceptualFill.h"
+#include "PopupMenus.h"
 #include "PreviewWindow.h"
 #include "SlotName.h"
 #include "SuggestColor.h"
@@ -23,10 +24,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
 
-#include <functional>
 #include <optional>
 
 using namespace prismoda;
@@ -60,52 +59,6 @@ char *toString(const Shown &shown)
                                .arg(QString::fromLatin1(prismoda::toString(shown.palette))));
 }
 
-void activate(QWidget *window)
-{
-    // The offscreen platform does not hand activation back after a modal dialog closes.
-    if (QApplication::activeWindow() != window)
-        QApplication::setActiveWindow(window);
-}
-
-// Opens a popup menu with open() and runs the step on it while it is open; the step may choose
-// from it. Returns the menu's name, empty when no menu opened.
-QString withPopupMenu(const std::function<void()> &open, const std::function<void(QMenu *)> &step)
-{
-    QString name;
-    bool looked = false;
-    QTimer::singleShot(50, [&] {
-        looked = true;
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        name = menu->objectName();
-        step(menu);
-        if (menu->isVisible())
-            menu->close();
-    });
-    open();
-    // Without a menu nothing waited for the look.
-    if (!QTest::qWaitFor([&] { return looked; }, 5000))
-        qWarning("the menu was not looked at");
-    return name;
-}
-
-void rightClick(QWidget *control)
-{
-    const QPoint at = control->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
-    QApplication::sendEvent(control, &event);
-}
-
-// Chooses the item with this name, as Return on the highlighted item does.
-void choose(QMenu *menu, const QString &name)
-{
-    auto *action = menu->findChild<QAction *>(name);
-    QVERIFY2(action, qPrintable("no menu item " + name));
-    menu->setActiveAction(action);
-    QTest::keyClick(menu, Qt::Key_Return);
-}
-
 // The slot's one name, which its tooltip starts with.
 QString nameOfSlot(TAnalyzer &window, int slot)
 {
@@ -123,12 +76,6 @@ class SlotMenuTest : public QObject
 private:
     std::unique_ptr<TAnalyzer> m_window;
     TAnalyzer *w() { return m_window.get(); }
-
-    void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-    {
-        activate(target->window());
-        QTest::keyClick(target, key, modifiers);
-    }
 
     // Slot 10 a key slot with gradients on both sides of it, slot 3 current again and
     // another colour in the mixer. Slot 6 is derived, 18 a fixed key slot, 2 the background
@@ -162,9 +109,7 @@ private slots:
     void init()
     {
         QGuiApplication::clipboard()->clear();
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         activate(w());
     }
 
@@ -221,8 +166,9 @@ private slots:
                                                wasEnabled = action->isEnabled();
                                                whyNot = action->toolTip();
                                                if (wasEnabled)
-                                                   choose(opened, item);
-                                           });
+                                                   chooseNamed(opened, item);
+                                           })
+                                 .name;
         QCOMPARE(menu, QString("SlotMenu"));
         QCOMPARE(wasEnabled, enabled);
         const Shown after = capture(*w());
@@ -319,7 +265,7 @@ private:
                           if (whyNot)
                               *whyNot = action->toolTip();
                           if (enabled)
-                              choose(menu, "UseSuggestedColorAction");
+                              chooseNamed(menu, "UseSuggestedColorAction");
                       });
         return enabled;
     }
@@ -451,7 +397,7 @@ private slots:
         makeGradients();
         for (int round = 0; round < 2; ++round) {
             withPopupMenu([&] { rightClick(w()->slotButton(10)); },
-                          [](QMenu *menu) { choose(menu, "EditColorAction"); });
+                          [](QMenu *menu) { chooseNamed(menu, "EditColorAction"); });
             QCOMPARE(w()->slotButton(10)->text(), QString("l"));
             QCOMPARE(pressedSlot(w()), 10);
         }
@@ -504,7 +450,7 @@ private slots:
             DialogScript::accept(box);
         });
         withPopupMenu([&] { rightClick(w()->slotButton(6)); },
-                      [](QMenu *menu) { choose(menu, "PasteSlotColorAction"); });
+                      [](QMenu *menu) { chooseNamed(menu, "PasteSlotColorAction"); });
         QTRY_VERIFY(script.isFinished());
         QCOMPARE(said, expected);
         QCOMPARE(capture(*w()), before);
@@ -575,17 +521,17 @@ private slots:
         QKeySequence editKey;
         bool editKeyShown = false;
         const QString menu = withPopupMenu(open, [&](QMenu *opened) {
-            accessibleName = opened->accessibleName();
-            for (QAction *action : opened->actions()) {
-                if (!action->isSeparator())
-                    texts << action->text();
-            }
-            auto *edit = opened->findChild<QAction *>("EditColorAction");
-            QVERIFY(edit);
-            editKey = edit->shortcut();
-            editKeyShown = edit->isShortcutVisibleInContextMenu();
-            choose(opened, "EditColorAction");
-        });
+                                 accessibleName = opened->accessibleName();
+                                 for (QAction *action : opened->actions()) {
+                                     if (!action->isSeparator())
+                                         texts << action->text();
+                                 }
+                                 auto *edit = opened->findChild<QAction *>("EditColorAction");
+                                 QVERIFY(edit);
+                                 editKey = edit->shortcut();
+                                 editKeyShown = edit->isShortcutVisibleInContextMenu();
+                                 chooseNamed(opened, "EditColorAction");
+                             }).name;
 
         QCOMPARE(menu, QString("SlotMenu"));
         QCOMPARE(accessibleName, QString("Commands for %1").arg(nameOfSlot(*w(), slot)));

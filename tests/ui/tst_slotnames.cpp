@@ -56,8 +56,7 @@ private slots:
         QFETCH(QString, name);
 
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         // Another slot first, so that selecting this one is a change even where it is current.
         clickSlot(&window, 12);
         clickSlot(&window, slot);

@@ -123,8 +123,7 @@ private slots:
 
         ErrorReportWatch errors;
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         if (!window.slotButton(1)->drawsSymbol())
             QSKIP("the symbol font is installed and draws the symbols itself");
 
@@ -180,8 +179,7 @@ private slots:
         QFETCH(QColor, mixed);
 
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         auto *preview = findControl<FilledShape>(&window, QStringLiteral("Color"));
 
         mixColor(&window, mixed.red(), mixed.green(), mixed.blue());
@@ -197,8 +195,7 @@ private slots:
     {
         ErrorReportWatch errors;
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         auto *preview = findControl<FilledShape>(&window, QStringLiteral("Color"));
 
         for (const Action &action :

@@ -2,6 +2,8 @@
 #include "FileBytes.h"
 #include "FlatButtonAccessible.h"
 #include "PaletteFile.h"
+#include "PaletteTestSupport.h"
+#include "PopupMenus.h"
 #include "StartingPaletteDialog.h"
 #include "StartingPalettes.h"
 #include "TemporaryHome.h"
@@ -10,7 +12,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
 
 using namespace prismoda;
@@ -118,22 +118,6 @@ DialogScript::Step apply(std::string_view id, Applying way)
     };
 }
 
-void pressKey(QWidget *target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    // The offscreen platform does not hand activation back after a modal dialog closes.
-    if (QApplication::activeWindow() != target->window())
-        QApplication::setActiveWindow(target->window());
-    QTest::keyClick(target, key, modifiers);
-}
-
-QString markersOf(const Palette &palette)
-{
-    QString markers;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        markers += QLatin1Char(palette.MarkerOf(slot));
-    return markers;
-}
-
 } // namespace
 
 class StartingPaletteDialogTest : public QObject
@@ -169,9 +153,7 @@ private slots:
     void init()
     {
         QVERIFY(m_files.isValid());
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         QApplication::setActiveWindow(w());
     }
 
@@ -310,23 +292,12 @@ private slots:
             if (auto *dialog = qobject_cast<QDialog *>(modal))
                 DialogScript::reject(dialog);
         });
-        QTimer::singleShot(50, w(), [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction *action : menu->actions()) {
-                if (action->text() == "Starting palettes...") {
-                    shortcut = action->shortcut();
-                    menu->setActiveAction(action);
-                    QTest::keyClick(menu, Qt::Key_Return);
-                    return;
-                }
+        withContextMenu(w(), [&](QMenu *menu) {
+            if (QAction *action = menuItem(menu, "Starting palettes...")) {
+                shortcut = action->shortcut();
+                chooseItem(menu, action);
             }
-            menu->close();
         });
-        const QPoint at(150, 200);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, w()->mapToGlobal(at));
-        QApplication::sendEvent(w(), &event);
         QVERIFY(QTest::qWaitFor([&] { return script.isFinished(); }, 5000));
         QVERIFY(opened);
         QCOMPARE(shortcut, QKeySequence("Ctrl+N"));
@@ -336,8 +307,7 @@ private slots:
     void shouldNameTheDialogTheListAndEachPaletteForScreenReaders()
     {
         StartingPaletteDialog dialog(w());
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(showExposed(dialog));
 
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&dialog);
         QVERIFY(face);

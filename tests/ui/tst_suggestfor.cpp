@@ -7,6 +7,7 @@
 #include "GradientFill.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
+#include "PopupMenus.h"
 #include "PreviewWindow.h"
 #include "SuggestColor.h"
 #include "TemporaryHome.h"
@@ -16,12 +17,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QColor>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUndoStack>
 
 #include <functional>
@@ -41,50 +40,17 @@ std::vector<Vision> visionsNamed(const QStringList &names)
     return visions;
 }
 
-void activate(QWidget *window)
-{
-    // The offscreen platform does not hand activation back after a popup or a modal box.
-    if (QApplication::activeWindow() != window)
-        QApplication::setActiveWindow(window);
-}
-
-// Opens a popup menu with open() and runs the step on it while it is open; the step may choose
-// from it. Returns whether a menu opened.
-bool withPopupMenu(const std::function<void()> &open, const std::function<void(QMenu *)> &step)
-{
-    bool looked = false;
-    bool opened = false;
-    QTimer::singleShot(50, [&] {
-        looked = true;
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        opened = true;
-        step(menu);
-        if (menu->isVisible())
-            menu->close();
-    });
-    open();
-    if (!QTest::qWaitFor([&] { return looked; }, 5000))
-        qWarning("the menu was not looked at");
-    return opened;
-}
-
-void rightClick(QWidget *control, QPoint at)
-{
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
-    QApplication::sendEvent(control, &event);
-}
-
 // Runs the step on the window's right-click menu and the submenu of the visions.
 bool withSuggestForMenu(QWidget *window, const std::function<void(QMenu *, QMenu *)> &step)
 {
-    return withPopupMenu([window] { rightClick(window, QPoint(150, 200)); },
-                         [&](QMenu *menu) {
-                             auto *submenu = menu->findChild<QMenu *>("SuggestForMenu");
-                             QVERIFY2(submenu, "no submenu of the visions");
-                             step(menu, submenu);
-                         });
+    const PopupMenuLook look = withPopupMenu([window] { rightClick(window, QPoint(150, 200)); },
+                                             [&](QMenu *menu) {
+                                                 auto *submenu =
+                                                     menu->findChild<QMenu *>("SuggestForMenu");
+                                                 QVERIFY2(submenu, "no submenu of the visions");
+                                                 step(menu, submenu);
+                                             });
+    return look.opened;
 }
 
 // The names of the visions shown checked in the submenu.
@@ -161,17 +127,14 @@ bool shownHardToSee(TAnalyzer &window, int slot)
 bool useSuggestedColorFromMenu(TAnalyzer &window, int slot)
 {
     bool enabled = false;
-    withPopupMenu(
-        [&] { rightClick(window.slotButton(slot), window.slotButton(slot)->rect().center()); },
-        [&](QMenu *menu) {
-            auto *action = menu->findChild<QAction *>("UseSuggestedColorAction");
-            QVERIFY(action);
-            enabled = action->isEnabled();
-            if (enabled) {
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-            }
-        });
+    withPopupMenu([&] { rightClick(window.slotButton(slot)); },
+                  [&](QMenu *menu) {
+                      auto *action = menu->findChild<QAction *>("UseSuggestedColorAction");
+                      QVERIFY(action);
+                      enabled = action->isEnabled();
+                      if (enabled)
+                          chooseItem(menu, action);
+                  });
     activate(&window);
     return enabled;
 }
@@ -225,9 +188,7 @@ private:
 
     void newWindow()
     {
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         activate(w());
     }
 

@@ -1,5 +1,6 @@
 #include "DialogScript.h"
 #include "FileBytes.h"
+#include "FileDrops.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
 #include "ScratchMount.h"
@@ -98,32 +99,12 @@ const char *nameOf(Opening way)
     return "";
 }
 
-// Drops the file on the window as a user does; false when the window refused it. beforeOpen
-// runs between the drop and the open, which waits for the drop to end.
-bool dropFile(TAnalyzer &window, const QString &fileName,
-              const std::function<void()> &beforeOpen = {})
-{
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(fileName)});
-    const QPoint at = window.rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&window, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&window, &drop);
-    if (beforeOpen)
-        beforeOpen();
-    QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
-    return drop.isAccepted();
-}
-
 // Opens the file the given way, its dialogs answered exactly as planned after the file dialog.
 void openBy(TAnalyzer &window, Opening way, const QString &fileName,
             std::vector<DialogScript::Step> plan)
 {
     if (way == Opening::Drop) {
-        DialogScript::runExactly([&] { QVERIFY(dropFile(window, fileName)); }, plan);
+        DialogScript::runExactly([&] { QVERIFY(dropFile(&window, fileName)); }, plan);
         return;
     }
     plan.insert(plan.begin(), DialogScript::chooseFile(fileName));
@@ -191,9 +172,7 @@ private slots:
     void init()
     {
         QVERIFY(m_files.isValid());
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(showNewWindow(m_window));
     }
 
     void cleanup() { m_window.reset(); }
@@ -537,7 +516,7 @@ private slots:
             DialogScript::press(box, QMessageBox::Ok);
         };
         if (way == Opening::Drop) {
-            DialogScript::runExactly([&] { QVERIFY(dropFile(*w(), opened, replaceBySocket)); },
+            DialogScript::runExactly([&] { QVERIFY(dropFile(w(), opened, replaceBySocket)); },
                                      {refusal});
         } else {
             replaceBySocket();

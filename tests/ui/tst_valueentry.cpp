@@ -2,6 +2,7 @@
 
 #include "Bevel.h"
 #include "FilledShape.h"
+#include "PopupMenus.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "ValueEntry.h"
@@ -87,9 +88,7 @@ private:
 private slots:
     void init()
     {
-        m_window = std::make_unique<TAnalyzer>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        QVERIFY(showNewWindow(m_window));
         QApplication::setActiveWindow(w());
         mixColor(w(), Start, Start, Start);
     }
@@ -510,9 +509,7 @@ private slots:
     {
         const Channel red(w(), "Red");
         openByClick(red);
-        const QPoint at = red.editor->rect().center();
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, red.editor->mapToGlobal(at));
-        QApplication::sendEvent(red.editor, &rightClick);
+        rightClick(red.editor);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QVERIFY(red.editor->isVisible());
@@ -662,8 +659,7 @@ private slots:
 
         QTest::keyClick(editor, Qt::Key_Escape);
         QVERIFY(!editor->isVisibleTo(&window));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         QTRY_COMPARE(window.findChildren<QLineEdit *>().size(), 3);
         QCoreApplication::processEvents();
         QCOMPARE(window.findChildren<QLineEdit *>().size(), 3);

@@ -115,8 +115,7 @@ private slots:
 
         ErrorReportWatch errors;
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         const Controls controls(&window);
         for (int slot = 1; slot <= SlotCount; ++slot)
             QCOMPARE(window.slotButton(slot), controls.slotButtons[std::size_t(slot - 1)]);

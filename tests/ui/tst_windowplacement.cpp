@@ -1,3 +1,4 @@
+#include "ExposedWindow.h"
 #include "PreviewWindow.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
@@ -128,8 +129,7 @@ private slots:
 
         TAnalyzer window;
         window.setScreen(target);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         const QSize mainFrameSize = window.frameGeometry().size();
         const QSize decoration = mainFrameSize - window.size();
         QVERIFY(!decoration.isEmpty()); // a frame there is to be estimated
@@ -195,8 +195,7 @@ private slots:
     void previewShouldNeverCoverTheMainWindow()
     {
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         const QSize designed = window.size();
         QApplication::setActiveWindow(&window);
         QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);

@@ -1,3 +1,4 @@
+#include "ExposedWindow.h"
 #include "PreviewScene.h"
 #include "PreviewTestSupport.h"
 #include "PreviewWindow.h"
@@ -608,8 +609,7 @@ void PreviewTest::shownFrameFollowsChanges()
     Vision vision = Vision::Normal;
     PreviewWindow window;
     window.setPaletteColors(colors);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showExposed(window));
     QTRY_VERIFY(window.frame() >= 3);
 
     if (change == QLatin1String("colours")) {
@@ -645,8 +645,7 @@ void PreviewTest::eachFrameRepaintsOnlyWhatMoves()
 {
     PreviewWindow window;
     window.setPaletteColors(distinctColors());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showExposed(window));
     QTRY_VERIFY(window.frame() >= 3);
 
     PaintRecorder recorder;
@@ -678,8 +677,7 @@ void PreviewTest::pausedWindowShowsItsFrame()
     const PaletteColors colors = distinctColors();
     PreviewWindow window;
     window.setPaletteColors(colors);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showExposed(window));
     QTRY_VERIFY(window.frame() >= PreviewScene::TraceCount);
     clickWith(window, Qt::LeftButton);
     QVERIFY(window.isPaused());
@@ -700,8 +698,7 @@ void PreviewTest::paletteChangeReachesNextFrame()
     PreviewWindow window;
     window.setPaletteColors(before);
     window.setPaused(true);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(showExposed(window));
     const qint64 frame = window.frame();
     checkFrame(grabFrame(window), before, frame);
     if (QTest::currentTestFailed())
@@ -801,8 +798,7 @@ void PreviewTest::timerFollowsVisibilityAndPause()
     QSignalSpy pausedSpy(&window, &PreviewWindow::pausedChanged);
     for (const QString &step : steps) {
         if (step == QLatin1String("show")) {
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(showExposed(window));
         } else if (step == QLatin1String("hide")) {
             window.hide();
         } else if (step == QLatin1String("left")) {

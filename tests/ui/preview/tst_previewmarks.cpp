@@ -290,8 +290,7 @@ private slots:
         QFETCH(bool, byMenu);
 
         TAnalyzer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         // A black background and dim key traces at 21 and 23 with a derived one between.
         clickSlot(&window, 1);
         mixColor(&window, 0, 0, 0);

@@ -1,5 +1,7 @@
+#include "ExposedWindow.h"
 #include "FileBytes.h"
 #include "PaletteTestSupport.h"
+#include "PopupMenus.h"
 #include "PreviewScene.h"
 #include "PreviewTestSupport.h"
 #include "PreviewWindow.h"
@@ -91,20 +93,14 @@ QAction *visionAction(PreviewWindow &window, Vision vision)
 bool chooseFromContextMenu(PreviewWindow &window, QAction *action)
 {
     bool clicked = false;
-    QTimer::singleShot(0, &window, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->actions().contains(action)) {
-            if (menu)
-                menu->close();
-            return;
-        }
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-        clicked = true;
-    });
-    QWidget *canvas = window.canvas();
-    const QPoint at = canvas->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
-    QApplication::sendEvent(canvas, &event);
+    withPopupMenu([&] { rightClick(window.canvas()); },
+                  [&](QMenu *menu) {
+                      if (!menu->actions().contains(action))
+                          return;
+                      QTest::mouseClick(menu, Qt::LeftButton, {},
+                                        menu->actionGeometry(action).center());
+                      clicked = true;
+                  });
     return clicked;
 }
 
@@ -417,8 +413,7 @@ private slots:
         QFETCH(bool, keyboard);
         QFETCH(bool, opens);
         PreviewWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
         QWidget *receiver = target == "canvas"     ? window.canvas()
                             : target == "menu bar" ? static_cast<QWidget *>(window.menuBar())
                                                    : &window;
@@ -460,8 +455,7 @@ private slots:
     {
         PreviewWindow window;
         window.setVision(Vision::Tritanopia);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showExposed(window));
 
         QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(window.menuBar());
         QVERIFY(bar);

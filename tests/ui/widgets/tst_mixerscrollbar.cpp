@@ -1,3 +1,4 @@
+#include "ExposedWindow.h"
 #include "MixerScrollBar.h"
 
 #include <QApplication>
@@ -35,8 +36,7 @@ private slots:
         bar.setPageStep(64);
         bar.setValue(100);
         bar.resize(89, 17);
-        bar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(showExposed(bar));
         QApplication::setActiveWindow(&bar);
         bar.setFocus();
 
@@ -151,8 +151,7 @@ private slots:
         MixerScrollBar bar;
         bar.setRange(0, 255);
         bar.resize(89, 17);
-        bar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(showExposed(bar));
         QApplication::setActiveWindow(&bar);
         bar.setFocus();
         QTRY_VERIFY(bar.hasFocus());

@@ -1,12 +1,14 @@
 #pragma once
 
-// For the tests alone: replaceFileSafely with the places a test needs to reach.
+// A save with a fault put in its way, or made to take a path it otherwise would not: a save can
+// be interrupted at these points, or made to use the named hidden file, in no other way.
 
-#include "SafeSave.h"
+#include <QString>
 
 #include <functional>
+#include <string_view>
 
-struct SaveSeams
+struct SaveFaultInjection
 {
     // The hidden named file even where the file system offers unnamed ones: the way a save
     // takes where it does not.
@@ -20,4 +22,6 @@ struct SaveSeams
     std::function<void()> afterTruncated = {};
 };
 
-void replaceFileSafely(const QString &fileName, std::string_view bytes, const SaveSeams &seams);
+// replaceFileSafely (SafeSave.h) with the faults given.
+void replaceFileSafely(const QString &fileName, std::string_view bytes,
+                       const SaveFaultInjection &faults);
