@@ -145,10 +145,11 @@ void TAnalyzer::connectControls()
         m_drop, &FileDropTarget::fileDropped, this,
         [this](const QString &fileName) {
             runCommand(this, [this, fileName] {
-                if (isImportedWhenDropped(fileName))
-                    importChosenFile(fileName);
+                if (const DroppedFile dropped = readDroppedFile(fileName);
+                    dropped.action != DroppedFile::Action::Open)
+                    importChosenFile(fileName, &dropped);
                 else
-                    openChosenFile(fileName);
+                    openChosenFile(fileName, &dropped);
             });
         },
         Qt::QueuedConnection);
@@ -459,11 +460,11 @@ void TAnalyzer::OpenButtonClick()
         openChosenFile(fileName);
 }
 
-void TAnalyzer::openChosenFile(const QString &fileName)
+void TAnalyzer::openChosenFile(const QString &fileName, const DroppedFile *dropped)
 {
     QString reason;
     // A read the user cancelled leaves no reason, and needs no message.
-    if (!openFile(fileName, Unsaved::Ask, &reason) && !reason.isEmpty())
+    if (!openFile(fileName, Unsaved::Ask, &reason, dropped) && !reason.isEmpty())
         reportCannotOpen(this, fileName, reason);
 }
 
@@ -487,11 +488,12 @@ QString TAnalyzer::initialFolder()
     return folder;
 }
 
-bool TAnalyzer::openFile(const QString &fileName, Unsaved unsaved, QString *whyNot)
+bool TAnalyzer::openFile(const QString &fileName, Unsaved unsaved, QString *whyNot,
+                         const DroppedFile *dropped)
 {
     if (m_reading || m_asking)
         return false;
-    const auto colors = readFile(fileName, whyNot);
+    const auto colors = dropped && dropped->colors ? dropped->colors : readFile(fileName, whyNot);
     if (!colors)
         return false;
     if (unsaved == Unsaved::Ask && isWindowModified() && !mayReplaceChanges(fileName))
@@ -621,20 +623,25 @@ void TAnalyzer::importPalette()
         importChosenFile(fileName);
 }
 
-void TAnalyzer::importChosenFile(const QString &fileName)
+void TAnalyzer::importChosenFile(const QString &fileName, const DroppedFile *dropped)
 {
     QString reason;
-    if (!importFile(fileName, Unsaved::Ask, &reason) && !reason.isEmpty())
+    if (!importFile(fileName, Unsaved::Ask, &reason, dropped) && !reason.isEmpty())
         showNotice(this, QStringLiteral("ImportRefused"), tr("Import"), reason);
 }
 
-bool TAnalyzer::importFile(const QString &fileName, Unsaved unsaved, QString *whyNot)
+bool TAnalyzer::importFile(const QString &fileName, Unsaved unsaved, QString *whyNot,
+                           const DroppedFile *dropped)
 {
     if (m_reading || m_asking)
         return false;
-    const std::optional<ImportedPalette> imported = importPaletteFile(fileName, whyNot);
-    if (!imported)
+    const std::optional<ImportedPalette> imported =
+        dropped ? dropped->palette : importPaletteFile(fileName, whyNot);
+    if (!imported) {
+        if (dropped && whyNot)
+            *whyNot = dropped->refusal;
         return false;
+    }
     const QString question = unsaved == Unsaved::Ask
                                  ? tr("Save the changes to the palette before importing \"%1\"?")
                                        .arg(QDir::toNativeSeparators(fileName))

@@ -25,6 +25,7 @@ class QFileDialog;
 class QUndoStack;
 class SettingsReport;
 class TransferDialogs;
+struct DroppedFile;
 
 namespace prismoda {
 class SettingsStore;
@@ -180,19 +181,23 @@ private:
         Ask,
         Replace
     };
-    // Open and a drop: a file that cannot be read is reported, not skipped in silence.
-    void openChosenFile(const QString &fileName);
+    // Open and a drop: a file that cannot be read is reported, not skipped in silence. dropped:
+    // what a drop has read of the file already, which is then not read again.
+    void openChosenFile(const QString &fileName, const DroppedFile *dropped = nullptr);
     // Opens a palette file as Open does once its dialog has closed. Returns whether it was
     // loaded: not when it cannot be opened, its reading was cancelled, the changes were kept
     // or another file is being read or asked about. whyNot, when given, gets the reason a file
     // could not be opened.
-    bool openFile(const QString &fileName, Unsaved unsaved, QString *whyNot = nullptr);
-    // Import and a drop: a file that cannot be imported is reported.
-    void importChosenFile(const QString &fileName);
+    bool openFile(const QString &fileName, Unsaved unsaved, QString *whyNot = nullptr,
+                  const DroppedFile *dropped = nullptr);
+    // Import and a drop: a file that cannot be imported is reported. dropped: what a drop has
+    // read of the file already, which is then not read again.
+    void importChosenFile(const QString &fileName, const DroppedFile *dropped = nullptr);
     // Imports a file as Import does once its dialog has closed. Returns whether the palette was
     // loaded: not when the file is refused (whyNot then says why), the mapping was cancelled, the
     // changes were kept or another file is being read or asked about.
-    bool importFile(const QString &fileName, Unsaved unsaved, QString *whyNot);
+    bool importFile(const QString &fileName, Unsaved unsaved, QString *whyNot,
+                    const DroppedFile *dropped = nullptr);
     // Loads the colours imported from source (a file, or empty for the clipboard) onto the slots
     // as the user chooses, as one undo step; asks question first, when given, if the palette has
     // changes. Returns whether it was loaded; refusal gets the reason when it cannot be.
