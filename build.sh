@@ -53,14 +53,14 @@ fuzz_target() {
 FUZZ_TARGETS=(
     "tests/palette/fuzz/fuzz_palettefile tests/palette/fuzz/corpus"
     "tests/palette/fuzz/fuzz_colorparse tests/palette/fuzz/color-corpus"
-    "tests/palette/fuzz/fuzz_import tests/palette/fuzz/import-corpus"
-    "tests/palette/fuzz/fuzz_gpl tests/palette/fuzz/gpl-corpus"
-    "tests/palette/fuzz/fuzz_jascpal tests/palette/fuzz/jascpal-corpus"
-    "tests/palette/fuzz/fuzz_colorlist tests/palette/fuzz/colorlist-corpus"
-    "tests/palette/fuzz/fuzz_riffpal tests/palette/fuzz/riffpal-corpus"
-    "tests/palette/fuzz/fuzz_act tests/palette/fuzz/act-corpus"
-    "tests/palette/fuzz/fuzz_aco tests/palette/fuzz/aco-corpus"
-    "tests/palette/fuzz/fuzz_ase tests/palette/fuzz/ase-corpus"
+    "tests/formats/fuzz/fuzz_import tests/formats/fuzz/import-corpus"
+    "tests/formats/fuzz/fuzz_gpl tests/formats/fuzz/gpl-corpus"
+    "tests/formats/fuzz/fuzz_jascpal tests/formats/fuzz/jascpal-corpus"
+    "tests/formats/fuzz/fuzz_colorlist tests/formats/fuzz/colorlist-corpus"
+    "tests/formats/fuzz/fuzz_riffpal tests/formats/fuzz/riffpal-corpus"
+    "tests/formats/fuzz/fuzz_act tests/formats/fuzz/act-corpus"
+    "tests/formats/fuzz/fuzz_aco tests/formats/fuzz/aco-corpus"
+    "tests/formats/fuzz/fuzz_ase tests/formats/fuzz/ase-corpus"
     "tests/app/fuzz/fuzz_themeindex tests/app/fuzz/themeindex-corpus"
 )
 

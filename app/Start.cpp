@@ -77,9 +77,6 @@ struct StartRequest
     std::optional<ExportRequest> exportRequest;
 };
 
-constexpr prismoda::ExportFormat ExportFormats[] = {
-    prismoda::ExportFormat::Gimp, prismoda::ExportFormat::Css, prismoda::ExportFormat::HexList,
-    prismoda::ExportFormat::Png, prismoda::ExportFormat::PaletteFile};
 constexpr prismoda::MapChoice MapChoices[] = {prismoda::MapChoice::Spread,
                                               prismoda::MapChoice::BackgroundAndSpread,
                                               prismoda::MapChoice::InOrder};
@@ -89,12 +86,16 @@ QString nameList(const QStringList &names)
     return names.join(QStringLiteral(", "));
 }
 
+// Those the Export dialog offers first, then the program's own file.
 QString exportFormatNames()
 {
     QStringList names;
-    for (const prismoda::ExportFormat format : ExportFormats)
-        names << QString::fromUtf8(prismoda::exportFormatName(format));
-    return nameList(names);
+    QStringList others;
+    for (const prismoda::FormatRow &row : prismoda::formatTable()) {
+        if (row.exported)
+            (row.inExportDialog ? names : others) << QString::fromUtf8(row.shortName);
+    }
+    return nameList(names + others);
 }
 
 QString mapChoiceNames()

@@ -1424,8 +1424,8 @@ Starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm unter xv
 <context>
     <name>TransferDialogs</name>
     <message>
-        <source>All palettes (*.gpl *.pal *.act *.aco *.ase *.txt *.css *.hex)</source>
-        <translation>Alle Paletten (*.gpl *.pal *.act *.aco *.ase *.txt *.css *.hex)</translation>
+        <source>All palettes (%1)</source>
+        <translation>Alle Paletten (%1)</translation>
     </message>
     <message>
         <source>GIMP palette (*.gpl)</source>

@@ -1424,8 +1424,8 @@ Lancez le programme depuis une session de bureau, ou sans écran sous xvfb-run.<
 <context>
     <name>TransferDialogs</name>
     <message>
-        <source>All palettes (*.gpl *.pal *.act *.aco *.ase *.txt *.css *.hex)</source>
-        <translation>Toutes les palettes (*.gpl *.pal *.act *.aco *.ase *.txt *.css *.hex)</translation>
+        <source>All palettes (%1)</source>
+        <translation>Toutes les palettes (%1)</translation>
     </message>
     <message>
         <source>GIMP palette (*.gpl)</source>

@@ -93,19 +93,20 @@ void FileCommands::save()
     rememberFolderOf(fileName);
 }
 
-void FileCommands::openChosenFile(const QString &fileName)
+void FileCommands::openChosenFile(const QString &fileName, const DroppedFile *dropped)
 {
     whenFree([&] {
         QString reason;
         // A read the user cancelled leaves no reason, and needs no message.
-        if (!openFile(fileName, Unsaved::Ask, &reason) && !reason.isEmpty())
+        if (!openFile(fileName, Unsaved::Ask, &reason, dropped) && !reason.isEmpty())
             reportCannotOpen(&m_window, fileName, reason);
     });
 }
 
-bool FileCommands::openFile(const QString &fileName, Unsaved unsaved, QString *whyNot)
+bool FileCommands::openFile(const QString &fileName, Unsaved unsaved, QString *whyNot,
+                            const DroppedFile *dropped)
 {
-    const auto colors = readFile(fileName, whyNot);
+    const auto colors = dropped && dropped->colors ? dropped->colors : readFile(fileName, whyNot);
     if (!colors)
         return false;
     if (unsaved == Unsaved::Ask &&
@@ -183,21 +184,26 @@ void FileCommands::importPalette()
     });
 }
 
-void FileCommands::importChosenFile(const QString &fileName)
+void FileCommands::importChosenFile(const QString &fileName, const DroppedFile *dropped)
 {
     whenFree([&] {
         QString reason;
-        if (!importFile(fileName, Unsaved::Ask, &reason) && !reason.isEmpty())
+        if (!importFile(fileName, Unsaved::Ask, &reason, dropped) && !reason.isEmpty())
             showNotice(&m_window, QStringLiteral("ImportRefused"),
                        QCoreApplication::translate("TAnalyzer", "Import"), reason);
     });
 }
 
-bool FileCommands::importFile(const QString &fileName, Unsaved unsaved, QString *whyNot)
+bool FileCommands::importFile(const QString &fileName, Unsaved unsaved, QString *whyNot,
+                              const DroppedFile *dropped)
 {
-    const std::optional<ImportedPalette> imported = importPaletteFile(fileName, whyNot);
-    if (!imported)
+    const std::optional<ImportedPalette> imported =
+        dropped ? dropped->palette : importPaletteFile(fileName, whyNot);
+    if (!imported) {
+        if (dropped && whyNot)
+            *whyNot = dropped->refusal;
         return false;
+    }
     const QString question =
         unsaved == Unsaved::Ask
             ? QCoreApplication::translate(
@@ -294,10 +300,11 @@ void FileCommands::chooseStartingPalette()
 
 void FileCommands::dropFile(const QString &fileName)
 {
-    if (isImportedWhenDropped(fileName))
-        importChosenFile(fileName);
+    if (const DroppedFile dropped = readDroppedFile(fileName);
+        dropped.action != DroppedFile::Action::Open)
+        importChosenFile(fileName, &dropped);
     else
-        openChosenFile(fileName);
+        openChosenFile(fileName, &dropped);
 }
 
 bool FileCommands::loadAtStart(const QString &givenName, StartFile how)

@@ -19,6 +19,7 @@ class QFileDialog;
 class QWidget;
 class SettingsReport;
 class TransferDialogs;
+struct DroppedFile;
 
 namespace prismoda {
 class Preferences;
@@ -73,7 +74,7 @@ public:
     void pastePalette();
     // Replaces the palette, markers included, by a built-in one the user picks.
     void chooseStartingPalette();
-    // Opened or imported as its name and content say, once the drop has ended.
+    // Opened or imported as its content says, once the drop has ended.
     void dropFile(const QString &fileName);
     // Loads a file as Open or Import does once its dialog has closed, without asking about
     // changes; a relative name counts from the working directory. A file that cannot be loaded
@@ -102,15 +103,18 @@ private:
         Replace
     };
     void updateModified();
-    // A file that cannot be read is reported, not skipped in silence.
-    void openChosenFile(const QString &fileName);
+    // A file that cannot be read is reported, not skipped in silence. dropped: what a drop has
+    // read of the file already, which is then not read again.
+    void openChosenFile(const QString &fileName, const DroppedFile *dropped = nullptr);
     // Returns whether it was loaded: not when it cannot be opened (whyNot then says why), its
     // reading was cancelled or the changes were kept.
-    bool openFile(const QString &fileName, Unsaved unsaved, QString *whyNot);
-    void importChosenFile(const QString &fileName);
+    bool openFile(const QString &fileName, Unsaved unsaved, QString *whyNot,
+                  const DroppedFile *dropped = nullptr);
+    void importChosenFile(const QString &fileName, const DroppedFile *dropped = nullptr);
     // Returns whether the palette was loaded: not when the file is refused (whyNot then says
     // why), the mapping was cancelled or the changes were kept.
-    bool importFile(const QString &fileName, Unsaved unsaved, QString *whyNot);
+    bool importFile(const QString &fileName, Unsaved unsaved, QString *whyNot,
+                    const DroppedFile *dropped = nullptr);
     // Loads the colours imported from source (a file, or empty for the clipboard) onto the slots
     // as the user chooses, as one undo step; asks question first, when given, if the palette has
     // changes. Returns whether it was loaded; refusal gets the reason when it cannot be.

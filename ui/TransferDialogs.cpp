@@ -9,47 +9,59 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include <array>
 #include <utility>
+#include <vector>
 
 using namespace prismoda;
 
 namespace {
 
-QStringList importFilters()
+QString filterText(const FormatRow &row)
 {
-    return {
-        QCoreApplication::translate(
-            "TransferDialogs", "All palettes (*.gpl *.pal *.act *.aco *.ase *.txt *.css *.hex)"),
-        QCoreApplication::translate("TransferDialogs", "GIMP palette (*.gpl)"),
-        QCoreApplication::translate("TransferDialogs", "JASC or RIFF palette (*.pal)"),
-        QCoreApplication::translate("TransferDialogs", "Adobe colour table (*.act)"),
-        QCoreApplication::translate("TransferDialogs", "Adobe colour swatches (*.aco)"),
-        QCoreApplication::translate("TransferDialogs", "Adobe swatch exchange (*.ase)"),
-        QCoreApplication::translate("TransferDialogs", "Colour list (*.txt *.css *.hex)"),
-        QCoreApplication::translate("TransferDialogs", "Prismoda palette (*.txt)"),
-        QCoreApplication::translate("TransferDialogs", "All files (*)"),
-    };
+    return QCoreApplication::translate("TransferDialogs", row.filter);
 }
 
-constexpr std::array ExportFormats{ExportFormat::Gimp, ExportFormat::Css, ExportFormat::HexList,
-                                   ExportFormat::Png};
+// A filter for all the formats, one for each, formats that share one listed once, and one for
+// all files.
+QStringList importFilters()
+{
+    QStringList patterns;
+    for (const FormatRow &row : formatTable()) {
+        for (const std::string_view extension : row.extensions) {
+            const QString pattern = QLatin1String("*.") + QLatin1String(extension);
+            if (row.imported && !patterns.contains(pattern))
+                patterns << pattern;
+        }
+    }
+    QStringList filters{QCoreApplication::translate("TransferDialogs", "All palettes (%1)")
+                            .arg(patterns.join(QLatin1Char(' ')))};
+    for (const FormatRow &row : formatTable()) {
+        if (row.imported && filters.constLast() != filterText(row))
+            filters << filterText(row);
+    }
+    filters << QCoreApplication::translate("TransferDialogs", "All files (*)");
+    return filters;
+}
+
+std::vector<ExportFormat> exportDialogFormats()
+{
+    std::vector<ExportFormat> formats;
+    for (const FormatRow &row : formatTable()) {
+        if (row.exported && row.inExportDialog)
+            formats.push_back(*row.exported);
+    }
+    return formats;
+}
+
+const std::vector<ExportFormat> &exportFormats()
+{
+    static const std::vector<ExportFormat> formats = exportDialogFormats();
+    return formats;
+}
 
 QString exportFilter(ExportFormat format)
 {
-    switch (format) {
-    case ExportFormat::Gimp:
-        return QCoreApplication::translate("TransferDialogs", "GIMP palette (*.gpl)");
-    case ExportFormat::Css:
-        return QCoreApplication::translate("TransferDialogs", "CSS custom properties (*.css)");
-    case ExportFormat::HexList:
-        return QCoreApplication::translate("TransferDialogs", "Hex list (*.hex)");
-    case ExportFormat::Png:
-        return QCoreApplication::translate("TransferDialogs", "PNG swatch strip (*.png)");
-    case ExportFormat::PaletteFile:
-        break;
-    }
-    return {};
+    return filterText(formatRow(format));
 }
 
 QString extensionOf(ExportFormat format)
@@ -78,10 +90,10 @@ QFileDialog *makeExportDialog(QWidget *parent)
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     QStringList filters;
-    for (const ExportFormat format : ExportFormats)
+    for (const ExportFormat format : exportFormats())
         filters << exportFilter(format);
     dialog->setNameFilters(filters);
-    dialog->setDefaultSuffix(extensionOf(ExportFormats.front()));
+    dialog->setDefaultSuffix(extensionOf(exportFormats().front()));
     QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString &filter) {
         if (const std::optional<ExportFormat> format = exportFormatOfFilter(filter))
             dialog->setDefaultSuffix(extensionOf(*format));
@@ -92,7 +104,7 @@ QFileDialog *makeExportDialog(QWidget *parent)
 std::optional<ExportFormat> exportFormatOfName(const QString &fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    for (const ExportFormat format : ExportFormats) {
+    for (const ExportFormat format : exportFormats()) {
         if (suffix == extensionOf(format))
             return format;
     }
@@ -101,7 +113,7 @@ std::optional<ExportFormat> exportFormatOfName(const QString &fileName)
 
 std::optional<ExportFormat> exportFormatOfFilter(const QString &nameFilter)
 {
-    for (const ExportFormat format : ExportFormats) {
+    for (const ExportFormat format : exportFormats()) {
         if (nameFilter == exportFilter(format))
             return format;
     }
@@ -135,14 +147,14 @@ std::optional<ExportTarget> TransferDialogs::chooseExportFile()
     if (const QString folder = startFolder(); !folder.isEmpty())
         m_export->setDirectory(folder);
     const std::optional<ExportFormat> chosen = exportFormatOfFilter(m_export->selectedNameFilter());
-    m_export->setDefaultSuffix(extensionOf(chosen.value_or(ExportFormats.front())));
+    m_export->setDefaultSuffix(extensionOf(chosen.value_or(exportFormats().front())));
     if (m_export->exec() != QDialog::Accepted || m_export->selectedFiles().isEmpty())
         return std::nullopt;
     ExportTarget target;
     target.fileName = m_export->selectedFiles().constFirst();
     target.format = exportFormatOfName(target.fileName)
                         .value_or(exportFormatOfFilter(m_export->selectedNameFilter())
-                                      .value_or(ExportFormats.front()));
+                                      .value_or(exportFormats().front()));
     return target;
 }
 

@@ -2,8 +2,7 @@
 
 #include "ChosenFill.h"
 #include "ColorSlot.h"
-#include "PaletteExport.h"
-#include "PaletteImport.h"
+#include "FormatTable.h"
 
 #include <QString>
 

@@ -24,6 +24,7 @@ constexpr auto Rooms = std::to_array<std::string_view>({
     "audio",
     "ui/widgets",
     "ui/preview",
+    "ui/transfer",
     "ui",
     "app",
 });

@@ -9,6 +9,7 @@
 #include "PaletteFile.h"
 #include "PaletteMapping.h"
 #include "PaletteTestSupport.h"
+#include "PaletteTransfer.h"
 #include "PopupMenus.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
@@ -420,6 +421,51 @@ private slots:
         QCOMPARE(paletteOf(w()).colors(), saved.colors());
         QVERIFY(!w()->isWindowModified());
         QCOMPARE(undoStackOf(w())->undoText(), QString("Open prismoda.txt"));
+    }
+
+    // A dropped file that is plainly a palette of another format, but damaged or too large, is
+    // refused in Import's words instead of being opened.
+    void dropShouldRefuseADamagedPaletteAsImportDoes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        // Version 1 swatches that announce two colours and hold one.
+        const QByteArray cut("\0\x01\0\x02\0\0\xff\xff\0\0\0\0\0\0", 14);
+        QTest::newRow("swatches cut short")
+            << "short.aco" << cut << "none of the formats Import reads";
+        QTest::newRow("colour table cut short")
+            << "short.act" << QByteArray(700, '\x02') << "none of the formats Import reads";
+        QTest::newRow("GIMP palette over the bound")
+            << "big.gpl"
+            << "GIMP Palette\n" + QByteArray(qsizetype(MaxImportBytes), ' ') << "it is larger than";
+    }
+
+    void dropShouldRefuseADamagedPaletteAsImportDoes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString fileName = pathOf(name);
+        QVERIFY(writeFileBytes(fileName, bytes));
+        QString commandLine;
+        QVERIFY(!importPaletteFile(fileName, &commandLine));
+        const Palette before = paletteOf(w());
+        const int steps = undoStackOf(w())->count();
+
+        QString refusal;
+        DialogScript::runExactly([&] { QVERIFY(dropFile(w(), fileName)); }, {[&](QWidget *modal) {
+                                     auto *box = qobject_cast<QMessageBox *>(modal);
+                                     QVERIFY(box);
+                                     QCOMPARE(box->objectName(), QString("ImportRefused"));
+                                     refusal = box->text();
+                                     DialogScript::accept(box);
+                                 }});
+        QCOMPARE(refusal, commandLine);
+        QVERIFY2(refusal.contains(reason), qPrintable(refusal));
+        QCOMPARE(paletteOf(w()), before);
+        QCOMPARE(undoStackOf(w())->count(), steps);
+        QVERIFY(!w()->isWindowModified());
     }
 
     // The command is in the menu beside Open and Save, with its shortcut and what it does.

@@ -7,10 +7,6 @@
 namespace prismoda {
 namespace {
 
-constexpr std::array<ExportFormat, 5> ExportFormats{ExportFormat::PaletteFile, ExportFormat::Gimp,
-                                                    ExportFormat::Css, ExportFormat::HexList,
-                                                    ExportFormat::Png};
-
 // The name with every control character, C0 and C1, and the Unicode line and paragraph
 // separators replaced by one space each.
 std::string withoutLineBreaks(std::string_view name)
@@ -45,38 +41,6 @@ std::string hexColor(Rgb color)
 }
 
 } // namespace
-
-std::string_view exportFormatName(ExportFormat format)
-{
-    switch (format) {
-    case ExportFormat::PaletteFile:
-        return "prismoda";
-    case ExportFormat::Gimp:
-        return "gpl";
-    case ExportFormat::Css:
-        return "css";
-    case ExportFormat::HexList:
-        return "hex";
-    case ExportFormat::Png:
-        return "png";
-    }
-    return {};
-}
-
-std::optional<ExportFormat> exportFormatNamed(std::string_view name)
-{
-    for (const ExportFormat format : ExportFormats)
-        if (exportFormatName(format) == name)
-            return format;
-    return std::nullopt;
-}
-
-std::string_view exportExtension(ExportFormat format)
-{
-    if (format == ExportFormat::PaletteFile)
-        return "txt";
-    return exportFormatName(format);
-}
 
 std::string formatGimpPalette(const PaletteColors &colors, std::string_view paletteName,
                               const std::array<std::string, SlotCount> &slotNames)

@@ -2,7 +2,7 @@
 
 // What must hold for any result of an importer, whatever bytes it was given.
 
-#include "PaletteImport.h"
+#include "FormatTable.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,4 +1,4 @@
-#include "PaletteExport.h"
+#include "FormatTable.h"
 
 #include <QTest>
 

@@ -209,6 +209,9 @@ std::string extensionOf(const QString &fileName)
     return QFileInfo(fileName).suffix().toStdString();
 }
 
+// Enough of a file's start for the headers that detection looks for.
+constexpr std::size_t DroppedHeadBytes = 64 * 1024;
+
 // The bytes of a regular file for Import, read as Open reads a file and refused when larger
 // than Import takes; nullopt with the reason in whyNot (a whole sentence) otherwise.
 std::optional<std::string> readImportedFile(const QString &fileName, QString *whyNot)
@@ -273,25 +276,7 @@ QByteArray pngBytes(const QImage &image, const QString &paletteName)
 
 QString paletteFormatText(PaletteFormat format)
 {
-    switch (format) {
-    case PaletteFormat::PaletteFile:
-        return QCoreApplication::translate("PaletteTransfer", "Prismoda palette file");
-    case PaletteFormat::Gimp:
-        return QCoreApplication::translate("PaletteTransfer", "GIMP palette");
-    case PaletteFormat::JascPal:
-        return QCoreApplication::translate("PaletteTransfer", "JASC palette");
-    case PaletteFormat::RiffPal:
-        return QCoreApplication::translate("PaletteTransfer", "RIFF palette");
-    case PaletteFormat::Act:
-        return QCoreApplication::translate("PaletteTransfer", "Adobe colour table");
-    case PaletteFormat::Aco:
-        return QCoreApplication::translate("PaletteTransfer", "Adobe colour swatches");
-    case PaletteFormat::Ase:
-        return QCoreApplication::translate("PaletteTransfer", "Adobe swatch exchange");
-    case PaletteFormat::ColorList:
-        break;
-    }
-    return QCoreApplication::translate("PaletteTransfer", "colour list");
+    return translated(formatRow(format).displayName);
 }
 
 QString importErrorText(const ImportError &error, const QString &fileName)
@@ -394,32 +379,46 @@ std::optional<ImportedPalette> importPaletteText(const QString &text, QString *w
     return imported(readColorList(bytes), {}, whyNot);
 }
 
-bool isImportedWhenDropped(const QString &fileName)
+DroppedFile readDroppedFile(const QString &fileName)
 {
-    // A file too large to import opens as the program's own file does.
-    const std::optional<std::string> bytes = readImportedFile(fileName, nullptr);
-    if (!bytes)
-        return false;
-    const QString extension = QFileInfo(fileName).suffix().toLower();
-    const std::optional<PaletteFormat> format =
-        detectPaletteFormat(*bytes, extension.toStdString());
-    if (!format)
-        return false;
-    switch (*format) {
-    case PaletteFormat::Gimp:
-    case PaletteFormat::JascPal:
-    case PaletteFormat::RiffPal:
-    case PaletteFormat::Aco:
-    case PaletteFormat::Ase:
-        return true;
-    case PaletteFormat::Act:
-        return extension == QLatin1String("act");
-    case PaletteFormat::ColorList:
-        return extension == QLatin1String("css") || extension == QLatin1String("hex");
-    case PaletteFormat::PaletteFile:
-        break;
+    DroppedFile dropped;
+    // Opened without a bound, since of a file too large to import its start is enough to tell
+    // a palette of another format.
+    std::optional<ReadableFile> file = ReadableFile::open(fileName, NoSizeBound);
+    if (!file)
+        return dropped;
+    const bool large = file->size() > qint64(MaxImportBytes);
+    // One byte more than Import takes, to see a file that grew after it was opened.
+    std::string bytes(large ? DroppedHeadBytes : MaxImportBytes + 1, '\0');
+    const std::ptrdiff_t count = file->read(bytes.data(), bytes.size());
+    if (count < 0)
+        return dropped;
+    bytes.resize(std::size_t(count));
+    const std::string extension = extensionOf(fileName);
+    if (!importsWhenDropped(detectPaletteFormat(bytes, extension), extension)) {
+        if (!large && bytes.size() <= MaxImportBytes)
+            dropped.colors = ReadPaletteFile(
+                [rest = std::string_view(bytes)](char *buffer, std::size_t size) mutable {
+                    const std::size_t part = std::min(size, rest.size());
+                    rest.copy(buffer, part);
+                    rest.remove_prefix(part);
+                    return std::ptrdiff_t(part);
+                });
+        return dropped;
     }
-    return false;
+    if (large || bytes.size() > MaxImportBytes) {
+        dropped.action = DroppedFile::Action::Refuse;
+        dropped.refusal = tooLargeText(fileName);
+        return dropped;
+    }
+    if (const ImportResult result = importPalette(bytes, extension)) {
+        dropped.action = DroppedFile::Action::Import;
+        dropped.palette = result.palette;
+    } else {
+        dropped.action = DroppedFile::Action::Refuse;
+        dropped.refusal = importErrorText(result.error, fileName);
+    }
+    return dropped;
 }
 
 QString unmappableCountText(qsizetype count)
@@ -452,22 +451,11 @@ QString unmappableCountText(qsizetype count)
 QByteArray exportPaletteBytes(const Palette &palette, ExportFormat format,
                               const QString &paletteName)
 {
-    const auto fromStd = [](const std::string &text) { return QByteArray::fromStdString(text); };
-    switch (format) {
-    case ExportFormat::PaletteFile:
-        return fromStd(formatPaletteFile(palette));
-    case ExportFormat::Gimp: {
-        std::array<std::string, SlotCount> names;
+    if (const auto write = formatRow(format).write) {
+        SlotNames names;
         for (int slot = 1; slot <= SlotCount; ++slot)
             names[std::size_t(slot - 1)] = slotName(slot).toStdString();
-        return fromStd(formatGimpPalette(palette.colors(), paletteName.toStdString(), names));
-    }
-    case ExportFormat::Css:
-        return fromStd(formatCssPalette(palette.colors()));
-    case ExportFormat::HexList:
-        return fromStd(formatHexList(palette.colors()));
-    case ExportFormat::Png:
-        break;
+        return QByteArray::fromStdString(write(palette, paletteName.toStdString(), names));
     }
     return pngBytes(swatchStrip(palette), paletteName);
 }

@@ -1,8 +1,8 @@
 // The text formats Import reads, and how Import tells the formats apart.
 
+#include "FormatTable.h"
 #include "ImportProblemName.h"
 #include "PaletteFile.h"
-#include "PaletteImport.h"
 #include "PaletteTestSupport.h"
 
 #include <QTest>

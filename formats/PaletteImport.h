@@ -46,7 +46,7 @@ struct ImportError
     PaletteFormat format = PaletteFormat::ColorList;
     ImportProblem problem = ImportProblem::NotRecognised;
     // The line, counting from 1, in a text format; the byte offset, counting from 0, in a
-    // binary one (see isTextFormat); 0 for TooLarge, NotRecognised and NoColors.
+    // binary one (see isTextFormat in FormatTable.h); 0 for TooLarge, NotRecognised and NoColors.
     std::size_t position = 0;
     // UTF-8. BadHeader, BadEntry and ValueOutOfRange: the start of the text or the field found,
     // at most 40 bytes, cut on a character boundary; UnsupportedColor: the model's name as the
@@ -75,12 +75,6 @@ struct ImportResult
     explicit operator bool() const { return palette.has_value(); }
 };
 
-// Whether positions in the format's errors are lines (true) or byte offsets (false).
-bool isTextFormat(PaletteFormat format);
-// The format's short name for the command line and for tests: "prismoda", "gpl", "jasc-pal",
-// "riff-pal", "act", "aco", "ase", "list".
-std::string_view formatName(PaletteFormat format);
-
 // Each reader takes the whole file and refuses it, never reading past the bytes given, when it
 // is not wholly in its format: over MaxImportBytes, a wrong header, a truncated or malformed
 // entry. A leading UTF-8 byte order mark is skipped by the text readers; their line ends may be
@@ -107,7 +101,5 @@ ImportResult readPaletteFileFormat(std::string_view bytes);
 // text and the extension is not "act". nullopt when nothing fits.
 std::optional<PaletteFormat> detectPaletteFormat(std::string_view bytes,
                                                  std::string_view extension = {});
-// Detects the format and reads the bytes with its reader; NotRecognised when no format fits.
-ImportResult importPalette(std::string_view bytes, std::string_view extension = {});
 
 } // namespace prismoda

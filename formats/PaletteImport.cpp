@@ -8,46 +8,6 @@ namespace prismoda {
 
 using namespace textlines;
 
-bool isTextFormat(PaletteFormat format)
-{
-    switch (format) {
-    case PaletteFormat::PaletteFile:
-    case PaletteFormat::Gimp:
-    case PaletteFormat::JascPal:
-    case PaletteFormat::ColorList:
-        return true;
-    case PaletteFormat::RiffPal:
-    case PaletteFormat::Act:
-    case PaletteFormat::Aco:
-    case PaletteFormat::Ase:
-        return false;
-    }
-    return false;
-}
-
-std::string_view formatName(PaletteFormat format)
-{
-    switch (format) {
-    case PaletteFormat::PaletteFile:
-        return "prismoda";
-    case PaletteFormat::Gimp:
-        return "gpl";
-    case PaletteFormat::JascPal:
-        return "jasc-pal";
-    case PaletteFormat::RiffPal:
-        return "riff-pal";
-    case PaletteFormat::Act:
-        return "act";
-    case PaletteFormat::Aco:
-        return "aco";
-    case PaletteFormat::Ase:
-        return "ase";
-    case PaletteFormat::ColorList:
-        return "list";
-    }
-    return {};
-}
-
 namespace {
 
 std::uint32_t bigEndian16(std::string_view bytes, std::size_t at)
@@ -174,39 +134,6 @@ std::optional<PaletteFormat> detectPaletteFormat(std::string_view bytes, std::st
     if (textual)
         return PaletteFormat::ColorList;
     return std::nullopt;
-}
-
-ImportResult importPalette(std::string_view bytes, std::string_view extension)
-{
-    ImportResult result;
-    if (bytes.size() > MaxImportBytes) {
-        result.error.problem = ImportProblem::TooLarge;
-        return result;
-    }
-    const std::optional<PaletteFormat> format = detectPaletteFormat(bytes, extension);
-    if (!format) {
-        result.error.problem = ImportProblem::NotRecognised;
-        return result;
-    }
-    switch (*format) {
-    case PaletteFormat::PaletteFile:
-        return readPaletteFileFormat(bytes);
-    case PaletteFormat::Gimp:
-        return readGimpPalette(bytes);
-    case PaletteFormat::JascPal:
-        return readJascPalette(bytes);
-    case PaletteFormat::RiffPal:
-        return readRiffPalette(bytes);
-    case PaletteFormat::Act:
-        return readActPalette(bytes);
-    case PaletteFormat::Aco:
-        return readAcoPalette(bytes);
-    case PaletteFormat::Ase:
-        return readAsePalette(bytes);
-    case PaletteFormat::ColorList:
-        return readColorList(bytes);
-    }
-    return result;
 }
 
 } // namespace prismoda

@@ -3,7 +3,6 @@
 #include "ColorSlot.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,12 +17,6 @@ enum class ExportFormat
     HexList,     // "#RRGGBB", one a line
     Png,         // a strip of 23 swatches (written by the window's layer: it needs an image)
 };
-
-// "prismoda", "gpl", "css", "hex", "png": the names of the command line.
-std::string_view exportFormatName(ExportFormat format);
-std::optional<ExportFormat> exportFormatNamed(std::string_view name);
-// The file name extension, without its dot: "txt", "gpl", "css", "hex", "png".
-std::string_view exportExtension(ExportFormat format);
 
 // "GIMP Palette", "Name: " the name, "Columns: ", a comment, then "R G B<tab>slot name" for the
 // 23 slots in order; LF line ends. Line breaks and control characters in the names are

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "FormatTable.h"
 #include "Palette.h"
-#include "PaletteExport.h"
-#include "PaletteImport.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,9 +32,28 @@ importPaletteDevice(QIODevice &device, const QString &sourceName, QString *whyNo
 // Imports text from the clipboard: the same readers, without the binary formats.
 std::optional<prismoda::ImportedPalette> importPaletteText(const QString &text, QString *whyNot);
 
-// Whether a file of this name and content is imported rather than opened when it is dropped:
-// a format Import detects by its header or structure, or a colour list named .css or .hex.
-bool isImportedWhenDropped(const QString &fileName);
+// What a file dropped on the window does.
+struct DroppedFile
+{
+    enum class Action
+    {
+        Open,   // opened as the program's own file, which reports what is wrong with it
+        Import, // imported: palette holds what was read
+        Refuse, // plainly a palette Import reads, but refused: refusal says why, as Import does
+    };
+    Action action = Action::Open;
+    std::optional<prismoda::ImportedPalette> palette;
+    QString refusal;
+    // Open: the colours as Open reads them, when the drop has read the whole file already.
+    std::optional<prismoda::PaletteColors> colors;
+};
+
+// Reads a dropped file once and tells what the drop does with it (importsWhenDropped): a file
+// of a format that a drop imports, or named as one, is read as Import reads it and refused with
+// Import's words when it is damaged or too large, judged by its start when it is over the
+// bound; any other file, and one that is not a regular file or cannot be read, is opened, with
+// its colours when the drop has read all of it.
+DroppedFile readDroppedFile(const QString &fileName);
 
 // Why the count cannot be mapped onto the slots (fewer than 2 or more than 256 colours), or
 // an empty string when it can.

@@ -3,6 +3,7 @@
 // drop imports.
 
 #include "FileBytes.h"
+#include "PaletteFileIo.h"
 #include "PaletteTestSupport.h"
 #include "PaletteTransfer.h"
 #include "SaveError.h"
@@ -116,6 +117,7 @@ int swatchLeft(int slot)
 Q_DECLARE_METATYPE(ImportError)
 Q_DECLARE_METATYPE(ExportFormat)
 Q_DECLARE_METATYPE(PaletteFormat)
+Q_DECLARE_METATYPE(DroppedFile::Action)
 
 class PaletteTransferTest : public QObject
 {
@@ -301,7 +303,7 @@ private slots:
         QVERIFY2(whyNot.startsWith("The file \"" + fileName + "\" cannot be imported"),
                  qPrintable(whyNot));
         QVERIFY2(whyNot.contains(expected), qPrintable(whyNot));
-        QVERIFY(!isImportedWhenDropped(fileName));
+        QVERIFY(readDroppedFile(fileName).action != DroppedFile::Action::Import);
     }
 
     void refusesAFileItMayNotRead()
@@ -453,7 +455,138 @@ private slots:
         QFETCH(bool, imported);
         const QString fileName = path(name);
         QVERIFY(writeFileBytes(fileName, bytes));
-        QCOMPARE(isImportedWhenDropped(fileName), imported);
+        QCOMPARE(readDroppedFile(fileName).action == DroppedFile::Action::Import, imported);
+    }
+
+    void droppedFileGoesThroughImportsRefusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<DroppedFile::Action>("action");
+        // Import: the colours read; Refuse: the message, %1 the file.
+        QTest::addColumn<int>("colors");
+        QTest::addColumn<QString>("refusal");
+
+        using Action = DroppedFile::Action;
+        const QByteArray own = exportPaletteBytes(distinctPalette(), ExportFormat::PaletteFile, {});
+        QTest::newRow("GIMP palette")
+            << "a.gpl" << QByteArray("GIMP Palette\nName: a\n1 2 3\n4 5 6\n") << Action::Import << 2
+            << QString();
+        QTest::newRow("JASC palette") << "a.pal" << QByteArray("JASC-PAL\n0100\n1\n1 2 3\n")
+                                      << Action::Import << 1 << QString();
+        QTest::newRow("RIFF palette") << "b.pal" << rgbRiff() << Action::Import << 2 << QString();
+        QTest::newRow("colour table")
+            << "a.act" << QByteArray(768, '\x7f') << Action::Import << 256 << QString();
+        QTest::newRow("colour swatches")
+            << "a.aco" << aco({0, 0, 0}) << Action::Import << 3 << QString();
+        QTest::newRow("swatch exchange")
+            << "a.ase" << ase("RGB ", 3) << Action::Import << 1 << QString();
+        QTest::newRow("CSS") << "a.css" << QByteArray(":root { --a: #010203; --b: #fff; }\n")
+                             << Action::Import << 2 << QString();
+        QTest::newRow("hex list") << "a.hex" << QByteArray("#ff0000\n#00ff00\n#0000ff\n")
+                                  << Action::Import << 3 << QString();
+        QTest::newRow("swatches of another colour space")
+            << "cmyk.aco" << aco({0, 2}) << Action::Refuse << 0
+            << "The Adobe colour swatches \"%1\" cannot be imported: the colour at byte 14 is in "
+               "the colour model \"2\", "
+               "which Import does not read.";
+        QTest::newRow("swatches cut short")
+            << "short.aco" << aco({0, 0}).chopped(3) << Action::Refuse << 0
+            << "The file \"%1\" cannot be imported: it is in none of the formats Import reads.";
+        QTest::newRow("colour table cut short")
+            << "short.act" << QByteArray(700, '\x02') << Action::Refuse << 0
+            << "The file \"%1\" cannot be imported: it is in none of the formats Import reads.";
+        QTest::newRow("colour table with a count past its end")
+            << "count.act" << actWithCount(300) << Action::Refuse << 0
+            << "The Adobe colour table \"%1\" cannot be imported: the value at byte 768, \"300\", "
+               "is outside what the format allows.";
+        QTest::newRow("GIMP palette with a bad line")
+            << "bad.gpl" << QByteArray("GIMP Palette\n1 2 3\n12 34\n") << Action::Refuse << 0
+            << "The GIMP palette \"%1\" cannot be imported: line 3, \"12 34\", is not a colour.";
+        QTest::newRow("own palette file")
+            << "prismoda.txt" << own << Action::Open << 0 << QString();
+        QTest::newRow("own palette file named .gpl")
+            << "own.gpl" << own << Action::Open << 0 << QString();
+        QTest::newRow("text of no format named .txt")
+            << "notes.txt" << QByteArray("shopping: milk, bread\n") << Action::Open << 0
+            << QString();
+        QByteArray noise(4096, '\0');
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 7919 + 13) % 251);
+        QTest::newRow("random bytes") << "noise.bin" << noise << Action::Open << 0 << QString();
+        QTest::newRow("random bytes named .ase")
+            << "noise.ase" << noise << Action::Refuse << 0
+            << "The file \"%1\" cannot be imported: it is in none of the formats Import reads.";
+    }
+
+    void droppedFileGoesThroughImportsRefusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(DroppedFile::Action, action);
+        QFETCH(int, colors);
+        QFETCH(QString, refusal);
+        const QString fileName = path(name);
+        QVERIFY(writeFileBytes(fileName, bytes));
+
+        const DroppedFile dropped = readDroppedFile(fileName);
+        QCOMPARE(dropped.action, action);
+        QCOMPARE(dropped.refusal, refusal.isEmpty() ? refusal : refusal.arg(fileName));
+        QCOMPARE(dropped.palette.has_value(), action == DroppedFile::Action::Import);
+        if (dropped.palette)
+            QCOMPARE(int(dropped.palette->colors.size()), colors);
+        // A file opened is read once: the window takes the colours as Open reads them.
+        QCOMPARE(dropped.colors.has_value(), action == DroppedFile::Action::Open);
+        if (dropped.colors)
+            QCOMPARE(*dropped.colors, *readPaletteFileAt(fileName));
+        // A refusal is the one the command line gives for the same file.
+        if (action == DroppedFile::Action::Refuse) {
+            QString whyNot;
+            QVERIFY(!importPaletteFile(fileName, &whyNot));
+            QCOMPARE(whyNot, dropped.refusal);
+        }
+    }
+
+    void droppedFileTooLargeIsRefusedByItsStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("GIMP palette") << "big.gpl" << QByteArray("GIMP Palette\n") << true;
+        QTest::newRow("GIMP palette named .txt")
+            << "prismoda.txt" << QByteArray("GIMP Palette\n") << true;
+        QTest::newRow("swatch exchange") << "big.ase" << QByteArray("ASEF") << true;
+        QTest::newRow("named .aco") << "big.aco" << QByteArray("\0\x01") << true;
+        QTest::newRow("own palette file")
+            << "prismoda.txt" << QByteArray("255,136,0\t// 0\n") << false;
+        QTest::newRow("of no format") << "big.bin" << QByteArray("\x01\x02") << false;
+    }
+
+    void droppedFileTooLargeIsRefusedByItsStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        QFETCH(bool, refused);
+        const QString fileName = path(name);
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(start), start.size());
+        // The rest of the bytes of the size a palette file could have: spaces.
+        QVERIFY(file.write(QByteArray(qsizetype(MaxImportBytes) * 11, ' ')) > 0);
+        file.close();
+
+        const DroppedFile dropped = readDroppedFile(fileName);
+        QCOMPARE(dropped.action, refused ? DroppedFile::Action::Refuse : DroppedFile::Action::Open);
+        QVERIFY(!dropped.palette);
+        // The window reads a large file itself, showing its progress.
+        QVERIFY(!dropped.colors);
+        if (refused) {
+            QString whyNot;
+            QVERIFY(!importPaletteFile(fileName, &whyNot));
+            QCOMPARE(dropped.refusal, whyNot);
+            QVERIFY2(dropped.refusal.endsWith("cannot be imported: it is larger than 1.00 MiB."),
+                     qPrintable(dropped.refusal));
+        }
     }
 
     void countsThatCannotBeMapped_data()
