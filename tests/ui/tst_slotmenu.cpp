@@ -306,7 +306,8 @@ private slots:
         QVERIFY(expected);
         QVERIFY(!(*expected == color));
         const QString hex = QColor(expected->red, expected->green, expected->blue).name().toUpper();
-        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(slotButtonOf(w(), slot));
+        QAccessibleInterface *button =
+            QAccessible::queryAccessibleInterface(slotButtonOf(w(), slot));
         QVERIFY(button);
         QVERIFY2(button->text(QAccessible::Name).endsWith(QStringLiteral("hard to see")),
                  qPrintable(button->text(QAccessible::Name)));

@@ -1,8 +1,8 @@
 #include "ApplicationTitle.h"
 #include "FlatButton.h"
 #include "FlatButtonAccessible.h"
-#include "PreviewScene.h"
 #include "PaletteEditor.h"
+#include "PreviewScene.h"
 #include "Unit1.h"
 
 #include <QApplication>
