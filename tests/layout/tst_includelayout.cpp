@@ -56,7 +56,8 @@ std::string readAll(const std::filesystem::path &file)
 }
 
 // A small tree with every kind of unit: a pair, a lone header, a lone source, a form with its
-// unit, a file of another kind, a room of nothing but its CMakeLists.txt and a folder no room.
+// unit, a file of another kind, a room of nothing but its CMakeLists.txt, a folder without code
+// and a folder no room.
 Files mappedTree()
 {
     return {{"palette/CMakeLists.txt", ""},
@@ -72,6 +73,8 @@ Files mappedTree()
             {"ui/Unit1.ui", ""},
             {"app/main.cpp", ""},
             {"app/Functions.ld", ""},
+            {"ui/icons/CMakeLists.txt", ""},
+            {"ui/icons/window.png", ""},
             {"docs/manual.md", ""}};
 }
 
