@@ -31,9 +31,8 @@ bool holdsCode(const fs::path &folder)
 
 std::set<std::string> unitsIn(const fs::path &top, const std::string &room)
 {
-    std::set<std::string> stems;  // of .h and .cpp files
-    std::set<std::string> others; // every other file, with its extension
-    std::map<std::string, int> codeFiles;
+    std::map<std::string, int> codeFiles; // stem, how many of its .h and .cpp there are
+    std::set<std::string> others;         // every other file, with its extension
     std::set<std::string> units;
     for (const auto &entry : fs::directory_iterator(top / room)) {
         const fs::path name = entry.path().filename();
@@ -47,15 +46,13 @@ std::set<std::string> unitsIn(const fs::path &top, const std::string &room)
         }
         if (!entry.is_regular_file() || name == "CMakeLists.txt")
             continue;
-        if (isCode(name)) {
-            stems.insert(name.stem().string());
+        if (isCode(name))
             ++codeFiles[name.stem().string()];
-        } else {
+        else
             others.insert(name.string());
-        }
     }
-    for (const std::string &stem : stems) {
-        if (codeFiles[stem] == 2) {
+    for (const auto &[stem, count] : codeFiles) {
+        if (count == 2) {
             units.insert(stem);
         } else {
             for (const char *extension : {".h", ".cpp"})
@@ -65,7 +62,7 @@ std::set<std::string> unitsIn(const fs::path &top, const std::string &room)
     }
     for (const std::string &other : others) {
         const std::string stem = fs::path(other).stem().string();
-        if (fs::path(other).extension() != ".ui" || !stems.contains(stem))
+        if (fs::path(other).extension() != ".ui" || !codeFiles.contains(stem))
             units.insert(other);
     }
     return units;
