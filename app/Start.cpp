@@ -390,6 +390,6 @@ int runPrismoda(int &argc, char **argv)
     if (!request.fileName.isEmpty())
         analyzer.openFileAtStart(request.fileName);
     else if (!request.importName.isEmpty())
-        analyzer.importFileAtStart(request.importName);
+        analyzer.openFileAtStart(request.importName, StartFile::Import);
     return application.exec();
 }

@@ -3,6 +3,7 @@
 #include "FlatButton.h"
 #include "FlatButtonAccessible.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -37,7 +38,7 @@ std::array<QColor, 23> slotColors(const TAnalyzer &window)
 {
     std::array<QColor, 23> colors;
     for (int slot = 1; slot <= 23; ++slot)
-        colors[std::size_t(slot - 1)] = window.slotButton(slot)->captionColor();
+        colors[std::size_t(slot - 1)] = slotButtonOf(window, slot)->captionColor();
     return colors;
 }
 

@@ -10,6 +10,8 @@
 #include <QUndoStack>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 QAction *addAction(QWidget *window, QAction *action, const char *name,
@@ -121,6 +123,16 @@ void updatePasteActions(const CommandActions &actions, const QMimeData *clipboar
 {
     actions.pasteColor->setEnabled(offersColor(clipboard));
     actions.pastePalette->setEnabled(offersPalette(clipboard));
+}
+
+void showSuggestFor(const CommandActions &actions, const std::vector<prismoda::Vision> &checked)
+{
+    for (QAction *action : actions.suggestFor)
+        action->setChecked(std::find(checked.begin(), checked.end(),
+                                     prismoda::Vision(action->data().toInt())) != checked.end());
+    actions.suggestForEvery->setChecked(
+        std::all_of(actions.suggestFor.cbegin(), actions.suggestFor.cend(),
+                    [](const QAction *action) { return action->isChecked(); }));
 }
 
 QString shortcutText(const QAction *action)

@@ -4,10 +4,16 @@
 #include <QPoint>
 #include <QString>
 
+#include <vector>
+
 class QAction;
 class QMimeData;
 class QUndoStack;
 class QWidget;
+
+namespace prismoda {
+enum class Vision;
+}
 
 // The window's commands beyond its buttons, with their shortcuts, named for tests and tools.
 struct CommandActions
@@ -45,6 +51,9 @@ CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack);
 
 // Enables the paste commands as the clipboard's content allows.
 void updatePasteActions(const CommandActions &actions, const QMimeData *clipboard);
+
+// Checks the deficiencies checked for suggestions, and Every when all are.
+void showSuggestFor(const CommandActions &actions, const std::vector<prismoda::Vision> &checked);
 
 // The action's first shortcut as the desktop writes it, such as "Ctrl+O".
 QString shortcutText(const QAction *action);

@@ -16,12 +16,12 @@ public:
 
     // Runs the call and reports its SettingsError. Returns whether it ran through.
     bool run(const std::function<void()> &call);
+    // Puts the failure on stderr and, the first time, into the notice.
+    void report(const QString &error);
     // Whether a call has failed for this window.
     bool hasReported() const { return m_shown; }
 
 private:
-    void report(const QString &error);
-
     QWidget *m_parent;
     bool m_shown = false;
 };

@@ -127,6 +127,25 @@ void showSlot(FlatButton &button, const Palette &palette, int slot, std::span<co
                  locale.toString(color.blue)));
 }
 
+QString acceptedSlotText(const QString &description)
+{
+    return QCoreApplication::translate(
+               "TAnalyzer", "%1, accepted",
+               "a slot hard to see, accepted as it is without a mark in the preview")
+        .arg(description);
+}
+
+void showAccepted(FlatButton &button)
+{
+    const QString description = button.accessibleName();
+    const QString accepted = acceptedSlotText(description);
+    button.setToolTip(accepted);
+    button.setAccessibleName(accepted);
+    QString more = button.accessibleDescription();
+    if (more.startsWith(description))
+        button.setAccessibleDescription(more.replace(0, description.size(), accepted));
+}
+
 SlotToolTips::SlotToolTips(const QList<QAbstractButton *> &buttons,
                            std::function<QString(int)> text, QObject *parent)
     : QObject(parent), m_buttons(buttons), m_text(std::move(text))

@@ -40,6 +40,11 @@ QString slotDescription(const prismoda::Palette &palette, int slot,
 void showSlot(FlatButton &button, const prismoda::Palette &palette, int slot,
               std::span<const prismoda::Vision> visions = {});
 
+// The description of a slot hard to see whose colour is accepted as it is.
+QString acceptedSlotText(const QString &description);
+// Says on a slot button that showSlot showed that its colour, hard to see, is accepted.
+void showAccepted(FlatButton &button);
+
 // Shows the slot buttons' tooltips with the text made for the slot when it is asked for, so
 // that a suggested colour is looked for only under the pointer and not on every change.
 class SlotToolTips : public QObject

@@ -1,6 +1,12 @@
 #include "SlotMenu.h"
 
+#include "ColorText.h"
+#include "DisplayColor.h"
+#include "MarkChoice.h"
 #include "Palette.h"
+#include "SlotButtonView.h"
+#include "SlotName.h"
+#include "SuggestColor.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -118,4 +124,50 @@ bool SlotMenuRequests::eventFilter(QObject *watched, QEvent *event)
     else
         emit editRequested(slot);
     return true;
+}
+
+SlotMenuItems slotMenuItems(const prismoda::Palette &palette, int slot,
+                            const std::function<std::vector<prismoda::Vision>()> &checkedVisions,
+                            const MarkChoice &marks, bool canPaste)
+{
+    using namespace prismoda;
+    // The texts keep the context of the window that named them first.
+    SlotMenuItems items;
+    items.slotName = slotName(slot);
+    if (isFixedKeySlot(slot))
+        items.whyNotDerived =
+            QCoreApplication::translate("TAnalyzer", "%1 is a fixed key slot and stays one.")
+                .arg(items.slotName);
+    else if (palette.MarkerOf(slot) != KeyMarker)
+        items.whyNotDerived =
+            QCoreApplication::translate("TAnalyzer", "%1 is already derived.").arg(items.slotName);
+    items.canPaste = canPaste;
+    // The background is not measured against itself, nor are the visions asked for it.
+    const std::vector<Vision> visions = slot == 1 ? std::vector<Vision>() : checkedVisions();
+    const bool legible =
+        slot != 1 && isLegibleOn(palette.SlotColor(slot), palette.SlotColor(1), visions);
+    const QString background =
+        QCoreApplication::translate(
+            "TAnalyzer", "%1 is the background that the other colours are measured against.")
+            .arg(items.slotName);
+    const QString standsOut =
+        QCoreApplication::translate("TAnalyzer", "%1 stands out from the background already.")
+            .arg(items.slotName);
+    if (slot == 1) {
+        items.whyNotSuggested = background;
+    } else if (legible) {
+        items.whyNotSuggested = standsOut;
+    } else if (const std::optional<Rgb> suggested = suggestedSlotColor(palette, slot, visions)) {
+        items.suggestedColor = QCoreApplication::translate("TAnalyzer", "Puts %1 into %2.")
+                                   .arg(colorText(displayColor(*suggested)), items.slotName);
+    } else {
+        items.whyNotSuggested = QCoreApplication::translate(
+            "TAnalyzer", "No colour stands out from this background for every vision checked.");
+    }
+    items.accepted = marks.isAcceptedAlone(slot);
+    if (slot == 1)
+        items.whyNotAccepted = background;
+    else if (!items.accepted && legible)
+        items.whyNotAccepted = standsOut;
+    return items;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Legibility.h"
+#include "Palette.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
@@ -7,9 +10,11 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QWidget;
+struct MarkChoice;
 
 // What the menu of one slot offers and what its items do.
 struct SlotMenuItems
@@ -33,6 +38,12 @@ struct SlotMenuItems
     std::function<void()> useSuggestedColor;
     std::function<void(bool accepted)> acceptColor;
 };
+
+// What the menu of the slot offers for the palette, its colours checked against the visions
+// given; its commands are left empty.
+SlotMenuItems slotMenuItems(const prismoda::Palette &palette, int slot,
+                            const std::function<std::vector<prismoda::Vision>()> &checkedVisions,
+                            const MarkChoice &marks, bool canPaste);
 
 // The key that edits the colour of a focused slot button: F2.
 QKeySequence editColorShortcut();

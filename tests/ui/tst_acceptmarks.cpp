@@ -10,6 +10,7 @@
 #include "SlotName.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -75,7 +76,7 @@ QStringList goToItems(QMenu *marks)
 
 void chooseFromSlotMenu(TAnalyzer &window, int slot, const QString &item)
 {
-    QWidget *button = window.slotButton(slot);
+    QWidget *button = slotButtonOf(window, slot);
     QVERIFY(
         withPopupMenu([&] { rightClick(button); }, [&](QMenu *menu) { chooseNamed(menu, item); })
             .looked);
@@ -185,28 +186,28 @@ private slots:
         std::unique_ptr<TAnalyzer> window;
         QVERIFY(showNewWindow(window));
         // White on white at start: every colour but the background is hard to see.
-        const QString before = accessibleNameOf(window->slotButton(9));
+        const QString before = accessibleNameOf(slotButtonOf(window, 9));
         QVERIFY2(before.endsWith("hard to see") || before.contains("hard to see, suggested"),
                  qPrintable(before));
         QVERIFY(!before.contains("accepted"));
-        const int steps = window->undoStack()->count();
+        const int steps = undoStackOf(window)->count();
 
         chooseFromSlotMenu(*window, 9, "AcceptColorAction");
-        const QString accepted = accessibleNameOf(window->slotButton(9));
+        const QString accepted = accessibleNameOf(slotButtonOf(window, 9));
         QCOMPARE(accepted, before + ", accepted");
-        QCOMPARE(window->slotButton(9)->toolTip(), accepted);
-        QVERIFY(window->slotButton(9)->accessibleDescription().startsWith(accepted + ":"));
+        QCOMPARE(slotButtonOf(window, 9)->toolTip(), accepted);
+        QVERIFY(slotButtonOf(window, 9)->accessibleDescription().startsWith(accepted + ":"));
         // White on white: the suggestion is the same for every slot.
-        QCOMPARE(shownToolTip(window->slotButton(9)),
+        QCOMPARE(shownToolTip(slotButtonOf(window, 9)),
                  QString("Spectrum 7 (slot 9), derived colour #FFFFFF, 1.0:1 against the background, "
                          "hard to see, suggested colour #AA8D9C, accepted"));
-        QVERIFY(!accessibleNameOf(window->slotButton(10)).contains("accepted"));
-        QCOMPARE(window->undoStack()->count(), steps);
+        QVERIFY(!accessibleNameOf(slotButtonOf(window, 10)).contains("accepted"));
+        QCOMPARE(undoStackOf(window)->count(), steps);
         QVERIFY(!window->isWindowModified());
         QCOMPARE(QSettingsStore().readAcceptedMarks(), QList<int>{9});
 
         // The check shows the choice, and takes it back.
-        QVERIFY(withPopupMenu([&] { rightClick(window->slotButton(9), QPoint(1, 1)); },
+        QVERIFY(withPopupMenu([&] { rightClick(slotButtonOf(window, 9), QPoint(1, 1)); },
                               [&](QMenu *menu) {
                                   auto *action = menu->findChild<QAction *>("AcceptColorAction");
                                   QVERIFY(action);
@@ -218,10 +219,10 @@ private slots:
 
         window.reset();
         QVERIFY(showNewWindow(window));
-        QCOMPARE(accessibleNameOf(window->slotButton(9)), accepted);
+        QCOMPARE(accessibleNameOf(slotButtonOf(window, 9)), accepted);
 
         chooseFromSlotMenu(*window, 9, "AcceptColorAction");
-        QCOMPARE(accessibleNameOf(window->slotButton(9)), before);
+        QCOMPARE(accessibleNameOf(slotButtonOf(window, 9)), before);
         QCOMPARE(QSettingsStore().readAcceptedMarks(), QList<int>());
     }
 
@@ -237,7 +238,7 @@ private slots:
         for (const int slot : {1, 5}) {
             bool enabled = true;
             QString why;
-            QVERIFY(withPopupMenu([&] { rightClick(window.slotButton(slot), QPoint(1, 1)); },
+            QVERIFY(withPopupMenu([&] { rightClick(slotButtonOf(window, slot), QPoint(1, 1)); },
                                   [&](QMenu *menu) {
                                       auto *action =
                                           menu->findChild<QAction *>("AcceptColorAction");
@@ -264,18 +265,18 @@ private slots:
         mixColor(window.get(), 30, 30, 30);
         clickOn(findButton(window.get(), "PutButton"));
         QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
-        PreviewWindow *preview = window->previewWindow();
+        PreviewWindow *preview = previewOf(window);
         QVERIFY(preview);
         QVERIFY(preview->scene().hasMark(23));
-        const QString before = accessibleNameOf(window->slotButton(23));
-        const int steps = window->undoStack()->count();
+        const QString before = accessibleNameOf(slotButtonOf(window, 23));
+        const int steps = undoStackOf(window)->count();
         const bool modified = window->isWindowModified();
 
         preview->markTracesAction()->trigger();
         QVERIFY(!preview->scene().hasMark(23));
         QVERIFY(preview->scene().isAccepted(23));
-        QCOMPARE(accessibleNameOf(window->slotButton(23)), before + ", accepted");
-        QCOMPARE(window->undoStack()->count(), steps);
+        QCOMPARE(accessibleNameOf(slotButtonOf(window, 23)), before + ", accepted");
+        QCOMPARE(undoStackOf(window)->count(), steps);
         QCOMPARE(window->isWindowModified(), modified);
         QVERIFY2(fileBytes(settingsFile()).contains("MarkTraces=false\n"),
                  fileBytes(settingsFile()).constData());
@@ -283,16 +284,16 @@ private slots:
         window.reset();
         QVERIFY(showNewWindow(window));
         QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(window->previewWindow());
-        QVERIFY(!window->previewWindow()->markChoice().markTraces);
-        QVERIFY(!window->previewWindow()->markTracesAction()->isChecked());
+        QVERIFY(previewOf(window));
+        QVERIFY(!previewOf(window)->markChoice().markTraces);
+        QVERIFY(!previewOf(window)->markTracesAction()->isChecked());
 
         // Accepting one slot from the preview reaches the main window too.
-        window->previewWindow()->markTracesAction()->trigger();
-        auto *accept = window->previewWindow()->marksMenu()->findChild<QAction *>("accept-5");
+        previewOf(window)->markTracesAction()->trigger();
+        auto *accept = previewOf(window)->marksMenu()->findChild<QAction *>("accept-5");
         QVERIFY(accept);
         accept->trigger();
-        QVERIFY(accessibleNameOf(window->slotButton(5)).endsWith(", accepted"));
+        QVERIFY(accessibleNameOf(slotButtonOf(window, 5)).endsWith(", accepted"));
         QCOMPARE(QSettingsStore().readAcceptedMarks(), QList<int>{5});
         QCOMPARE(QSettingsStore().readMarkTraces(), true);
     }

@@ -4,6 +4,7 @@
 #include "LatchGroup.h"
 #include "Unit1.h"
 #include "WaylandSkip.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QLabel>
@@ -171,13 +172,13 @@ private slots:
         save->setChecked(true);
         QVERIFY(!open->isChecked());
         for (int k = 1; k <= 23; ++k) {
-            FlatButton *slot = window.slotButton(k);
+            FlatButton *slot = slotButtonOf(window, k);
             slot->setChecked(true);
             QVERIFY(save->isChecked());
             open->setChecked(true);
             save->setChecked(true);
             for (int other = 1; other <= k; ++other)
-                QVERIFY(window.slotButton(other)->isChecked());
+                QVERIFY(slotButtonOf(window, other)->isChecked());
         }
         for (const char *name : {"PutButton", "GetButton", "ClearButton", "ByeButton"}) {
             QVERIFY(!findButton(&window, name)->isCheckable());
@@ -191,10 +192,10 @@ private slots:
         QCOMPARE(captionsOf(&window), QString("lllnnnnnnnnnnnnnnllnnnl"));
         QCOMPARE(pressedSlot(&window), 3);
         for (int k = 1; k <= 23; ++k)
-            QCOMPARE(window.slotButton(k)->captionColor(), QColor(Qt::white));
+            QCOMPARE(slotButtonOf(window, k)->captionColor(), QColor(Qt::white));
         QCOMPARE(findControl<FilledShape>(&window, "Color")->fillColor(), QColor(Qt::white));
         QVERIFY(findButton(&window, "PutButton")->isEnabled());
-        QCOMPARE(window.editedPalette(), prismoda::Palette{});
+        QCOMPARE(paletteOf(window), prismoda::Palette{});
     }
 
     void shouldUseTheWindowFontWithAFallback()

@@ -5,6 +5,7 @@
 #include "FlatButton.h"
 #include "FlatButtonAccessible.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -48,8 +49,8 @@ private slots:
     void slotButtonShouldBeAButtonThatShowsWhetherItIsPressed()
     {
         TAnalyzer window;
-        FlatButton *current = window.slotButton(3);
-        FlatButton *other = window.slotButton(10);
+        FlatButton *current = slotButtonOf(window, 3);
+        FlatButton *other = slotButtonOf(window, 10);
 
         QAccessibleInterface *accessible = accessibleOf(current);
         QCOMPARE(accessible->role(), QAccessible::Button);
@@ -67,8 +68,8 @@ private slots:
 
         press(other);
 
-        QCOMPARE(window.editedPalette().CurrentSlot(), 10);
-        QCOMPARE(window.editedPalette().MarkerOf(10), KeyMarker);
+        QCOMPARE(paletteOf(window).CurrentSlot(), 10);
+        QCOMPARE(paletteOf(window).MarkerOf(10), KeyMarker);
         QVERIFY(accessibleOf(other)->state().pressed);
         QVERIFY(!accessibleOf(current)->state().pressed);
         QCOMPARE(accessibleOf(other)->text(QAccessible::Name),
@@ -95,16 +96,16 @@ private slots:
 
         mixColor(&window, 0, 255, 255);
         press(put);
-        QCOMPARE(window.editedPalette().SlotColor(3), (Rgb{0, 255, 255}));
-        QCOMPARE(window.editedPalette().SlotColor(4), (Rgb{17, 255, 255}));
+        QCOMPARE(paletteOf(window).SlotColor(3), (Rgb{0, 255, 255}));
+        QCOMPARE(paletteOf(window).SlotColor(4), (Rgb{17, 255, 255}));
 
         clickSlot(&window, 10);
         clickSlot(&window, 10); // derived again: Put is disabled
         QVERIFY(accessibleOf(put)->state().disabled);
         QVERIFY(!actionsOf(put).contains(QAccessibleActionInterface::pressAction()));
-        const Palette before = window.editedPalette();
+        const Palette before = paletteOf(window);
         press(put);
-        QCOMPARE(window.editedPalette(), before);
+        QCOMPARE(paletteOf(window), before);
     }
 
     void fileButtonsShouldShowThemselvesPressedOnlyWhileTheirCommandRuns()

@@ -7,6 +7,7 @@
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WaylandSkip.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -190,26 +191,26 @@ private slots:
         if (command != "Bye") {
             mixColor(w(), 0, 255, 255);
             clickOn(findButton(w(), "PutButton"));
-            QCOMPARE(w()->editedPalette().SlotColor(4), (Rgb{17, 255, 255}));
+            QCOMPARE(paletteOf(w()).SlotColor(4), (Rgb{17, 255, 255}));
         }
         mixColor(w(), 10, 20, 30);
         // From a slot, where Enter alone selects it.
-        w()->slotButton(3)->setFocus();
-        QTest::keyClick(w()->slotButton(3), key, modifiers);
+        slotButtonOf(w(), 3)->setFocus();
+        QTest::keyClick(slotButtonOf(w(), 3), key, modifiers);
 
         if (command == "Put") {
-            QCOMPARE(w()->editedPalette().SlotColor(3), (Rgb{10, 20, 30}));
+            QCOMPARE(paletteOf(w()).SlotColor(3), (Rgb{10, 20, 30}));
         } else if (command == "Get") {
-            QCOMPARE(w()->mixerColor(), QColor(0, 255, 255));
+            QCOMPARE(mixerColorOf(w()), QColor(0, 255, 255));
         } else if (command == "Clear") {
             for (int slot = 1; slot <= SlotCount; ++slot)
-                QCOMPARE(w()->editedPalette().SlotColor(slot), (Rgb{255, 255, 255}));
+                QCOMPARE(paletteOf(w()).SlotColor(slot), (Rgb{255, 255, 255}));
         } else if (command == "Bye") {
             QTRY_VERIFY(!w()->isVisible());
             return;
         }
         QVERIFY(w()->isVisible());
-        QCOMPARE(w()->editedPalette().CurrentSlot(), 3);
+        QCOMPARE(paletteOf(w()).CurrentSlot(), 3);
     }
 
     // Typed into a value field, a colour goes into the slot with one more key.
@@ -223,7 +224,7 @@ private slots:
         QVERIFY(editor->hasFocus());
         QTest::keyClicks(editor, "7");
         QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(w()->editedPalette().SlotColor(3), (Rgb{255, 7, 255}));
+        QCOMPARE(paletteOf(w()).SlotColor(3), (Rgb{255, 7, 255}));
         QVERIFY(!editor->isVisible());
     }
 
@@ -287,7 +288,7 @@ private slots:
     void shiftF10ShouldOpenThePreviewsMenu()
     {
         w()->findChild<QAction *>("PreviewAction")->trigger();
-        QWidget *preview = w()->previewWindow();
+        QWidget *preview = previewOf(w());
         QVERIFY(preview);
         // Attached to the main window where windows cannot be placed.
         QVERIFY(QTest::qWaitForWindowExposed(preview->window()));

@@ -7,6 +7,7 @@
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WindowMirror.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QDir>
@@ -501,9 +502,9 @@ private:
     void windowDifferences(QStringList &found) const
     {
         const Palette &expected = m_model.palette;
-        if (!(m_window.editedPalette() == expected))
+        if (!(paletteOf(m_window) == expected))
             found << QStringLiteral("palette is %1, expected %2")
-                         .arg(describe(m_window.editedPalette()), describe(expected));
+                         .arg(describe(paletteOf(m_window)), describe(expected));
         int pressed = 0;
         for (int slot = 1; slot <= SlotCount; ++slot) {
             const FlatButton *button = m_controls.slotButtons[std::size_t(slot - 1)];

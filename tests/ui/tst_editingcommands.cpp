@@ -4,6 +4,7 @@
 #include "FlatButton.h"
 #include "PaletteTestSupport.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QLabel>
@@ -33,8 +34,8 @@ QString valueLabels(QWidget *window)
 void expectCaptionColoursMirrorThePalette(TAnalyzer &window)
 {
     for (int k = 1; k <= SlotCount; ++k)
-        QCOMPARE(window.slotButton(k)->captionColor(),
-                 displayColor(window.editedPalette().SlotColor(k)));
+        QCOMPARE(slotButtonOf(window, k)->captionColor(),
+                 displayColor(paletteOf(window).SlotColor(k)));
 }
 
 } // namespace
@@ -59,13 +60,12 @@ private slots:
         dragTo(findScrollBar(w(), "Red"), 0);
         clickOn(findButton(w(), "PutButton"));
 
-        QCOMPARE(w()->editedPalette().SlotColor(3), (Rgb{0, 255, 255}));
+        QCOMPARE(paletteOf(w()).SlotColor(3), (Rgb{0, 255, 255}));
         for (int k = 4; k <= 17; ++k)
-            QCOMPARE(w()->editedPalette().SlotColor(k),
-                     (Rgb{std::uint8_t(17 * (k - 3)), 255, 255}));
-        QCOMPARE(w()->editedPalette().SlotColor(18), White);
+            QCOMPARE(paletteOf(w()).SlotColor(k), (Rgb{std::uint8_t(17 * (k - 3)), 255, 255}));
+        QCOMPARE(paletteOf(w()).SlotColor(18), White);
         expectCaptionColoursMirrorThePalette(*w());
-        QCOMPARE(w()->slotButton(3)->captionColor(), QColor(0, 255, 255));
+        QCOMPARE(slotButtonOf(w(), 3)->captionColor(), QColor(0, 255, 255));
         // Put moves no marker, pressed button, scroll bar or preview.
         QCOMPARE(captionsOf(w()), QString("lllnnnnnnnnnnnnnnllnnnl"));
         QCOMPARE(pressedSlot(w()), 3);
@@ -77,18 +77,18 @@ private slots:
     {
         FlatButton *put = findButton(w(), "PutButton");
         clickSlot(w(), 10);
-        QCOMPARE(w()->slotButton(10)->text(), QString("l"));
+        QCOMPARE(slotButtonOf(w(), 10)->text(), QString("l"));
         QVERIFY(put->isEnabled());
         QCOMPARE(pressedSlot(w()), 10);
 
         clickSlot(w(), 10);
-        QCOMPARE(w()->slotButton(10)->text(), QString("n"));
+        QCOMPARE(slotButtonOf(w(), 10)->text(), QString("n"));
         QVERIFY(!put->isEnabled());
         QCOMPARE(pressedSlot(w()), 10); // a repeated click leaves it pressed
-        QCOMPARE(w()->editedPalette().CurrentSlot(), 10);
+        QCOMPARE(paletteOf(w()).CurrentSlot(), 10);
 
         clickOn(put); // disabled: nothing happens
-        QCOMPARE(w()->editedPalette(), [] {
+        QCOMPARE(paletteOf(w()), [] {
             Palette expected;
             expected.SelectSlot(10);
             expected.SelectSlot(10);
@@ -110,7 +110,7 @@ private slots:
         clickSlot(w(), 10); // Put disabled
         for (int i = 0; i < 3; ++i) {
             clickSlot(w(), slot);
-            QCOMPARE(w()->slotButton(slot)->text(), QString("l"));
+            QCOMPARE(slotButtonOf(w(), slot)->text(), QString("l"));
             QVERIFY(findButton(w(), "PutButton")->isEnabled());
             QCOMPARE(pressedSlot(w()), slot);
         }
@@ -118,13 +118,13 @@ private slots:
 
     void shouldChangeNothingButTheMixerWhileDragging()
     {
-        const Palette before = w()->editedPalette();
+        const Palette before = paletteOf(w());
         mixColor(w(), 12, 34, 56);
-        QCOMPARE(w()->editedPalette(), before);
+        QCOMPARE(paletteOf(w()), before);
         QCOMPARE(previewColor(w()), QColor(12, 34, 56));
         QCOMPARE(valueLabels(w()), QString("12,34,56"));
         for (int k = 1; k <= SlotCount; ++k)
-            QCOMPARE(w()->slotButton(k)->captionColor(), QColor(Qt::white));
+            QCOMPARE(slotButtonOf(w(), k)->captionColor(), QColor(Qt::white));
     }
 
     void shouldGetRaisingColorChangeOnlyForMovedScrollBars()
@@ -171,10 +171,10 @@ private slots:
         clickOn(findButton(w(), "ClearButton"));
         QCOMPARE(captionsOf(w()), QString("lllnnnnnnnnnnnnnnllnnnl"));
         for (int k = 1; k <= SlotCount; ++k) {
-            QCOMPARE(w()->editedPalette().SlotColor(k), White);
-            QCOMPARE(w()->slotButton(k)->captionColor(), QColor(Qt::white));
+            QCOMPARE(paletteOf(w()).SlotColor(k), White);
+            QCOMPARE(slotButtonOf(w(), k)->captionColor(), QColor(Qt::white));
         }
-        QCOMPARE(w()->editedPalette().CurrentSlot(), 20);
+        QCOMPARE(paletteOf(w()).CurrentSlot(), 20);
         QCOMPARE(pressedSlot(w()), 20);
         QCOMPARE(previewColor(w()), QColor(0, 50, 100));
         QCOMPARE(valueLabels(w()), QString("0,50,100"));
@@ -182,7 +182,7 @@ private slots:
         // Put stays enabled although slot 20 is derived now; what it stores is filled over.
         QVERIFY(findButton(w(), "PutButton")->isEnabled());
         clickOn(findButton(w(), "PutButton"));
-        QCOMPARE(w()->editedPalette().SlotColor(20), White);
+        QCOMPARE(paletteOf(w()).SlotColor(20), White);
     }
 
     void shouldShowAnEscapingErrorAndEndTheCommand()

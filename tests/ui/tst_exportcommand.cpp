@@ -8,6 +8,7 @@
 #include "ScratchMount.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>
@@ -117,8 +118,8 @@ private slots:
 
         const QString folder = pathOf(QTest::currentDataTag());
         QVERIFY(QDir().mkpath(folder));
-        const Palette before = w()->editedPalette();
-        const int steps = w()->undoStack()->count();
+        const Palette before = paletteOf(w());
+        const int steps = undoStackOf(w())->count();
 
         QString suffix;
         QStringList filters;
@@ -143,9 +144,9 @@ private slots:
         QCOMPARE(fileBytes(fileName),
                  exportPaletteBytes(before, format, QFileInfo(fileName).completeBaseName()));
         // Export changes nothing in the window.
-        QCOMPARE(w()->editedPalette(), before);
+        QCOMPARE(paletteOf(w()), before);
         QVERIFY(w()->isWindowModified());
-        QCOMPARE(w()->undoStack()->count(), steps);
+        QCOMPARE(undoStackOf(w())->count(), steps);
         QVERIFY(!QSettings(settingsFile(), QSettings::IniFormat).contains("Path"));
     }
 
@@ -181,7 +182,7 @@ private slots:
 
         QVERIFY2(question.contains(QFileInfo(fileName).fileName()), qPrintable(question));
         QCOMPARE(fileBytes(fileName),
-                 replace ? exportPaletteBytes(w()->editedPalette(), ExportFormat::HexList, {})
+                 replace ? exportPaletteBytes(paletteOf(w()), ExportFormat::HexList, {})
                          : QByteArray("#000000\n"));
     }
 
@@ -195,8 +196,8 @@ private slots:
         QVERIFY(scratch.isMounted());
         QVERIFY(writeFileBytes(folder + "/old.css", "old"));
         QVERIFY(scratch.makeReadOnly());
-        const Palette before = w()->editedPalette();
-        const int steps = w()->undoStack()->count();
+        const Palette before = paletteOf(w());
+        const int steps = undoStackOf(w())->count();
 
         for (const QString &name : {QString("new.css"), QString("old.css")}) {
             const QString fileName = folder + '/' + name;
@@ -220,9 +221,9 @@ private slots:
         }
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList("old.css"));
         QCOMPARE(fileBytes(folder + "/old.css"), QByteArray("old"));
-        QCOMPARE(w()->editedPalette(), before);
+        QCOMPARE(paletteOf(w()), before);
         QVERIFY(w()->isWindowModified());
-        QCOMPARE(w()->undoStack()->count(), steps);
+        QCOMPARE(undoStackOf(w())->count(), steps);
     }
 
     // The dialog starts where Open starts until a file was exported, then in its folder; the

@@ -8,6 +8,7 @@
 #include "PreviewWindow.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>
@@ -40,13 +41,13 @@ struct Shown
 
 Shown capture(TAnalyzer &window)
 {
-    Shown shown{window.editedPalette(),
+    Shown shown{paletteOf(window),
                 captionsOf(&window),
                 {},
                 pressedSlot(&window),
                 findButton(&window, "PutButton")->isEnabled()};
     for (int k = 1; k <= SlotCount; ++k)
-        shown.colours.append(window.slotButton(k)->captionColor());
+        shown.colours.append(slotButtonOf(window, k)->captionColor());
     return shown;
 }
 
@@ -121,9 +122,9 @@ private slots:
             QVERIFY(dropUrls(w(), {QUrl::fromLocalFile(fileName)}));
             QVERIFY(script.isFinished());
         });
-        QCOMPARE(w()->undoStack()->count(), states.size() - 1);
+        QCOMPARE(undoStackOf(w())->count(), states.size() - 1);
 
-        const QColor mixer = w()->mixerColor();
+        const QColor mixer = mixerColorOf(w());
         for (qsizetype i = states.size() - 2; i >= 0; --i) {
             pressKey(w(), Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(capture(*w()), states[i]);
@@ -133,7 +134,7 @@ private slots:
                      i % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
             QCOMPARE(capture(*w()), states[i]);
         }
-        QCOMPARE(w()->mixerColor(), mixer); // the mixer is not part of the palette
+        QCOMPARE(mixerColorOf(w()), mixer); // the mixer is not part of the palette
     }
 
     void shouldDropTheRedoStepsOnANewChange()
@@ -145,8 +146,8 @@ private slots:
         clickSlot(w(), 7);
         QVERIFY(!w()->findChild<QAction *>("RedoAction")->isEnabled());
         pressKey(w(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(w()->editedPalette().CurrentSlot(), 7);
-        QCOMPARE(w()->slotButton(6)->text(), QString("n"));
+        QCOMPARE(paletteOf(w()).CurrentSlot(), 7);
+        QCOMPARE(slotButtonOf(w(), 6)->text(), QString("n"));
     }
 
     void shouldCopyTheCurrentColourAsTextAndColour()
@@ -189,7 +190,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QColor, expected);
         mixColor(w(), 50, 60, 70);
-        const Palette before = w()->editedPalette();
+        const Palette before = paletteOf(w());
         QGuiApplication::clipboard()->setText(text);
 
         QString refusal;
@@ -205,11 +206,11 @@ private slots:
         pressKey(w(), Qt::Key_V, Qt::ControlModifier);
         QVERIFY(script.isFinished());
 
-        QCOMPARE(w()->mixerColor(), expected.isValid() ? expected : QColor(50, 60, 70));
-        QCOMPARE(findControl<FilledShape>(w(), "Color")->fillColor(), w()->mixerColor());
+        QCOMPARE(mixerColorOf(w()), expected.isValid() ? expected : QColor(50, 60, 70));
+        QCOMPARE(findControl<FilledShape>(w(), "Color")->fillColor(), mixerColorOf(w()));
         QCOMPARE(findControl<QLabel>(w(), "RedValue")->text(),
-                 QString::number(w()->mixerColor().red()));
-        QCOMPARE(w()->editedPalette(), before); // nothing is stored until Put
+                 QString::number(mixerColorOf(w()).red()));
+        QCOMPARE(paletteOf(w()), before); // nothing is stored until Put
         if (!expected.isValid())
             QVERIFY(refusal.contains("#RRGGBB"));
     }
@@ -220,7 +221,7 @@ private slots:
         data->setColorData(QColor(3, 4, 5));
         QGuiApplication::clipboard()->setMimeData(data);
         pressKey(w(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w()->mixerColor(), QColor(3, 4, 5));
+        QCOMPARE(mixerColorOf(w()), QColor(3, 4, 5));
     }
 
     void shouldCopyAndPasteAPaletteExactly()
@@ -230,16 +231,16 @@ private slots:
         clickSlot(w(), 21);
         mixColor(w(), 90, 180, 45);
         clickOn(findButton(w(), "PutButton"));
-        const Palette copied = w()->editedPalette();
+        const Palette copied = paletteOf(w());
         pressKey(w(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(),
                  QByteArray::fromStdString(formatPaletteFile(copied)));
 
         QVERIFY(showNewWindow(m_window));
         pressKey(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(w()->editedPalette().colors(), copied.colors());
+        QCOMPARE(paletteOf(w()).colors(), copied.colors());
         QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
-        QCOMPARE(w()->undoStack()->count(), 1);
+        QCOMPARE(undoStackOf(w())->count(), 1);
     }
 
     void shouldPasteAPaletteWithAnyLineEndsAndRefuseTextWithoutDigits_data()
@@ -250,8 +251,8 @@ private slots:
         QTest::newRow("LF") << "1,2,3\t\n4,5,6\t\n" << false << QString();
         QTest::newRow("lone CR") << "1,2,3\t\r4,5,6\t\r" << false << QString();
         // Read as a list of colours, whose first is no colour.
-        QTest::newRow("no digits") << "one,two,three\n" << true
-                                   << "line 1, \"one\", is not a colour";
+        QTest::newRow("no digits") << "one,two,three\n"
+                                   << true << "line 1, \"one\", is not a colour";
         QTest::newRow("empty") << "" << true << "digit";
     }
 
@@ -260,7 +261,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, refused);
         QFETCH(QString, said);
-        const Palette before = w()->editedPalette();
+        const Palette before = paletteOf(w());
         QGuiApplication::clipboard()->setText(text);
 
         QString refusal;
@@ -278,15 +279,15 @@ private slots:
 
         if (refused) {
             QVERIFY2(refusal.contains(said), qPrintable(refusal));
-            QCOMPARE(w()->editedPalette(), before);
-            QCOMPARE(w()->undoStack()->count(), 0);
+            QCOMPARE(paletteOf(w()), before);
+            QCOMPARE(undoStackOf(w())->count(), 0);
             return;
         }
-        QCOMPARE(w()->editedPalette().SlotColor(1), (Rgb{1, 2, 3}));
-        QCOMPARE(w()->editedPalette().SlotColor(2), (Rgb{4, 5, 6}));
-        QCOMPARE(w()->editedPalette().SlotColor(3), Rgb{});
+        QCOMPARE(paletteOf(w()).SlotColor(1), (Rgb{1, 2, 3}));
+        QCOMPARE(paletteOf(w()).SlotColor(2), (Rgb{4, 5, 6}));
+        QCOMPARE(paletteOf(w()).SlotColor(3), Rgb{});
         QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
-        QCOMPARE(w()->undoStack()->count(), 1);
+        QCOMPARE(undoStackOf(w())->count(), 1);
     }
 
     // The message says what the clipboard holds, quoting it as plain text, and nothing changes.
@@ -299,9 +300,8 @@ private slots:
         // A list of colours is imported; one colour cannot fill the slots.
         QTest::newRow("palette: one hex colour") << true << "#ff8800\n"
                                                  << "holds only one colour";
-        QTest::newRow("palette: a list with markup")
-            << true << "#ff8800\n<b>bold</b>\n#12ab34\n"
-            << "line 2, \"<b>bold</b>\", is not a colour";
+        QTest::newRow("palette: a list with markup") << true << "#ff8800\n<b>bold</b>\n#12ab34\n"
+                                                     << "line 2, \"<b>bold</b>\", is not a colour";
         QTest::newRow("palette: markup")
             << true << "1,2,3\t// a\n<b>bold</b>\n"
             << QString::fromUtf8("Line 2 of the clipboard text, \u201c<b>bold</b>\u201d");
@@ -340,8 +340,8 @@ private slots:
         QVERIFY2(refusal.contains(said), qPrintable(refusal));
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(capture(*w()), before);
-        QCOMPARE(w()->mixerColor(), QColor(50, 60, 70));
-        QCOMPARE(w()->undoStack()->count(), 0);
+        QCOMPARE(mixerColorOf(w()), QColor(50, 60, 70));
+        QCOMPARE(undoStackOf(w())->count(), 0);
     }
 
     void shouldRefuseClipboardTextOverOneMiB_data()
@@ -392,14 +392,14 @@ private slots:
             QCOMPARE(shownTitle, title);
             QVERIFY2(refusal.contains("1 MiB"), qPrintable(refusal));
             QCOMPARE(capture(*w()), before);
-            QCOMPARE(w()->mixerColor(), QColor(50, 60, 70));
-            QCOMPARE(w()->undoStack()->count(), 0);
+            QCOMPARE(mixerColorOf(w()), QColor(50, 60, 70));
+            QCOMPARE(undoStackOf(w())->count(), 0);
         } else if (palette) {
-            QCOMPARE(w()->editedPalette().SlotColor(1), (Rgb{1, 2, 3}));
-            QCOMPARE(w()->editedPalette().SlotColor(2), (Rgb{4, 5, 6}));
-            QCOMPARE(w()->undoStack()->count(), 1);
+            QCOMPARE(paletteOf(w()).SlotColor(1), (Rgb{1, 2, 3}));
+            QCOMPARE(paletteOf(w()).SlotColor(2), (Rgb{4, 5, 6}));
+            QCOMPARE(undoStackOf(w())->count(), 1);
         } else {
-            QCOMPARE(w()->mixerColor(), QColor(0x12, 0x34, 0x56));
+            QCOMPARE(mixerColorOf(w()), QColor(0x12, 0x34, 0x56));
             QCOMPARE(capture(*w()), before);
         }
     }
@@ -419,7 +419,7 @@ private slots:
         pressKey(w(), Qt::Key_K, Qt::ControlModifier);
         QVERIFY(script.isFinished());
         QCOMPARE(offered, QColor(11, 22, 33));
-        QCOMPARE(w()->mixerColor(), QColor(200, 150, 100));
+        QCOMPARE(mixerColorOf(w()), QColor(200, 150, 100));
         QCOMPARE(findControl<QLabel>(w(), "BlueValue")->text(), QString("100"));
     }
 
@@ -430,59 +430,59 @@ private slots:
         const QString other = folder.filePath("other.txt");
         QVERIFY(writeFileBytes(fileName, "7,8,9,\r\n"));
         QVERIFY(writeFileBytes(other, "1,1,1,\r\n"));
-        const Palette before = w()->editedPalette();
+        const Palette before = paletteOf(w());
 
         QVERIFY(!dropUrls(w(), {QUrl::fromLocalFile(folder.path())}));
         QVERIFY(!dropUrls(w(), {QUrl::fromLocalFile(fileName), QUrl::fromLocalFile(other)}));
         QVERIFY(!dropUrls(w(), {QUrl("https://example.invalid/prismoda.txt")}));
         QVERIFY(!dropUrls(w(), {QUrl::fromLocalFile(folder.filePath("missing.txt"))}));
-        QCOMPARE(w()->editedPalette(), before);
-        QCOMPARE(w()->undoStack()->count(), 0);
+        QCOMPARE(paletteOf(w()), before);
+        QCOMPARE(undoStackOf(w())->count(), 0);
 
         QVERIFY(dropUrls(w(), {QUrl::fromLocalFile(fileName)}));
-        QCOMPARE(w()->editedPalette().SlotColor(1), (Rgb{7, 8, 9}));
+        QCOMPARE(paletteOf(w()).SlotColor(1), (Rgb{7, 8, 9}));
         QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
         QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat).value("Path").toString(),
                  folder.path());
         pressKey(w(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w()->editedPalette(), before);
+        QCOMPARE(paletteOf(w()), before);
     }
 
     void shouldDescribeEverySlotAfterAPut()
     {
         dragTo(findScrollBar(w(), "Red"), 0);
         clickOn(findButton(w(), "PutButton"));
-        QCOMPARE(w()->slotButton(4)->toolTip(),
+        QCOMPARE(slotButtonOf(w(), 4)->toolTip(),
                  QString("Spectrum 2 (slot 4), derived colour #11FFFF, 1.3:1 against the "
                          "background, hard to see"));
-        QCOMPARE(w()->slotButton(3)->toolTip(),
+        QCOMPARE(slotButtonOf(w(), 3)->toolTip(),
                  QString("Spectrum 1 (slot 3), key colour #00FFFF, 1.3:1 against the "
                          "background, hard to see"));
-        QCOMPARE(w()->slotButton(1)->toolTip(),
+        QCOMPARE(slotButtonOf(w(), 1)->toolTip(),
                  QString("Background 1 (slot 1), key colour #FFFFFF"));
-        QCOMPARE(w()->slotButton(22)->toolTip(),
+        QCOMPARE(slotButtonOf(w(), 22)->toolTip(),
                  QString("Oscilloscope 4 (slot 22), derived colour #FFFFFF, 1.0:1 against the "
                          "background, hard to see"));
         clickSlot(w(), 4);
-        QCOMPARE(w()->slotButton(4)->toolTip(),
+        QCOMPARE(slotButtonOf(w(), 4)->toolTip(),
                  QString("Spectrum 2 (slot 4), key colour #11FFFF, 1.3:1 against the "
                          "background, hard to see"));
         for (int k = 1; k <= SlotCount; ++k)
-            QCOMPARE(w()->slotButton(k)->accessibleName(), w()->slotButton(k)->toolTip());
+            QCOMPARE(slotButtonOf(w(), k)->accessibleName(), slotButtonOf(w(), k)->toolTip());
         // The suggested colour is looked for only when the tooltip is about to show.
-        QCOMPARE(shownToolTip(w()->slotButton(4)),
+        QCOMPARE(shownToolTip(slotButtonOf(w(), 4)),
                  QString("Spectrum 2 (slot 4), key colour #11FFFF, 1.3:1 against the "
                          "background, hard to see, suggested colour #18A4B3"));
-        QCOMPARE(shownToolTip(w()->slotButton(22)),
+        QCOMPARE(shownToolTip(slotButtonOf(w(), 22)),
                  QString("Oscilloscope 4 (slot 22), derived colour #FFFFFF, 1.0:1 against the "
                          "background, hard to see, suggested colour #AA8D9C"));
-        QCOMPARE(shownToolTip(w()->slotButton(1)),
+        QCOMPARE(shownToolTip(slotButtonOf(w(), 1)),
                  QString("Background 1 (slot 1), key colour #FFFFFF"));
-        QCOMPARE(w()->slotButton(4)->accessibleDescription(),
+        QCOMPARE(slotButtonOf(w(), 4)->accessibleDescription(),
                  QString("Spectrum 2 (slot 4), key colour #11FFFF, 1.3:1 against the "
                          "background, hard to see: red 17, green 255, blue 255. A key colour, "
                          "set by hand with Put."));
-        QCOMPARE(w()->slotButton(5)->accessibleDescription(),
+        QCOMPARE(slotButtonOf(w(), 5)->accessibleDescription(),
                  QString("Spectrum 3 (slot 5), derived colour #22FFFF, 1.2:1 against the "
                          "background, hard to see: red 34, green 255, blue 255. A derived colour, "
                          "filled in between the key colours."));
@@ -538,26 +538,26 @@ private slots:
 
         findButton(w(), "PutButton")->setFocus();
         pressKey(findButton(w(), "PutButton"), Qt::Key_Space);
-        QCOMPARE(w()->editedPalette().SlotColor(3), (Rgb{255, 253, 255}));
+        QCOMPARE(paletteOf(w()).SlotColor(3), (Rgb{255, 253, 255}));
     }
 
     void shouldFollowEveryChangeInThePreview()
     {
         pressKey(w(), Qt::Key_P, Qt::ControlModifier);
-        PreviewWindow *preview = w()->previewWindow();
+        PreviewWindow *preview = previewOf(w());
         QVERIFY(preview);
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         QCOMPARE(preview->windowTitle(), QString("Prismoda Preview"));
         QVERIFY(preview->isWindow());
         QVERIFY(!preview->testAttribute(Qt::WA_QuitOnClose));
-        QCOMPARE(preview->paletteColors(), w()->editedPalette().colors());
+        QCOMPARE(preview->paletteColors(), paletteOf(w()).colors());
 
         mixColor(w(), 10, 0, 0);
         clickOn(findButton(w(), "PutButton"));
-        QCOMPARE(preview->paletteColors(), w()->editedPalette().colors());
+        QCOMPARE(preview->paletteColors(), paletteOf(w()).colors());
         QCOMPARE(preview->paletteColors()[2], (Rgb{10, 0, 0}));
         clickOn(findButton(w(), "ClearButton"));
-        QCOMPARE(preview->paletteColors(), w()->editedPalette().colors());
+        QCOMPARE(preview->paletteColors(), paletteOf(w()).colors());
         pressKey(w(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(preview->paletteColors()[2], (Rgb{10, 0, 0}));
         QGuiApplication::clipboard()->setText("1,2,3,\r\n");
@@ -587,14 +587,14 @@ private slots:
         mixColor(w(), 10, 0, 0);
         clickOn(findButton(w(), "PutButton"));
         pressKey(w(), Qt::Key_P, Qt::ControlModifier);
-        PreviewWindow *preview = w()->previewWindow();
+        PreviewWindow *preview = previewOf(w());
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         QApplication::setActiveWindow(preview);
         QTRY_COMPARE(QApplication::activeWindow(), preview);
 
         QTest::keyClick(preview, Qt::Key(key), Qt::ControlModifier);
 
-        QCOMPARE(w()->editedPalette().SlotColor(3), undone ? White : (Rgb{10, 0, 0}));
+        QCOMPARE(paletteOf(w()).SlotColor(3), undone ? White : (Rgb{10, 0, 0}));
         if (!clipboard.isEmpty())
             QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
         QCOMPARE(QApplication::activeWindow(), preview);

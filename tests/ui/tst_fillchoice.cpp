@@ -6,6 +6,7 @@
 #include "PopupMenus.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -107,7 +108,7 @@ private slots:
             QVERIFY(writeFileBytes(settingsFile(), settings));
 
         putKeys(w());
-        const Palette &put = w()->editedPalette();
+        const Palette &put = paletteOf(w());
         QCOMPARE(put.SlotColor(10), (Rgb{200, 200, 40}));
         QVERIFY(filled(put, FillKind::Bytes) != filled(put, FillKind::OkLab));
         QVERIFY(slotsOf(put) == filled(put, fill));
@@ -139,31 +140,31 @@ private slots:
     {
         QVERIFY(fillAction(w()));
         putKeys(w());
-        const Palette designed = w()->editedPalette();
+        const Palette designed = paletteOf(w());
         QVERIFY(slotsOf(designed) == filled(designed, FillKind::Bytes));
-        const int steps = w()->undoStack()->count();
+        const int steps = undoStackOf(w())->count();
         const QString shown = captionsOf(w());
 
         QVERIFY(!switchFill(w()));
-        QVERIFY(slotsOf(w()->editedPalette()) == filled(designed, FillKind::OkLab));
-        QCOMPARE(w()->editedPalette().CurrentSlot(), designed.CurrentSlot());
+        QVERIFY(slotsOf(paletteOf(w())) == filled(designed, FillKind::OkLab));
+        QCOMPARE(paletteOf(w()).CurrentSlot(), designed.CurrentSlot());
         QCOMPARE(captionsOf(w()), shown);
-        QCOMPARE(w()->undoStack()->count(), steps + 1);
-        QCOMPARE(w()->undoStack()->undoText(), QString("Change the gradient fill"));
+        QCOMPARE(undoStackOf(w())->count(), steps + 1);
+        QCOMPARE(undoStackOf(w())->undoText(), QString("Change the gradient fill"));
         QVERIFY2(fileBytes(settingsFile()).contains("Fill=oklab\n"),
                  fileBytes(settingsFile()).constData());
 
         // Undo restores the colours; the choice is a setting and stays.
         pressKey(w(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w()->editedPalette(), designed);
+        QCOMPARE(paletteOf(w()), designed);
         QVERIFY(fillAction(w())->isChecked());
         pressKey(w(), Qt::Key_Y, Qt::ControlModifier);
-        QVERIFY(slotsOf(w()->editedPalette()) == filled(designed, FillKind::OkLab));
+        QVERIFY(slotsOf(paletteOf(w())) == filled(designed, FillKind::OkLab));
 
         // Switching back fills in bytes again.
         QVERIFY(switchFill(w()));
-        QCOMPARE(w()->editedPalette(), designed);
-        QCOMPARE(w()->undoStack()->count(), steps + 2);
+        QCOMPARE(paletteOf(w()), designed);
+        QCOMPARE(undoStackOf(w())->count(), steps + 2);
         QVERIFY2(fileBytes(settingsFile()).contains("Fill=bytes\n"),
                  fileBytes(settingsFile()).constData());
     }
@@ -173,13 +174,13 @@ private slots:
         QVERIFY(!switchFill(w()));
         newWindow();
         putKeys(w());
-        const Palette &put = w()->editedPalette();
+        const Palette &put = paletteOf(w());
         QVERIFY(slotsOf(put) == filled(put, FillKind::OkLab));
         QVERIFY(switchFill(w()));
         QVERIFY(slotsOf(put) == filled(put, FillKind::Bytes));
         newWindow();
         putKeys(w());
-        QVERIFY(slotsOf(w()->editedPalette()) == filled(w()->editedPalette(), FillKind::Bytes));
+        QVERIFY(slotsOf(paletteOf(w())) == filled(paletteOf(w()), FillKind::Bytes));
     }
 
     void shouldKeepTheChoiceWithoutAnUndoStepWhenNoColourChanges()
@@ -188,7 +189,7 @@ private slots:
         QVERIFY(fillAction(w()));
         QVERIFY(!switchFill(w()));
         QVERIFY(fillAction(w())->isChecked());
-        QCOMPARE(w()->undoStack()->count(), 0);
+        QCOMPARE(undoStackOf(w())->count(), 0);
         QVERIFY(!w()->isWindowModified());
         QVERIFY2(fileBytes(settingsFile()).contains("Fill=oklab\n"),
                  fileBytes(settingsFile()).constData());
@@ -233,7 +234,7 @@ private slots:
         if (fill == FillKind::OkLab)
             QVERIFY(!switchFill(w()));
         putKeys(w());
-        const Palette designed = w()->editedPalette();
+        const Palette designed = paletteOf(w());
         QTemporaryDir files;
         QVERIFY(files.isValid());
         const QString fileName = files.filePath("prismoda.txt");
@@ -242,8 +243,8 @@ private slots:
         QCOMPARE(captionsOf(w()), QString(SlotCount, QLatin1Char(KeyMarker)));
 
         pressKey(w(), Qt::Key_G, Qt::ControlModifier);
-        QCOMPARE(markersOf(w()->editedPalette()), markersOf(designed));
-        QCOMPARE(w()->editedPalette().colors(), designed.colors());
+        QCOMPARE(markersOf(paletteOf(w())), markersOf(designed));
+        QCOMPARE(paletteOf(w()).colors(), designed.colors());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "PopupMenus.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -105,8 +106,8 @@ private slots:
     {
         QFETCH(bool, fromMenu);
         openDesigned();
-        const Palette opened = w()->editedPalette();
-        const int steps = w()->undoStack()->count();
+        const Palette opened = paletteOf(w());
+        const int steps = undoStackOf(w())->count();
 
         if (fromMenu)
             withContextMenu(w(), [](QMenu *menu) { chooseFromMenu(menu, "Find gradients"); });
@@ -114,15 +115,15 @@ private slots:
             pressKey(w(), Qt::Key_G, Qt::ControlModifier);
 
         const Palette designed = designedPalette();
-        QCOMPARE(w()->editedPalette().colors(), designed.colors());
-        QCOMPARE(markersOf(w()->editedPalette()), markersOf(designed));
+        QCOMPARE(paletteOf(w()).colors(), designed.colors());
+        QCOMPARE(markersOf(paletteOf(w())), markersOf(designed));
         QCOMPARE(captionsOf(w()), markersOf(designed));
         QVERIFY(!w()->isWindowModified());
-        QCOMPARE(w()->undoStack()->count(), steps + 1);
-        QCOMPARE(w()->undoStack()->undoText(), QString("Find gradients"));
+        QCOMPARE(undoStackOf(w())->count(), steps + 1);
+        QCOMPARE(undoStackOf(w())->undoText(), QString("Find gradients"));
 
         pressKey(w(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w()->editedPalette(), opened);
+        QCOMPARE(paletteOf(w()), opened);
         QCOMPARE(captionsOf(w()), AllKeys);
         pressKey(w(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(captionsOf(w()), markersOf(designed));
@@ -134,15 +135,15 @@ private slots:
         const QString start = captionsOf(w());
         pressKey(w(), Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(captionsOf(w()), start);
-        QCOMPARE(w()->undoStack()->count(), 0);
+        QCOMPARE(undoStackOf(w())->count(), 0);
 
         openDesigned();
         pressKey(w(), Qt::Key_G, Qt::ControlModifier);
-        QCOMPARE(w()->undoStack()->count(), 2);
+        QCOMPARE(undoStackOf(w())->count(), 2);
         const QString found = captionsOf(w());
         pressKey(w(), Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(captionsOf(w()), found);
-        QCOMPARE(w()->undoStack()->count(), 2);
+        QCOMPARE(undoStackOf(w())->count(), 2);
     }
 
     void shouldDisablePutWhenTheCurrentSlotBecomesDerived()
@@ -153,7 +154,7 @@ private slots:
         QVERIFY(findButton(w(), "PutButton")->isEnabled());
 
         pressKey(w(), Qt::Key_G, Qt::ControlModifier);
-        QCOMPARE(w()->editedPalette().MarkerOf(14), DerivedMarker);
+        QCOMPARE(paletteOf(w()).MarkerOf(14), DerivedMarker);
         QCOMPARE(pressedSlot(w()), 14);
         QVERIFY(!findButton(w(), "PutButton")->isEnabled());
 
@@ -227,7 +228,7 @@ private slots:
         QFETCH(bool, finds);
         if (!settings.isEmpty())
             QVERIFY(writeFileBytes(settingsFile(), settings));
-        const Palette start = w()->editedPalette();
+        const Palette start = paletteOf(w());
 
         if (way == "Open") {
             DialogScript script;
@@ -243,12 +244,12 @@ private slots:
         }
 
         const Palette designed = designedPalette();
-        QCOMPARE(w()->editedPalette().colors(), designed.colors());
+        QCOMPARE(paletteOf(w()).colors(), designed.colors());
         QCOMPARE(captionsOf(w()), finds ? markersOf(designed) : AllKeys);
         QVERIFY(!w()->isWindowModified());
-        QCOMPARE(w()->undoStack()->count(), 1);
+        QCOMPARE(undoStackOf(w())->count(), 1);
         pressKey(w(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w()->editedPalette(), start);
+        QCOMPARE(paletteOf(w()), start);
     }
 
     void shouldKeepTheSettingChosenInTheMenu()

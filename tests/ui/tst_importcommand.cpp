@@ -13,6 +13,7 @@
 #include "PopupMenus.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>
@@ -218,9 +219,9 @@ private slots:
         }
         // A derived slot current, which must stay current.
         clickSlot(w(), 6);
-        QCOMPARE(w()->editedPalette().CurrentSlot(), 6);
-        const Palette before = w()->editedPalette();
-        const int steps = w()->undoStack()->count();
+        QCOMPARE(paletteOf(w()).CurrentSlot(), 6);
+        const Palette before = paletteOf(w());
+        const int steps = undoStackOf(w())->count();
         const bool modifiedBefore = w()->isWindowModified();
 
         // The plan: the file dialog, the refusal or the mapping dialog, and the question.
@@ -286,7 +287,7 @@ private slots:
                     pressKey(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
                     break;
                 case Way::AtStart:
-                    loadedAtStart = w()->importFileAtStart(fileName);
+                    loadedAtStart = w()->openFileAtStart(fileName, StartFile::Import);
                     break;
                 }
             },
@@ -319,8 +320,8 @@ private slots:
                                    QDir::toNativeSeparators(fileName) + "\"?");
 
         if (!loaded) {
-            QCOMPARE(w()->editedPalette(), before);
-            QCOMPARE(w()->undoStack()->count(), steps);
+            QCOMPARE(paletteOf(w()), before);
+            QCOMPARE(undoStackOf(w())->count(), steps);
             QCOMPARE(w()->isWindowModified(), modifiedBefore);
             return;
         }
@@ -328,21 +329,21 @@ private slots:
         expected.LoadSlots(mapColorsOntoSlots(
             colors, mapping == Mapping::InOrder ? MapChoice::InOrder : MapChoice::Spread, false,
             slotsOf(before), FillKind::Bytes));
-        QCOMPARE(w()->editedPalette(), expected);
+        QCOMPARE(paletteOf(w()), expected);
         if (count == 23)
             QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
-        QCOMPARE(w()->editedPalette().CurrentSlot(), 6);
+        QCOMPARE(paletteOf(w()).CurrentSlot(), 6);
         QCOMPARE(findButton(w(), "PutButton")->isEnabled(), expected.CanPut());
         // Not the file that Save writes: the palette stays changed.
         QVERIFY(w()->isWindowModified());
-        QCOMPARE(w()->undoStack()->count(), steps + 1);
-        QCOMPARE(w()->undoStack()->undoText(),
+        QCOMPARE(undoStackOf(w())->count(), steps + 1);
+        QCOMPARE(undoStackOf(w())->undoText(),
                  way == Way::Paste ? QString("Paste palette") : QString("Import colours.gpl"));
-        w()->undoStack()->undo();
-        QCOMPARE(w()->editedPalette(), before);
+        undoStackOf(w())->undo();
+        QCOMPARE(paletteOf(w()), before);
         QCOMPARE(w()->isWindowModified(), modifiedBefore);
-        w()->undoStack()->redo();
-        QCOMPARE(w()->editedPalette(), expected);
+        undoStackOf(w())->redo();
+        QCOMPARE(paletteOf(w()), expected);
         // Import remembers no folder: Open and Save start where they did.
         QVERIFY(!QSettings(settingsFile(), QSettings::IniFormat).contains("Path"));
     }
@@ -386,7 +387,7 @@ private slots:
                               "Prismoda palette (*.txt)",
                               "All files (*)",
                           }));
-        QCOMPARE(w()->undoStack()->undoText(), QString("Import warm.gpl"));
+        QCOMPARE(undoStackOf(w())->undoText(), QString("Import warm.gpl"));
 
         DialogScript::runExactly([&] { pressKey(w(), Qt::Key_I, Qt::ControlModifier); },
                                  {[&](QWidget *modal) {
@@ -405,9 +406,9 @@ private slots:
         QGuiApplication::clipboard()->setText(QString::fromStdString(formatPaletteFile(copied)));
         DialogScript::runExactly(
             [&] { pressKey(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier); }, {});
-        QCOMPARE(w()->editedPalette().colors(), copied.colors());
+        QCOMPARE(paletteOf(w()).colors(), copied.colors());
         QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
-        QCOMPARE(w()->undoStack()->undoText(), QString("Paste palette"));
+        QCOMPARE(undoStackOf(w())->undoText(), QString("Paste palette"));
     }
 
     // A dropped file that no format detects by its content opens as Open opens it.
@@ -417,9 +418,9 @@ private slots:
         const QString fileName = pathOf("dropped/prismoda.txt");
         QVERIFY(writeFileBytes(fileName, QByteArray::fromStdString(formatPaletteFile(saved))));
         DialogScript::runExactly([&] { QVERIFY(dropFile(w(), fileName)); }, {});
-        QCOMPARE(w()->editedPalette().colors(), saved.colors());
+        QCOMPARE(paletteOf(w()).colors(), saved.colors());
         QVERIFY(!w()->isWindowModified());
-        QCOMPARE(w()->undoStack()->undoText(), QString("Open prismoda.txt"));
+        QCOMPARE(undoStackOf(w())->undoText(), QString("Open prismoda.txt"));
     }
 
     // A dropped file that is plainly a palette of another format, but damaged or too large, is
@@ -449,8 +450,8 @@ private slots:
         QVERIFY(writeFileBytes(fileName, bytes));
         QString commandLine;
         QVERIFY(!importPaletteFile(fileName, &commandLine));
-        const Palette before = w()->editedPalette();
-        const int steps = w()->undoStack()->count();
+        const Palette before = paletteOf(w());
+        const int steps = undoStackOf(w())->count();
 
         QString refusal;
         DialogScript::runExactly([&] { QVERIFY(dropFile(w(), fileName)); }, {[&](QWidget *modal) {
@@ -462,8 +463,8 @@ private slots:
                                  }});
         QCOMPARE(refusal, commandLine);
         QVERIFY2(refusal.contains(reason), qPrintable(refusal));
-        QCOMPARE(w()->editedPalette(), before);
-        QCOMPARE(w()->undoStack()->count(), steps);
+        QCOMPARE(paletteOf(w()), before);
+        QCOMPARE(undoStackOf(w())->count(), steps);
         QVERIFY(!w()->isWindowModified());
     }
 

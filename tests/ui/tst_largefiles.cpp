@@ -2,6 +2,7 @@
 #include "PaletteTestSupport.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QFile>
@@ -106,9 +107,9 @@ private slots:
         QVERIFY(script.isFinished());
         const qint64 peak = statusKiB("VmHWM");
 
-        QCOMPARE(window.editedPalette().SlotColor(1), first);
+        QCOMPARE(paletteOf(window).SlotColor(1), first);
         for (int slot = 2; slot <= SlotCount; ++slot)
-            QCOMPARE(window.editedPalette().SlotColor(slot), Rgb{});
+            QCOMPARE(paletteOf(window).SlotColor(slot), Rgb{});
         QVERIFY(idle > 0 && peak > 0);
         qInfo("idle %lld KiB, peak while reading 1 GiB %lld KiB", idle, peak);
         QVERIFY2(peak - idle < 4 * 1024,

@@ -7,6 +7,7 @@
 #include "PreviewWindow.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -225,7 +226,7 @@ private:
     // window. Whether it was loaded.
     bool openBy(const QString &way, const QString &fileName, ReadWatch &watch)
     {
-        const PaletteColors before = w()->editedPalette().colors();
+        const PaletteColors before = paletteOf(w()).colors();
         if (way == "Open") {
             DialogScript script;
             script.then([fileName](QWidget *modal) {
@@ -249,7 +250,7 @@ private:
             if (!drop.isAccepted())
                 qWarning("the drop was refused");
             // The drop has ended before the file is read.
-            if (w()->editedPalette().colors() != before || watch.ticksWhileReading > 0) {
+            if (paletteOf(w()).colors() != before || watch.ticksWhileReading > 0) {
                 qWarning("the file was read inside the drop");
                 return false;
             }
@@ -259,13 +260,13 @@ private:
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             qInfo("the drop was read in %lld ms", waiting.elapsed());
         }
-        return w()->editedPalette().colors() != before;
+        return paletteOf(w()).colors() != before;
     }
 
     PreviewWindow *openPreview()
     {
         w()->findChild<QAction *>("PreviewAction")->trigger();
-        PreviewWindow *preview = w()->previewWindow();
+        PreviewWindow *preview = previewOf(w());
         if (preview && !QTest::qWaitForWindowExposed(preview))
             return nullptr;
         return preview;
@@ -296,10 +297,10 @@ private slots:
         const QString fileName = pathOf("large/prismoda.txt");
         QVERIFY(writeFileBytes(fileName, denseBytes(16 * MiB)));
         const PaletteColors expected = colorsOf(fileName);
-        QVERIFY(expected != w()->editedPalette().colors());
+        QVERIFY(expected != paletteOf(w()).colors());
         PreviewWindow *preview = openPreview();
         QVERIFY(preview);
-        const int stepsBefore = w()->undoStack()->count();
+        const int stepsBefore = undoStackOf(w())->count();
 
         ReadWatch watch(*w());
         qint64 firstFrame = -1;
@@ -329,9 +330,9 @@ private slots:
         QVERIFY(watch.paintsWhileReading > 0);
         QVERIFY2(lastFrame > firstFrame, "the preview stood still");
         QVERIFY2(barAhead > 0, "the progress bar stood still");
-        QCOMPARE(w()->editedPalette().colors(), expected);
+        QCOMPARE(paletteOf(w()).colors(), expected);
         QCOMPARE(preview->paletteColors(), expected);
-        QCOMPARE(w()->undoStack()->count(), stepsBefore + 1);
+        QCOMPARE(undoStackOf(w())->count(), stepsBefore + 1);
         QVERIFY(!w()->isWindowModified());
         QCOMPARE(storedFolder(), pathOf("large"));
         QVERIFY(!readProgress(w()));
@@ -356,10 +357,10 @@ private slots:
         clickSlot(w(), 5);
         clickOn(findButton(w(), "ClearButton"));
         QVERIFY(w()->isWindowModified());
-        const Palette palette = w()->editedPalette();
+        const Palette palette = paletteOf(w());
         const QString captions = captionsOf(w());
-        const int steps = w()->undoStack()->count();
-        const int index = w()->undoStack()->index();
+        const int steps = undoStackOf(w())->count();
+        const int index = undoStackOf(w())->index();
         QCOMPARE(storedFolder(), pathOf("first"));
 
         const QString fileName = pathOf("large/prismoda.txt");
@@ -414,10 +415,10 @@ private slots:
         QVERIFY(seen->cancelPressable);
 
         QVERIFY(!readProgress(w()));
-        QCOMPARE(w()->editedPalette(), palette);
+        QCOMPARE(paletteOf(w()), palette);
         QCOMPARE(captionsOf(w()), captions);
-        QCOMPARE(w()->undoStack()->count(), steps);
-        QCOMPARE(w()->undoStack()->index(), index);
+        QCOMPARE(undoStackOf(w())->count(), steps);
+        QCOMPARE(undoStackOf(w())->index(), index);
         QVERIFY(w()->isWindowModified());
         QCOMPARE(storedFolder(), pathOf("first"));
         QVERIFY2(errors.reports().isEmpty(), qPrintable(errors.reports().join('\n')));
@@ -447,7 +448,7 @@ private slots:
         const int ticksWhileOpening = watch.ticks - ticksBefore;
 
         QCOMPARE(ticksWhileOpening > 0, eventsRun);
-        QCOMPARE(w()->editedPalette().colors(), expected);
+        QCOMPARE(paletteOf(w()).colors(), expected);
         QVERIFY(!readProgress(w()));
     }
 
@@ -463,7 +464,7 @@ private slots:
         QVERIFY(writeSparse(fileName, "9,8,7\t// 0\n", 32 * MiB));
         const PaletteColors expected = colorsOf(fileName);
         QGuiApplication::clipboard()->setText("1,1,1,\r\n");
-        const int steps = w()->undoStack()->count();
+        const int steps = undoStackOf(w())->count();
 
         FileDialogWatch fileDialogs;
         ReadWatch watch(*w());
@@ -496,9 +497,9 @@ private slots:
         QVERIFY(!dropTaken);
         QVERIFY(!smallOpened);
         QCOMPARE(fileDialogs.shown(), QStringList());
-        QCOMPARE(w()->editedPalette().colors(), expected);
-        QCOMPARE(w()->editedPalette().CurrentSlot(), 4);
-        QCOMPARE(w()->undoStack()->count(), steps + 1);
+        QCOMPARE(paletteOf(w()).colors(), expected);
+        QCOMPARE(paletteOf(w()).CurrentSlot(), 4);
+        QCOMPARE(undoStackOf(w())->count(), steps + 1);
         QCOMPARE(storedFolder(), pathOf("large"));
 
         // Afterwards all of it works again.
@@ -509,14 +510,14 @@ private slots:
         QApplication::sendEvent(w(), &enter);
         QVERIFY(enter.isAccepted());
         findButton(w(), "ClearButton")->click();
-        QVERIFY(w()->editedPalette().colors() != expected);
+        QVERIFY(paletteOf(w()).colors() != expected);
     }
 
     void shouldCloseOnceTheReadHasStopped()
     {
         const QString fileName = pathOf("large/prismoda.txt");
         QVERIFY(writeSparse(fileName, "9,8,7\t// 0\n", 64 * MiB));
-        const Palette palette = w()->editedPalette();
+        const Palette palette = paletteOf(w());
 
         ReadWatch watch(*w());
         std::optional<bool> closedAtOnce;
@@ -529,7 +530,7 @@ private slots:
 
         QVERIFY2(closedAtOnce, "the window was not closed during the read");
         QVERIFY(!*closedAtOnce);
-        QCOMPARE(w()->editedPalette(), palette);
+        QCOMPARE(paletteOf(w()), palette);
         QVERIFY(!QFile::exists(settingsFile()));
         QTRY_VERIFY(!w()->isVisible());
     }

@@ -11,6 +11,7 @@
 #include "StallWatch.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -162,7 +163,7 @@ private slots:
         clickSlot(w(), 10);
         clickSlot(w(), 10); // Put disabled
         mixColor(w(), 1, 2, 3);
-        const Palette before = w()->editedPalette();
+        const Palette before = paletteOf(w());
 
         Seen seen;
         DialogScript script;
@@ -177,11 +178,11 @@ private slots:
         QVERIFY(seen.openDown);
         QVERIFY(!seen.saveDown);
 
-        QCOMPARE(w()->editedPalette(), before);
+        QCOMPARE(paletteOf(w()), before);
         QVERIFY(!findButton(w(), "OpenButton")->isChecked());
         QVERIFY(!findButton(w(), "PutButton")->isEnabled());
         QCOMPARE(pressedSlot(w()), 10);
-        QCOMPARE(w()->mixerColor(), QColor(1, 2, 3));
+        QCOMPARE(mixerColorOf(w()), QColor(1, 2, 3));
         QVERIFY(!QFile::exists(settingsFile()));
     }
 
@@ -211,7 +212,7 @@ private slots:
         mixColor(w(), 250, 10, 10);
         clickSlot(w(), 21);
         clickOn(findButton(w(), "PutButton"));
-        const Palette saved = w()->editedPalette();
+        const Palette saved = paletteOf(w());
         const QString fileName = pathOf("saved/prismoda.txt");
         QDir().mkpath(pathOf("saved"));
 
@@ -233,15 +234,15 @@ private slots:
         runWith("OpenButton", script);
 
         QCOMPARE(seen.directory, pathOf("saved"));
-        QCOMPARE(w()->editedPalette().colors(), saved.colors());
-        QCOMPARE(markersOf(w()->editedPalette()), QString(SlotCount, QChar('l')));
+        QCOMPARE(paletteOf(w()).colors(), saved.colors());
+        QCOMPARE(markersOf(paletteOf(w())), QString(SlotCount, QChar('l')));
         QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
         for (int k = 1; k <= SlotCount; ++k)
-            QCOMPARE(w()->slotButton(k)->captionColor(), displayColor(saved.SlotColor(k)));
-        QCOMPARE(w()->editedPalette().CurrentSlot(), 7);
+            QCOMPARE(slotButtonOf(w(), k)->captionColor(), displayColor(saved.SlotColor(k)));
+        QCOMPARE(paletteOf(w()).CurrentSlot(), 7);
         QCOMPARE(pressedSlot(w()), 7);
         QVERIFY(!findButton(w(), "PutButton")->isEnabled());
-        QCOMPARE(w()->mixerColor(), QColor(5, 6, 7));
+        QCOMPARE(mixerColorOf(w()), QColor(5, 6, 7));
         QCOMPARE(findControl<FilledShape>(w(), "Color")->fillColor(), QColor(5, 6, 7));
         QVERIFY(!findButton(w(), "OpenButton")->isChecked());
 
@@ -250,7 +251,7 @@ private slots:
         clickOn(findButton(w(), "PutButton"));
         for (int k = 1; k <= SlotCount; ++k) {
             const Rgb expected = k == 19 ? Rgb{5, 6, 7} : saved.SlotColor(k);
-            QCOMPARE(w()->editedPalette().SlotColor(k), expected);
+            QCOMPARE(paletteOf(w()).SlotColor(k), expected);
         }
     }
 
@@ -263,12 +264,12 @@ private slots:
         script.then(DialogScript::chooseFile(fileName));
         runWith("OpenButton", script);
 
-        QCOMPARE(w()->editedPalette().SlotColor(1), (Rgb{10, 20, 30}));
-        QCOMPARE(w()->editedPalette().SlotColor(2), (Rgb{40, 50, 60}));
+        QCOMPARE(paletteOf(w()).SlotColor(1), (Rgb{10, 20, 30}));
+        QCOMPARE(paletteOf(w()).SlotColor(2), (Rgb{40, 50, 60}));
         for (int k = 3; k <= SlotCount; ++k) {
-            QCOMPARE(w()->editedPalette().SlotColor(k), (Rgb{0, 0, 0}));
-            QCOMPARE(w()->slotButton(k)->text(), QString("l"));
-            QCOMPARE(w()->slotButton(k)->captionColor(), QColor(Qt::black));
+            QCOMPARE(paletteOf(w()).SlotColor(k), (Rgb{0, 0, 0}));
+            QCOMPARE(slotButtonOf(w(), k)->text(), QString("l"));
+            QCOMPARE(slotButtonOf(w(), k)->captionColor(), QColor(Qt::black));
         }
     }
 
@@ -336,8 +337,7 @@ private slots:
             DialogScript::press(box, QMessageBox::Yes);
         });
         runWith("SaveButton", accepted);
-        QCOMPARE(fileBytes(fileName),
-                 QByteArray::fromStdString(formatPaletteFile(w()->editedPalette())));
+        QCOMPARE(fileBytes(fileName), QByteArray::fromStdString(formatPaletteFile(paletteOf(w()))));
     }
 
     void shouldOpenAndSaveDespiteBrokenSettings_data()
@@ -418,9 +418,9 @@ private slots:
         const auto checkDone = [&](const QString &fileName) {
             if (saving)
                 QCOMPARE(fileBytes(fileName),
-                         QByteArray::fromStdString(formatPaletteFile(w()->editedPalette())));
+                         QByteArray::fromStdString(formatPaletteFile(paletteOf(w()))));
             else
-                QCOMPARE(w()->editedPalette().colors(), palette.colors());
+                QCOMPARE(paletteOf(w()).colors(), palette.colors());
         };
         const char *button = saving ? "SaveButton" : "OpenButton";
 
@@ -449,7 +449,7 @@ private slots:
             clickSlot(w(), 15); // a key again
         mixColor(w(), 90, 80, 70);
         clickOn(findButton(w(), "PutButton"));
-        QVERIFY(w()->editedPalette().colors() != palette.colors());
+        QVERIFY(paletteOf(w()).colors() != palette.colors());
         const QString second = target();
         std::vector<DialogScript::Step> again{DialogScript::chooseFile(second)};
         if (!saving)
@@ -529,9 +529,9 @@ private slots:
         const auto checkDone = [&](const QString &fileName) {
             if (saving)
                 QCOMPARE(fileBytes(fileName),
-                         QByteArray::fromStdString(formatPaletteFile(w()->editedPalette())));
+                         QByteArray::fromStdString(formatPaletteFile(paletteOf(w()))));
             else
-                QCOMPARE(w()->editedPalette().colors(), palette.colors());
+                QCOMPARE(paletteOf(w()).colors(), palette.colors());
         };
 
         // The stored folder cannot be read, so the report comes before the dialog; the folder
@@ -615,7 +615,7 @@ private slots:
             });
         runExactly("OpenButton", plan);
 
-        QCOMPARE(w()->editedPalette(), opened);
+        QCOMPARE(paletteOf(w()), opened);
         QVERIFY(!w()->isWindowModified());
         if (named) {
             QCOMPARE(text, "A copy of \"" + fileName + "\" from an interrupted save is at \"" +

@@ -7,6 +7,7 @@
 #include "StallWatch.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QDir>
@@ -119,8 +120,8 @@ private slots:
         clickSlot(w(), 7);
         clickSlot(w(), 7); // slot 7 current and derived, Put disabled
         mixColor(w(), 5, 6, 7);
-        const Palette before = w()->editedPalette();
-        const int stepsBefore = w()->undoStack()->count();
+        const Palette before = paletteOf(w());
+        const int stepsBefore = undoStackOf(w())->count();
 
         ErrorReportWatch refusals(QStringLiteral("OpenRefused"));
         ErrorReportWatch errors;
@@ -128,19 +129,19 @@ private slots:
 
         QVERIFY(refusals.reports().isEmpty());
         QVERIFY2(errors.reports().isEmpty(), qPrintable(errors.reports().join('\n')));
-        QCOMPARE(w()->editedPalette().colors(), saved.colors());
+        QCOMPARE(paletteOf(w()).colors(), saved.colors());
         QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
         for (int k = 1; k <= SlotCount; ++k)
-            QCOMPARE(w()->editedPalette().MarkerOf(k), KeyMarker);
-        QCOMPARE(w()->editedPalette().CurrentSlot(), 7);
+            QCOMPARE(paletteOf(w()).MarkerOf(k), KeyMarker);
+        QCOMPARE(paletteOf(w()).CurrentSlot(), 7);
         QCOMPARE(pressedSlot(w()), 7);
-        QCOMPARE(w()->mixerColor(), QColor(5, 6, 7));
+        QCOMPARE(mixerColorOf(w()), QColor(5, 6, 7));
         QCOMPARE(storedFolder(), pathOf("given"));
 
         // One step takes it all back.
-        QCOMPARE(w()->undoStack()->count(), stepsBefore + 1);
-        w()->undoStack()->undo();
-        QCOMPARE(w()->editedPalette(), before);
+        QCOMPARE(undoStackOf(w())->count(), stepsBefore + 1);
+        undoStackOf(w())->undo();
+        QCOMPARE(paletteOf(w()), before);
     }
 
     void shouldRefuseAFileThatCannotBeOpened_data()
@@ -193,7 +194,7 @@ private slots:
             enforced.emplace();
             QVERIFY(enforced->isActive());
         }
-        const Palette start = w()->editedPalette();
+        const Palette start = paletteOf(w());
         const QString startCaptions = captionsOf(w());
 
         ErrorReportWatch refusals(QStringLiteral("OpenRefused"));
@@ -207,9 +208,9 @@ private slots:
         QVERIFY2(text.contains(QDir::toNativeSeparators(fileName)), qPrintable(text));
         QVERIFY2(text.contains(reason), qPrintable(text));
         QVERIFY2(errors.reports().isEmpty(), qPrintable(errors.reports().join('\n')));
-        QCOMPARE(w()->editedPalette(), start);
+        QCOMPARE(paletteOf(w()), start);
         QCOMPARE(captionsOf(w()), startCaptions);
-        QCOMPARE(w()->undoStack()->count(), 0);
+        QCOMPARE(undoStackOf(w())->count(), 0);
         QVERIFY(!QFile::exists(settingsFile()));
     }
 
@@ -269,8 +270,8 @@ private slots:
         QVERIFY2(text.contains(reason), qPrintable(text));
         QVERIFY2(refusals.reports().isEmpty(), qPrintable(refusals.reports().join('\n')));
         QVERIFY2(errors.reports().isEmpty(), qPrintable(errors.reports().join('\n')));
-        QCOMPARE(w()->editedPalette().colors(), saved.colors());
-        QCOMPARE(w()->undoStack()->count(), 1);
+        QCOMPARE(paletteOf(w()).colors(), saved.colors());
+        QCOMPARE(undoStackOf(w())->count(), 1);
 
         // The preview reads its vision from the settings too, and opens with normal vision
         // without a second report.
@@ -280,7 +281,7 @@ private slots:
         QTest::keyClick(w(), Qt::Key_P, Qt::ControlModifier);
         longest = stall->longest();
         qInfo("The preview answered within %.1f ms.", milliseconds(longest));
-        PreviewWindow *preview = w()->previewWindow();
+        PreviewWindow *preview = previewOf(w());
         QVERIFY(preview);
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         QCOMPARE(preview->vision(), Vision::Normal);

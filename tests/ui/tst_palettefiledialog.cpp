@@ -4,6 +4,7 @@
 #include "PaletteTestSupport.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractItemView>
@@ -114,10 +115,10 @@ private slots:
         if (!saving)
             QVERIFY(writeFileBytes(fileName, QByteArray::fromStdString(formatPaletteFile(onDisk))));
 
-        const Palette start = w()->editedPalette();
+        const Palette start = paletteOf(w());
         mixColor(w(), 200, 100, 0);
         clickOn(findButton(w(), "PutButton"));
-        const Palette put = w()->editedPalette();
+        const Palette put = paletteOf(w());
         QVERIFY(put != start);
 
         bool listShown = false;
@@ -156,7 +157,7 @@ private slots:
         else if (saving)
             QVERIFY(!QFileInfo::exists(fileName));
         else
-            QCOMPARE(w()->editedPalette().colors(), accepting ? onDisk.colors() : put.colors());
+            QCOMPARE(paletteOf(w()).colors(), accepting ? onDisk.colors() : put.colors());
 
         // The window manager gives the focus back to the window; offscreen, nothing does.
         if (QGuiApplication::platformName() == "offscreen")
@@ -164,8 +165,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w()));
         // Undo takes back the Open, or else the Put.
         press(w()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w()->editedPalette().colors(),
-                 !saving && accepting ? put.colors() : start.colors());
+        QCOMPARE(paletteOf(w()).colors(), !saving && accepting ? put.colors() : start.colors());
     }
 };
 

@@ -2,6 +2,7 @@
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WaylandSkip.h"
+#include "WindowParts.h"
 #include "WindowPlacement.h"
 #include "WindowTestSupport.h"
 
@@ -47,14 +48,17 @@ bool stayedInPlace(const QHash<const QWidget *, QRect> &before, const TAnalyzer 
 PreviewWindow *openPreview(TAnalyzer &window)
 {
     findControl<QAction>(&window, QStringLiteral("PreviewAction"))->trigger();
-    return window.previewWindow();
+    return previewOf(window);
 }
 
-// Shows the window, its preview to be attached or not, and opens the preview; null when either
-// fails.
-PreviewWindow *showWithPreview(TAnalyzer &window, bool attached)
+PreviewPlace placeFor(bool attached)
 {
-    window.setPreviewAttached(attached);
+    return attached ? PreviewPlace::Attached : PreviewPlace::Beside;
+}
+
+// Shows the window and opens the preview; null when either fails.
+PreviewWindow *showWithPreview(TAnalyzer &window)
+{
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return nullptr;
@@ -90,8 +94,10 @@ private slots:
     void shouldAttachThePreviewOnlyWherePlatformCannotPlaceIt()
     {
         TAnalyzer window;
-        QCOMPARE(window.isPreviewAttached(), !platformPlacesWindows());
-        QCOMPARE(window.isPreviewAttached(), onWayland());
+        PreviewWindow *preview = showWithPreview(window);
+        QVERIFY(preview);
+        QCOMPARE(preview->isAttached(), !platformPlacesWindows());
+        QCOMPARE(preview->isAttached(), onWayland());
     }
 
     void attachedPreviewShouldNeverCoverTheContent_data()
@@ -106,8 +112,7 @@ private slots:
     {
         QFETCH(QString, closeBy);
 
-        TAnalyzer window;
-        window.setPreviewAttached(true);
+        TAnalyzer window(nullptr, PreviewPlace::Attached);
         QVERIFY(showExposed(window));
         QCOMPARE(window.size(), DesignedSize);
         const QHash<const QWidget *, QRect> content = contentGeometry(window);
@@ -156,8 +161,8 @@ private slots:
 
     void attachedPreviewShouldTakeWhatAResizeGives()
     {
-        TAnalyzer window;
-        PreviewWindow *preview = showWithPreview(window, true);
+        TAnalyzer window(nullptr, placeFor(true));
+        PreviewWindow *preview = showWithPreview(window);
         QVERIFY2(preview, "the window was not exposed or the preview did not open");
         QTRY_VERIFY(preview->isVisible());
         QVERIFY(window.minimumSize().width() > DesignedSize.width());
@@ -191,8 +196,8 @@ private slots:
     void closeCommandShouldBeThereOnlyWhileAttached()
     {
         QFETCH(bool, attached);
-        TAnalyzer window;
-        PreviewWindow *preview = showWithPreview(window, attached);
+        TAnalyzer window(nullptr, placeFor(attached));
+        PreviewWindow *preview = showWithPreview(window);
         QVERIFY2(preview, "the window was not exposed or the preview did not open");
         QCOMPARE(preview->isAttached(), attached);
         QCOMPARE(preview->isWindow(), !attached);
@@ -216,15 +221,15 @@ private slots:
     void spaceShouldPauseOnlyInThePreview()
     {
         QFETCH(bool, inPreview);
-        TAnalyzer window;
-        PreviewWindow *preview = showWithPreview(window, true);
+        TAnalyzer window(nullptr, placeFor(true));
+        PreviewWindow *preview = showWithPreview(window);
         QVERIFY2(preview, "the window was not exposed or the preview did not open");
         QApplication::setActiveWindow(&window);
-        QWidget *target = inPreview ? static_cast<QWidget *>(preview) : window.slotButton(9);
+        QWidget *target = inPreview ? static_cast<QWidget *>(preview) : slotButtonOf(window, 9);
         target->setFocus();
         QTRY_VERIFY(target->hasFocus());
         const auto isKey = [&window] {
-            return window.editedPalette().MarkerOf(9) == prismoda::KeyMarker;
+            return paletteOf(window).MarkerOf(9) == prismoda::KeyMarker;
         };
         const bool wasKey = isKey();
         QTest::keyClick(target, Qt::Key_Space);
@@ -235,14 +240,14 @@ private slots:
     // A tab stop among the controls draws a focus frame while it has the focus.
     void attachedPreviewShouldShowItsFocus()
     {
-        TAnalyzer window;
-        PreviewWindow *preview = showWithPreview(window, true);
+        TAnalyzer window(nullptr, placeFor(true));
+        PreviewWindow *preview = showWithPreview(window);
         QVERIFY2(preview, "the window was not exposed or the preview did not open");
         preview->setPaused(true);
         QWidget *canvas = findControl<QWidget>(preview, QStringLiteral("PreviewCanvas"));
         QApplication::setActiveWindow(&window);
-        window.slotButton(9)->setFocus();
-        QTRY_VERIFY(window.slotButton(9)->hasFocus());
+        slotButtonOf(window, 9)->setFocus();
+        QTRY_VERIFY(slotButtonOf(window, 9)->hasFocus());
         const QImage unfocused = canvas->grab().toImage();
         preview->setFocus();
         QTRY_VERIFY(preview->hasFocus());
@@ -252,15 +257,15 @@ private slots:
         // Only its edge changes: the frame, not the picture inside it.
         const QRect inside = canvas->rect().adjusted(4, 4, -4, -4);
         QCOMPARE(focused.copy(inside), unfocused.copy(inside));
-        window.slotButton(9)->setFocus();
+        slotButtonOf(window, 9)->setFocus();
         QTRY_VERIFY(!preview->hasFocus());
         QCOMPARE(canvas->grab().toImage(), unfocused);
     }
 
     void attachedPreviewShouldBeNamedByItsTitle()
     {
-        TAnalyzer window;
-        PreviewWindow *preview = showWithPreview(window, true);
+        TAnalyzer window(nullptr, placeFor(true));
+        PreviewWindow *preview = showWithPreview(window);
         QVERIFY2(preview, "the window was not exposed or the preview did not open");
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(preview);
         QVERIFY(accessible);

@@ -7,6 +7,7 @@
 #include "StallWatch.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>
@@ -75,7 +76,7 @@ private:
     PreviewWindow *openPreview()
     {
         QTest::keyClick(w(), Qt::Key_P, Qt::ControlModifier);
-        PreviewWindow *preview = w()->previewWindow();
+        PreviewWindow *preview = previewOf(w());
         return preview && QTest::qWaitForWindowExposed(preview) ? preview : nullptr;
     }
 
@@ -133,7 +134,11 @@ private slots:
         // Runs the command once; whether the read of the stored folder fails it is told first.
         const auto run = [&](const QString &fileName, bool reported, const char *vision) {
             if (command == "Vision") {
-                visionAction(*preview, vision)->trigger();
+                // Told in the window's notice the first time, as the folder's failure is.
+                std::vector<DialogScript::Step> plan;
+                if (reported)
+                    plan.push_back(expectLockedReport());
+                DialogScript::runExactly([&] { visionAction(*preview, vision)->trigger(); }, plan);
                 return;
             }
             std::vector<DialogScript::Step> plan{DialogScript::chooseFile(fileName)};
@@ -146,10 +151,10 @@ private slots:
         };
         const auto checkDone = [&](const QString &fileName, const char *vision) {
             if (command == "Open")
-                QCOMPARE(w()->editedPalette().colors(), palette.colors());
+                QCOMPARE(paletteOf(w()).colors(), palette.colors());
             else if (command == "Save")
                 QCOMPARE(fileBytes(fileName),
-                         QByteArray::fromStdString(formatPaletteFile(w()->editedPalette())));
+                         QByteArray::fromStdString(formatPaletteFile(paletteOf(w()))));
             else
                 QCOMPARE(preview->vision(), visionNamed(vision).value());
         };

@@ -1,6 +1,7 @@
 #include "FlatButton.h"
 #include "PaletteTestSupport.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ namespace {
 int focusedSlot(TAnalyzer &window)
 {
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        if (window.slotButton(slot)->hasFocus())
+        if (slotButtonOf(window, slot)->hasFocus())
             return slot;
     }
     return 0;
@@ -79,15 +80,15 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(int, to);
 
-        const Palette before = w()->editedPalette();
-        w()->slotButton(from)->setFocus();
+        const Palette before = paletteOf(w());
+        slotButtonOf(w(), from)->setFocus();
         QTRY_COMPARE(focusedSlot(*w()), from);
         for (int each : keys)
             key(Qt::Key(each));
 
         QCOMPARE(focusedSlot(*w()), to);
-        QCOMPARE(w()->editedPalette(), before); // moving the focus selects nothing
-        QCOMPARE(w()->slotButton(to)->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(paletteOf(w()), before); // moving the focus selects nothing
+        QCOMPARE(slotButtonOf(w(), to)->focusPolicy(), Qt::TabFocus);
     }
 
     void spaceAndEnterShouldSelectTheFocusedSlotAsAClickDoes_data()
@@ -105,14 +106,14 @@ private slots:
         TAnalyzer clicked;
         clickSlot(&clicked, 11);
 
-        w()->slotButton(3)->setFocus();
+        slotButtonOf(w(), 3)->setFocus();
         QTRY_COMPARE(focusedSlot(*w()), 3);
         for (int i = 0; i < 8; ++i)
             key(Qt::Key_Down);
         QCOMPARE(focusedSlot(*w()), 11);
         key(Qt::Key(pressed));
 
-        QCOMPARE(w()->editedPalette(), clicked.editedPalette());
+        QCOMPARE(paletteOf(w()), paletteOf(clicked));
         QCOMPARE(pressedSlot(w()), 11);
         QCOMPARE(captionsOf(w()), captionsOf(&clicked));
         QVERIFY(findButton(w(), "PutButton")->isEnabled());
@@ -120,7 +121,7 @@ private slots:
 
     void focusedSlotShouldShowItsFocus()
     {
-        FlatButton *slot = w()->slotButton(7);
+        FlatButton *slot = slotButtonOf(w(), 7);
         const QImage before = slot->grab().toImage();
         slot->setFocus();
         QTRY_VERIFY(slot->hasFocus());

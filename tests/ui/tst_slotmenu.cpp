@@ -13,6 +13,7 @@
 #include "SuggestColor.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -46,7 +47,7 @@ struct Shown
 
 Shown capture(TAnalyzer &window)
 {
-    return {window.editedPalette(), captionsOf(&window), pressedSlot(&window),
+    return {paletteOf(window), captionsOf(&window), pressedSlot(&window),
             findButton(&window, "PutButton")->isEnabled()};
 }
 
@@ -63,7 +64,7 @@ char *toString(const Shown &shown)
 QString nameOfSlot(TAnalyzer &window, int slot)
 {
     const QString name = slotName(slot);
-    return window.slotButton(slot)->toolTip().startsWith(name) ? name
+    return slotButtonOf(window, slot)->toolTip().startsWith(name) ? name
                                                                : QString("(not the tooltip's)");
 }
 
@@ -88,8 +89,8 @@ private:
         clickSlot(w(), 3);
         mixColor(w(), 1, 2, 3);
         QCOMPARE(captionsOf(w()), QString("lllnnnnnnlnnnnnnnllnnnl"));
-        QVERIFY(w()->editedPalette().SlotColor(6) != w()->editedPalette().SlotColor(3));
-        QVERIFY(w()->editedPalette().SlotColor(6) != w()->editedPalette().SlotColor(10));
+        QVERIFY(paletteOf(w()).SlotColor(6) != paletteOf(w()).SlotColor(3));
+        QVERIFY(paletteOf(w()).SlotColor(6) != paletteOf(w()).SlotColor(10));
     }
 
     // What a person does without the menu to make the slot current and a key slot: a click
@@ -97,9 +98,9 @@ private:
     void selectAsKeyTheLongWay(int slot)
     {
         clickSlot(w(), slot);
-        if (!w()->editedPalette().CanPut())
+        if (!paletteOf(w()).CanPut())
             clickSlot(w(), slot);
-        QVERIFY(w()->editedPalette().CanPut());
+        QVERIFY(paletteOf(w()).CanPut());
     }
 
 private slots:
@@ -153,13 +154,13 @@ private slots:
         makeGradients();
         QGuiApplication::clipboard()->setText(" rgb(12, 34, 56)\n");
         const Shown before = capture(*w());
-        const int stepsBefore = w()->undoStack()->count();
-        const PaletteColors colors = w()->editedPalette().colors();
-        const Rgb slotColor = w()->editedPalette().SlotColor(slot);
+        const int stepsBefore = undoStackOf(w())->count();
+        const PaletteColors colors = paletteOf(w()).colors();
+        const Rgb slotColor = paletteOf(w()).SlotColor(slot);
 
         bool wasEnabled = false;
         QString whyNot;
-        const QString menu = withPopupMenu([&] { rightClick(w()->slotButton(slot)); },
+        const QString menu = withPopupMenu([&] { rightClick(slotButtonOf(w(), slot)); },
                                            [&](QMenu *opened) {
                                                auto *action = opened->findChild<QAction *>(item);
                                                QVERIFY(action);
@@ -176,8 +177,8 @@ private slots:
         if (!enabled) {
             QVERIFY2(whyNot.contains(nameOfSlot(*w(), slot)), qPrintable(whyNot));
             QCOMPARE(after, before);
-            QCOMPARE(w()->mixerColor(), QColor(1, 2, 3));
-            QCOMPARE(w()->undoStack()->count(), stepsBefore);
+            QCOMPARE(mixerColorOf(w()), QColor(1, 2, 3));
+            QCOMPARE(undoStackOf(w())->count(), stepsBefore);
             return;
         }
         if (item == "CopySlotColorAction") {
@@ -188,13 +189,13 @@ private slots:
             QCOMPARE(qvariant_cast<QColor>(copied->colorData()),
                      QColor(slotColor.red, slotColor.green, slotColor.blue));
             QCOMPARE(after, before);
-            QCOMPARE(w()->mixerColor(), QColor(1, 2, 3));
-            QCOMPARE(w()->undoStack()->count(), stepsBefore);
+            QCOMPARE(mixerColorOf(w()), QColor(1, 2, 3));
+            QCOMPARE(undoStackOf(w())->count(), stepsBefore);
             return;
         }
 
-        QCOMPARE(w()->undoStack()->count(), stepsBefore + 1);
-        const QColor mixer = w()->mixerColor();
+        QCOMPARE(undoStackOf(w())->count(), stepsBefore + 1);
+        const QColor mixer = mixerColorOf(w());
         if (item == "MakeDerivedAction") {
             QString captions = before.captions;
             captions[slot - 1] = 'n';
@@ -219,7 +220,7 @@ private slots:
         // One step back gives the palette before, forward again the palette after.
         pressKey(w(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(capture(*w()), before);
-        QCOMPARE(w()->undoStack()->index(), stepsBefore);
+        QCOMPARE(undoStackOf(w())->index(), stepsBefore);
         pressKey(w(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(capture(*w()), after);
         if (item == "MakeDerivedAction")
@@ -235,7 +236,7 @@ private slots:
             clickOn(findButton(w(), "PutButton"));
         }
         QCOMPARE(capture(*w()), after);
-        QCOMPARE(w()->mixerColor(), mixer);
+        QCOMPARE(mixerColorOf(w()), mixer);
     }
 
 private:
@@ -257,7 +258,7 @@ private:
     bool useSuggestedColorFromMenu(int slot, QString *whyNot = nullptr)
     {
         bool enabled = false;
-        withPopupMenu([&] { rightClick(w()->slotButton(slot)); },
+        withPopupMenu([&] { rightClick(slotButtonOf(w(), slot)); },
                       [&](QMenu *menu) {
                           auto *action = menu->findChild<QAction *>("UseSuggestedColorAction");
                           QVERIFY(action);
@@ -296,8 +297,8 @@ private slots:
         if (vision != Vision::Normal) {
             QVERIFY(isLegibleOn(color, Black, {}));
             pressKey(w(), Qt::Key_P, Qt::ControlModifier);
-            QVERIFY(w()->previewWindow());
-            w()->previewWindow()->setVision(vision);
+            QVERIFY(previewOf(w()));
+            previewOf(w())->setVision(vision);
             activate(w());
             visions.push_back(vision);
         }
@@ -305,27 +306,28 @@ private slots:
         QVERIFY(expected);
         QVERIFY(!(*expected == color));
         const QString hex = QColor(expected->red, expected->green, expected->blue).name().toUpper();
-        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(w()->slotButton(slot));
+        QAccessibleInterface *button =
+            QAccessible::queryAccessibleInterface(slotButtonOf(w(), slot));
         QVERIFY(button);
         QVERIFY2(button->text(QAccessible::Name).endsWith(QStringLiteral("hard to see")),
                  qPrintable(button->text(QAccessible::Name)));
-        const QString shown = shownToolTip(w()->slotButton(slot));
+        const QString shown = shownToolTip(slotButtonOf(w(), slot));
         QVERIFY2(shown.endsWith(QStringLiteral("hard to see, suggested colour %1").arg(hex)),
                  qPrintable(shown));
 
         const Shown before = capture(*w());
-        const int stepsBefore = w()->undoStack()->count();
+        const int stepsBefore = undoStackOf(w())->count();
         QString itemTip;
         QVERIFY(useSuggestedColorFromMenu(slot, &itemTip));
         QCOMPARE(itemTip, QStringLiteral("Puts %1 into %2.").arg(hex, slotName(slot)));
         const Shown after = capture(*w());
-        QCOMPARE(w()->undoStack()->count(), stepsBefore + 1);
+        QCOMPARE(undoStackOf(w())->count(), stepsBefore + 1);
         QCOMPARE(after.palette.SlotColor(slot), *expected);
         QVERIFY(isLegibleOn(after.palette.SlotColor(slot), Black, visions));
         QCOMPARE(after.pressed, slot);
         QCOMPARE(after.captions[slot - 1], QChar('l'));
         QVERIFY(after.putEnabled);
-        QCOMPARE(w()->mixerColor(), QColor(expected->red, expected->green, expected->blue));
+        QCOMPARE(mixerColorOf(w()), QColor(expected->red, expected->green, expected->blue));
         QVERIFY2(!button->text(QAccessible::Name).contains("hard to see"),
                  qPrintable(button->text(QAccessible::Name)));
         QString whyNot;
@@ -361,7 +363,7 @@ private slots:
         putOnBlack(10, Rgb{60, 10, 10});
         QVERIFY(useSuggestedColorFromMenu(10));
 
-        const Palette &palette = w()->editedPalette();
+        const Palette &palette = paletteOf(w());
         PaletteSlots shown{};
         for (int slot = 1; slot <= SlotCount; ++slot)
             shown[std::size_t(slot - 1)] = ColorSlot{palette.SlotColor(slot), palette.MarkerOf(slot)};
@@ -396,15 +398,15 @@ private slots:
     {
         makeGradients();
         for (int round = 0; round < 2; ++round) {
-            withPopupMenu([&] { rightClick(w()->slotButton(10)); },
+            withPopupMenu([&] { rightClick(slotButtonOf(w(), 10)); },
                           [](QMenu *menu) { chooseNamed(menu, "EditColorAction"); });
-            QCOMPARE(w()->slotButton(10)->text(), QString("l"));
+            QCOMPARE(slotButtonOf(w(), 10)->text(), QString("l"));
             QCOMPARE(pressedSlot(w()), 10);
         }
         // The click on 10, the Put, the click on 3 and one edit.
-        QCOMPARE(w()->undoStack()->count(), 4);
+        QCOMPARE(undoStackOf(w())->count(), 4);
         clickSlot(w(), 10);
-        QCOMPARE(w()->slotButton(10)->text(), QString("n"));
+        QCOMPARE(slotButtonOf(w(), 10)->text(), QString("n"));
         QVERIFY(!findButton(w(), "PutButton")->isEnabled());
     }
 
@@ -449,13 +451,13 @@ private slots:
             said = box->text();
             DialogScript::accept(box);
         });
-        withPopupMenu([&] { rightClick(w()->slotButton(6)); },
+        withPopupMenu([&] { rightClick(slotButtonOf(w(), 6)); },
                       [](QMenu *menu) { chooseNamed(menu, "PasteSlotColorAction"); });
         QTRY_VERIFY(script.isFinished());
         QCOMPARE(said, expected);
         QCOMPARE(capture(*w()), before);
-        QCOMPARE(w()->mixerColor(), QColor(1, 2, 3));
-        QCOMPARE(w()->undoStack()->count(), 3);
+        QCOMPARE(mixerColorOf(w()), QColor(1, 2, 3));
+        QCOMPARE(undoStackOf(w())->count(), 3);
     }
 
     void pasteShouldBeGreyedOutWithoutAColour()
@@ -463,7 +465,7 @@ private slots:
         const auto pasteEnabled = [this] {
             bool enabled = false;
             bool found = false;
-            withPopupMenu([&] { rightClick(w()->slotButton(6)); },
+            withPopupMenu([&] { rightClick(slotButtonOf(w(), 6)); },
                           [&](QMenu *menu) {
                               if (auto *paste =
                                       menu->findChild<QAction *>("PasteSlotColorAction")) {
@@ -496,7 +498,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(int, slot);
 
-        FlatButton *button = w()->slotButton(slot);
+        FlatButton *button = slotButtonOf(w(), slot);
         const auto open = [&] {
             if (way == "right click") {
                 // Through the window, which makes the context menu event of a right click.
@@ -549,23 +551,23 @@ private slots:
     void f2ShouldEditTheFocusedSlot()
     {
         makeGradients();
-        const Rgb color = w()->editedPalette().SlotColor(6);
-        FlatButton *button = w()->slotButton(6);
+        const Rgb color = paletteOf(w()).SlotColor(6);
+        FlatButton *button = slotButtonOf(w(), 6);
         button->setFocus();
         pressKey(button, Qt::Key_F2);
         QCOMPARE(pressedSlot(w()), 6);
         QCOMPARE(button->text(), QString("l"));
-        QCOMPARE(w()->mixerColor(), QColor(color.red, color.green, color.blue));
+        QCOMPARE(mixerColorOf(w()), QColor(color.red, color.green, color.blue));
         QVERIFY(findButton(w(), "PutButton")->isEnabled());
         QVERIFY(button->hasFocus());
-        QCOMPARE(w()->undoStack()->count(), 4);
+        QCOMPARE(undoStackOf(w())->count(), 4);
 
         // From the mixer F2 types a value, as before.
         QWidget *red = findScrollBar(w(), "Red");
         red->setFocus();
         pressKey(red, Qt::Key_F2);
         QCOMPARE(pressedSlot(w()), 6);
-        QCOMPARE(w()->undoStack()->count(), 4);
+        QCOMPARE(undoStackOf(w())->count(), 4);
         QVERIFY(findControl<QWidget>(w(), "RedValueEditor")->isVisible());
     }
 
@@ -573,7 +575,7 @@ private slots:
     // items, a greyed-out one as unavailable, and why in the menu's description.
     void shouldTellScreenReadersWhatTheMenuOffers()
     {
-        FlatButton *button = w()->slotButton(18);
+        FlatButton *button = slotButtonOf(w(), 18);
         button->setFocus();
         QAccessible::Role role = QAccessible::NoRole;
         QString name;

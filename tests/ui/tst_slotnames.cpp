@@ -5,6 +5,7 @@
 #include "PreviewWindow.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -63,14 +64,14 @@ private slots:
 
         // The window starts with all colours white, so the preview marks every slot.
         window.findChild<QAction *>(QStringLiteral("PreviewAction"))->trigger();
-        PreviewWindow *preview = window.previewWindow();
+        PreviewWindow *preview = previewOf(window);
         QVERIFY(preview);
         preview->setPaused(true);
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         QWidget *canvas = preview->canvas();
         const QPoint mark = PreviewScene::markRect(canvas->size(), slot).center();
 
-        FlatButton *button = window.slotButton(slot);
+        FlatButton *button = slotButtonOf(window, slot);
         const QString listed = name + QStringLiteral(", ");
         const QString toolTip = button->toolTip();
         QVERIFY2(toolTip.startsWith(listed), qPrintable(toolTip));
@@ -85,7 +86,7 @@ private slots:
         const QString summary = accessibleText(canvas, QAccessible::Description);
         QVERIFY2(summary.contains(name + QStringLiteral(" at ")), qPrintable(summary));
 
-        QCOMPARE(window.undoStack()->undoText(), QStringLiteral("Select %1").arg(name));
+        QCOMPARE(undoStackOf(window)->undoText(), QStringLiteral("Select %1").arg(name));
         QCOMPARE(window.findChild<QAction *>(QStringLiteral("UndoAction"))->text(),
                  QStringLiteral("Undo Select %1").arg(name));
     }

@@ -1,6 +1,7 @@
 #include "ErrorReportWatch.h"
 #include "FilledShape.h"
 #include "SymbolProbe.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QSet>
@@ -124,14 +125,14 @@ private slots:
         ErrorReportWatch errors;
         TAnalyzer window;
         QVERIFY(showExposed(window));
-        if (!window.slotButton(1)->drawsSymbol())
+        if (!slotButtonOf(window, 1)->drawsSymbol())
             QSKIP("the symbol font is installed and draws the symbols itself");
 
         for (const Action &action : actions)
             perform(window, action);
         QCOMPARE(errors.reports(), QStringList());
 
-        const prismoda::Palette &palette = window.editedPalette();
+        const prismoda::Palette &palette = paletteOf(window);
         QSet<QRgb> shown;
         QStringList wrong;
         for (int slot = 1; slot <= prismoda::SlotCount; ++slot) {
@@ -204,13 +205,13 @@ private slots:
             perform(window, action);
         QCOMPARE(errors.reports(), QStringList());
 
-        const QColor fetched = colorOf(window.editedPalette().SlotColor(10));
+        const QColor fetched = colorOf(paletteOf(window).SlotColor(10));
         QVERIFY(fetched != QColor(10, 10, 10));
         const QPixmap shot = preview->grab();
         const QPoint centre =
             (QPointF(preview->rect().center()) * shot.devicePixelRatio()).toPoint();
         QCOMPARE(QColor(pixelAt(shot, centre)), fetched);
-        QCOMPARE(window.mixerColor(), fetched);
+        QCOMPARE(mixerColorOf(window), fetched);
     }
 };
 

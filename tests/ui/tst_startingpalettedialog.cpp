@@ -8,6 +8,7 @@
 #include "StartingPalettes.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -190,9 +191,9 @@ private slots:
         if (findButton(w(), "PutButton")->isEnabled())
             clickSlot(w(), 5);
         QVERIFY(!findButton(w(), "PutButton")->isEnabled());
-        const Palette edited = w()->editedPalette();
+        const Palette edited = paletteOf(w());
         const bool modifiedBefore = w()->isWindowModified();
-        const int steps = w()->undoStack()->count();
+        const int steps = undoStackOf(w())->count();
         const StartingPalette &viridis = paletteWithId("viridis");
 
         QString question;
@@ -219,25 +220,25 @@ private slots:
         if (answer == "save")
             QCOMPARE(fileBytes(saved), QByteArray::fromStdString(formatPaletteFile(edited)));
         if (!replaced) {
-            QCOMPARE(w()->editedPalette(), edited);
-            QCOMPARE(w()->undoStack()->count(), steps);
+            QCOMPARE(paletteOf(w()), edited);
+            QCOMPARE(undoStackOf(w())->count(), steps);
             QCOMPARE(w()->isWindowModified(), modifiedBefore);
             return;
         }
         // Markers and all, the current slot kept.
-        QCOMPARE(w()->editedPalette(), loaded(viridis, 5));
+        QCOMPARE(paletteOf(w()), loaded(viridis, 5));
         QCOMPARE(captionsOf(w()), markersOf(loaded(viridis, 5)));
         QVERIFY2(w()->isWindowModified(), "a starting palette is not a saved file");
         QCOMPARE(findButton(w(), "PutButton")->isEnabled(),
                  viridis.colorSlots[4].marker == KeyMarker);
-        QCOMPARE(w()->undoStack()->count(), steps + 1);
-        QCOMPARE(w()->undoStack()->undoText(), QString("Start from Viridis"));
-        w()->undoStack()->undo();
-        QCOMPARE(w()->editedPalette(), edited);
+        QCOMPARE(undoStackOf(w())->count(), steps + 1);
+        QCOMPARE(undoStackOf(w())->undoText(), QString("Start from Viridis"));
+        undoStackOf(w())->undo();
+        QCOMPARE(paletteOf(w()), edited);
         QVERIFY(!findButton(w(), "PutButton")->isEnabled());
         QCOMPARE(w()->isWindowModified(), modifiedBefore && answer != "save");
-        w()->undoStack()->redo();
-        QCOMPARE(w()->editedPalette(), loaded(viridis, 5));
+        undoStackOf(w())->redo();
+        QCOMPARE(paletteOf(w()), loaded(viridis, 5));
     }
 
     // Put on a key slot of a started palette refills the gradients as the designed fill does.
@@ -246,7 +247,7 @@ private slots:
         DialogScript::runExactly([&] { pressKey(w(), Qt::Key_N, Qt::ControlModifier); },
                                  {apply("classic", Applying::UseButton)});
         put(11, 255, 255, 255);
-        const Palette after = w()->editedPalette();
+        const Palette after = paletteOf(w());
         QCOMPARE(after.SlotColor(11), (Rgb{255, 255, 255}));
         QCOMPARE(after.SlotColor(3), (Rgb{255, 0, 0}));
         QCOMPARE(after.SlotColor(18), (Rgb{0, 255, 0}));
@@ -265,8 +266,8 @@ private slots:
     {
         QFETCH(QString, how);
         put(9, 1, 2, 3);
-        const Palette edited = w()->editedPalette();
-        const int steps = w()->undoStack()->count();
+        const Palette edited = paletteOf(w());
+        const int steps = undoStackOf(w())->count();
         DialogScript::runExactly(
             [&] { pressKey(w(), Qt::Key_N, Qt::ControlModifier); }, {[how](QWidget *modal) {
                 auto *dialog = qobject_cast<StartingPaletteDialog *>(modal);
@@ -278,8 +279,8 @@ private slots:
                         dialog, [dialog] { QTest::keyClick(dialog->list(), Qt::Key_Escape); },
                         Qt::QueuedConnection);
             }});
-        QCOMPARE(w()->editedPalette(), edited);
-        QCOMPARE(w()->undoStack()->count(), steps);
+        QCOMPARE(paletteOf(w()), edited);
+        QCOMPARE(undoStackOf(w())->count(), steps);
     }
 
     void shouldOfferTheListInTheContextMenu()

@@ -12,6 +12,7 @@
 #include "SuggestColor.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -120,14 +121,14 @@ QString accessibleName(QWidget *control)
 
 bool shownHardToSee(TAnalyzer &window, int slot)
 {
-    return accessibleName(window.slotButton(slot)).contains("hard to see");
+    return accessibleName(slotButtonOf(window, slot)).contains("hard to see");
 }
 
 // Runs Use suggested colour from the slot's menu; whether it was enabled.
 bool useSuggestedColorFromMenu(TAnalyzer &window, int slot)
 {
     bool enabled = false;
-    withPopupMenu([&] { rightClick(window.slotButton(slot)); },
+    withPopupMenu([&] { rightClick(slotButtonOf(window, slot)); },
                   [&](QMenu *menu) {
                       auto *action = menu->findChild<QAction *>("UseSuggestedColorAction");
                       QVERIFY(action);
@@ -200,7 +201,7 @@ private:
         const QString fileName = m_files.filePath("prismoda.txt");
         QVERIFY(writeFileBytes(fileName, QByteArray::fromStdString(formatPaletteFile(palette))));
         QVERIFY(w()->openFileAtStart(fileName));
-        QCOMPARE(w()->editedPalette().colors(), colors);
+        QCOMPARE(paletteOf(w()).colors(), colors);
         activate(w());
     }
 
@@ -261,30 +262,30 @@ private slots:
 
         const int slot = 21;
         open(onBlack(slot, color));
-        const Palette opened = w()->editedPalette();
-        const int steps = w()->undoStack()->count();
+        const Palette opened = paletteOf(w());
+        const int steps = undoStackOf(w())->count();
         for (const QString &name : checked)
             toggle(w(), name);
         QCOMPARE(shownChecked(w()), checked);
-        QCOMPARE(w()->editedPalette(), opened);
-        QCOMPARE(w()->undoStack()->count(), steps);
+        QCOMPARE(paletteOf(w()), opened);
+        QCOMPARE(undoStackOf(w())->count(), steps);
         QVERIFY(!w()->isWindowModified());
 
         QVERIFY2(shownHardToSee(*w(), slot) == hardToSee,
-                 qPrintable(accessibleName(w()->slotButton(slot))));
+                 qPrintable(accessibleName(slotButtonOf(w(), slot))));
         QCOMPARE(useSuggestedColorFromMenu(*w(), slot), hardToSee);
-        const Rgb now = w()->editedPalette().SlotColor(slot);
+        const Rgb now = paletteOf(w()).SlotColor(slot);
         QVERIFY2(isLegibleOn(now, Black, visions), qPrintable(hexOf(now)));
         QCOMPARE(now == color, !hardToSee);
-        QVERIFY2(!shownHardToSee(*w(), slot), qPrintable(accessibleName(w()->slotButton(slot))));
-        QCOMPARE(w()->undoStack()->count(), steps + (hardToSee ? 1 : 0));
+        QVERIFY2(!shownHardToSee(*w(), slot), qPrintable(accessibleName(slotButtonOf(w(), slot))));
+        QCOMPARE(undoStackOf(w())->count(), steps + (hardToSee ? 1 : 0));
 
         // Unchecked again, the slots are shown as before.
         for (const QString &name : checked)
             toggle(w(), name);
         QCOMPARE(shownChecked(w()), QStringList());
-        w()->undoStack()->setIndex(steps);
-        QCOMPARE(w()->editedPalette(), opened);
+        undoStackOf(w())->setIndex(steps);
+        QCOMPARE(paletteOf(w()), opened);
         QCOMPARE(shownHardToSee(*w(), slot), !isLegibleOn(color, Black, {}));
     }
 
@@ -318,7 +319,7 @@ private slots:
         for (int slot = 2; slot <= SlotCount; ++slot) {
             if (!shownHardToSee(*w(), slot))
                 continue;
-            QVERIFY(!isLegibleOn(w()->editedPalette().SlotColor(slot), Black, every));
+            QVERIFY(!isLegibleOn(paletteOf(w()).SlotColor(slot), Black, every));
             hard << slot;
             QVERIFY2(useSuggestedColorFromMenu(*w(), slot), qPrintable(QString::number(slot)));
         }
@@ -329,14 +330,14 @@ private slots:
         for (const int slot : hardAmong)
             QVERIFY2(hard.contains(slot), qPrintable(QString::number(slot)));
         for (int slot = 2; slot <= SlotCount; ++slot) {
-            const Rgb color = w()->editedPalette().SlotColor(slot);
+            const Rgb color = paletteOf(w()).SlotColor(slot);
             QVERIFY2(isLegibleOn(color, Black, every),
                      qPrintable(QString("slot %1: %2").arg(slot).arg(hexOf(color))));
             QVERIFY2(!shownHardToSee(*w(), slot),
-                     qPrintable(accessibleName(w()->slotButton(slot))));
+                     qPrintable(accessibleName(slotButtonOf(w(), slot))));
         }
-        QCOMPARE(w()->editedPalette().SlotColor(10), yellow);
-        QCOMPARE(w()->editedPalette().SlotColor(18), green);
+        QCOMPARE(paletteOf(w()).SlotColor(10), yellow);
+        QCOMPARE(paletteOf(w()).SlotColor(18), green);
     }
 
     void shouldKeepTheChoiceForTheNextWindow()
@@ -425,7 +426,7 @@ private slots:
         QVERIFY2(fileBytes(settingsFile())
                      .contains("SuggestFor=protanopia, deuteranopia, tritanopia, achromatopsia\n"),
                  fileBytes(settingsFile()).constData());
-        const int steps = w()->undoStack()->count();
+        const int steps = undoStackOf(w())->count();
 
         toggle(w(), "tritanopia");
         QVERIFY(!everyShownChecked(w()));
@@ -437,7 +438,7 @@ private slots:
         QVERIFY(!everyShownChecked(w()));
         QVERIFY2(fileBytes(settingsFile()).contains("SuggestFor=\n"),
                  fileBytes(settingsFile()).constData());
-        QCOMPARE(w()->undoStack()->count(), steps);
+        QCOMPARE(undoStackOf(w())->count(), steps);
         QVERIFY(!w()->isWindowModified());
     }
 
@@ -447,9 +448,9 @@ private slots:
         toggle(w(), "achromatopsia");
         activate(w());
         QTest::keyClick(w(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(w()->previewWindow());
+        QVERIFY(previewOf(w()));
         QStringList previewNames;
-        for (QAction *action : w()->previewWindow()->visionActions()) {
+        for (QAction *action : previewOf(w())->visionActions()) {
             if (action->objectName() != "vision-normal")
                 previewNames << action->text().remove('&');
         }

@@ -7,6 +7,7 @@
 #include "SpecialFiles.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -186,9 +187,9 @@ private slots:
         QVERIFY(w()->isWindowModified());
         QCOMPARE(shownTitle(*w()), QString("Prismoda Utility*"));
 
-        w()->undoStack()->undo();
+        undoStackOf(w())->undo();
         QVERIFY2(!w()->isWindowModified(), "undone back to the start");
-        w()->undoStack()->redo();
+        undoStackOf(w())->redo();
         QVERIFY(w()->isWindowModified());
 
         const QString fileName = m_files.filePath("marked/prismoda.txt");
@@ -207,7 +208,7 @@ private slots:
         QVERIFY(w()->isWindowModified());
         QVERIFY(w()->openFileAtStart(fileName));
         QVERIFY2(!w()->isWindowModified(), "opened");
-        w()->undoStack()->undo();
+        undoStackOf(w())->undo();
         QVERIFY2(w()->isWindowModified(), "undoing the open brings the unsaved colours back");
     }
 
@@ -217,7 +218,7 @@ private slots:
         QApplication::setActiveWindow(w());
         QVERIFY(QTest::qWaitForWindowActive(w()));
         QTest::keyClick(w(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(w()->editedPalette().SlotColor(23), (Rgb{1, 2, 3}));
+        QCOMPARE(paletteOf(w()).SlotColor(23), (Rgb{1, 2, 3}));
         QVERIFY(w()->isWindowModified());
     }
 
@@ -237,7 +238,7 @@ private slots:
         QFETCH(bool, changedAndUndone);
         if (changedAndUndone) {
             put(0, 0, 0);
-            w()->undoStack()->undo();
+            undoStackOf(w())->undo();
         }
         DialogScript script;
         script.then(unexpected());
@@ -278,7 +279,7 @@ private slots:
         }
         const QString fileName = folder + "/prismoda.txt";
         put(12, 200, 99);
-        const Palette edited = w()->editedPalette();
+        const Palette edited = paletteOf(w());
 
         DialogScript script;
         if (answer.startsWith("save")) {
@@ -306,7 +307,7 @@ private slots:
 
         QCOMPARE(closeBy(*w(), how), closes);
         QVERIFY2(script.isFinished(), "not every expected dialog came up");
-        QCOMPARE(w()->editedPalette(), edited);
+        QCOMPARE(paletteOf(w()), edited);
         QCOMPARE(QFile::exists(fileName), answer == "save");
         if (answer == "save")
             QCOMPARE(fileBytes(fileName), QByteArray::fromStdString(formatPaletteFile(edited)));
@@ -375,8 +376,8 @@ private slots:
         clickSlot(w(), 5);
         clickSlot(w(), 5);
         QVERIFY(!findButton(w(), "PutButton")->isEnabled());
-        const Palette edited = w()->editedPalette();
-        const int steps = w()->undoStack()->count();
+        const Palette edited = paletteOf(w());
+        const int steps = undoStackOf(w())->count();
 
         QString question;
         bool openDown = true;
@@ -428,19 +429,19 @@ private slots:
             QCOMPARE(fileBytes(saved), QByteArray::fromStdString(formatPaletteFile(edited)));
         QCOMPARE(w()->isWindowModified(), !replaced);
         if (!replaced) {
-            QCOMPARE(w()->editedPalette(), edited);
+            QCOMPARE(paletteOf(w()), edited);
             QVERIFY(!findButton(w(), "PutButton")->isEnabled());
-            QCOMPARE(w()->undoStack()->count(), steps);
+            QCOMPARE(undoStackOf(w())->count(), steps);
             QCOMPARE(rememberedFolder(), folderBefore);
             return;
         }
-        QCOMPARE(w()->editedPalette().colors(), onDisk.colors());
+        QCOMPARE(paletteOf(w()).colors(), onDisk.colors());
         QCOMPARE(captionsOf(w()), QString(SlotCount, QChar('l')));
         QCOMPARE(rememberedFolder(), folder);
         // One undo step takes the Open back to the changes, still unsaved.
-        QCOMPARE(w()->undoStack()->count(), steps + 1);
-        w()->undoStack()->undo();
-        QCOMPARE(w()->editedPalette(), edited);
+        QCOMPARE(undoStackOf(w())->count(), steps + 1);
+        undoStackOf(w())->undo();
+        QCOMPARE(paletteOf(w()), edited);
         QVERIFY(!findButton(w(), "PutButton")->isEnabled());
         QVERIFY(w()->isWindowModified());
     }
@@ -471,7 +472,7 @@ private slots:
             clickSlot(w(), 10);
         } else if (before == "undone") {
             put(1, 2, 3);
-            w()->undoStack()->undo();
+            undoStackOf(w())->undo();
         } else if (before == "saved") {
             put(1, 2, 3);
             saveAs(folder + "/kept.txt");
@@ -479,7 +480,7 @@ private slots:
         QVERIFY(!w()->isWindowModified());
 
         openBy(*w(), way, opened, {});
-        QCOMPARE(w()->editedPalette().colors(), onDisk.colors());
+        QCOMPARE(paletteOf(w()).colors(), onDisk.colors());
         QVERIFY(!w()->isWindowModified());
     }
 
@@ -504,8 +505,8 @@ private slots:
             QVERIFY(QFile::remove(opened) && makeSocketAt(opened));
         };
         put(12, 200, 99);
-        const Palette edited = w()->editedPalette();
-        const int steps = w()->undoStack()->count();
+        const Palette edited = paletteOf(w());
+        const int steps = undoStackOf(w())->count();
 
         QString shown;
         const DialogScript::Step refusal = [&](QWidget *modal) {
@@ -525,9 +526,9 @@ private slots:
         QVERIFY2(shown.contains(QDir::toNativeSeparators(opened)) && shown.contains("socket"),
                  qPrintable(shown));
         QCOMPARE(nodeType(opened), mode_t(S_IFSOCK));
-        QCOMPARE(w()->editedPalette(), edited);
+        QCOMPARE(paletteOf(w()), edited);
         QVERIFY(w()->isWindowModified());
-        QCOMPARE(w()->undoStack()->count(), steps);
+        QCOMPARE(undoStackOf(w())->count(), steps);
     }
 
     void shouldNameTheOpenQuestionForScreenReadersAndTakeNoDropMeanwhile()
@@ -535,7 +536,7 @@ private slots:
         const QString opened = m_files.filePath("spoken/prismoda.txt");
         QVERIFY(writeFileBytes(opened, QByteArray::fromStdString(formatPaletteFile(Palette{}))));
         put(1, 2, 3);
-        const Palette edited = w()->editedPalette();
+        const Palette edited = paletteOf(w());
         QAccessible::Role role = QAccessible::NoRole;
         QString name;
         QStringList spoken;
@@ -562,7 +563,7 @@ private slots:
         QVERIFY2(spoken.contains("Save") && spoken.contains("Discard") && spoken.contains("Cancel"),
                  qPrintable(spoken.join(" | ")));
         QVERIFY2(!dropTaken, "a drop was taken while the question was open");
-        QCOMPARE(w()->editedPalette(), edited);
+        QCOMPARE(paletteOf(w()), edited);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "ValueEntry.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -162,7 +163,7 @@ private slots:
         QCOMPARE(typed.bar->value(), expected);
         QCOMPARE(typed.label->text(), QString::number(expected));
         QCOMPARE(preview()->fillColor(), withChannel(channel, expected, Start));
-        QCOMPARE(w()->mixerColor(), withChannel(channel, expected, Start));
+        QCOMPARE(mixerColorOf(w()), withChannel(channel, expected, Start));
         QCOMPARE(changes.size(), expected == Start ? 0 : 1);
         QVERIFY(typed.bar->hasFocus());
     }
@@ -225,7 +226,7 @@ private slots:
         if (!expected.isValid()) {
             QVERIFY(typed.editor->isVisible());
             QCOMPARE(accessibleText(typed.editor, QAccessible::Description), Refusal);
-            QCOMPARE(w()->mixerColor(), QColor(Start, Start, Start));
+            QCOMPARE(mixerColorOf(w()), QColor(Start, Start, Start));
             for (const auto &spy : changes)
                 QCOMPARE(spy->size(), 0);
             return;
@@ -239,7 +240,7 @@ private slots:
             QCOMPARE(changes[i]->size(), values[i] == Start ? 0 : 1);
         }
         QCOMPARE(preview()->fillColor(), expected);
-        QCOMPARE(w()->mixerColor(), expected);
+        QCOMPARE(mixerColorOf(w()), expected);
     }
 
     void typedColorShouldLeaveDigitsToTheValue_data()
@@ -363,7 +364,7 @@ private slots:
 
         const Channel green(w(), "Green");
         const Channel red(w(), "Red");
-        const prismoda::Palette before = w()->editedPalette();
+        const prismoda::Palette before = paletteOf(w());
         QSignalSpy changes(green.bar, &QScrollBar::valueChanged);
         openByClick(green);
         retype(green.editor, text);
@@ -386,10 +387,10 @@ private slots:
             clickOn(red.label);
             QCOMPARE(red.editor->isVisible(), !editorStays);
         } else if (how == "click on a slot") {
-            clickOn(w()->slotButton(9));
-            QCOMPARE(w()->editedPalette().CurrentSlot(), editorStays ? 3 : 9);
+            clickOn(slotButtonOf(w(), 9));
+            QCOMPARE(paletteOf(w()).CurrentSlot(), editorStays ? 3 : 9);
             if (editorStays)
-                QCOMPARE(w()->editedPalette(), before);
+                QCOMPARE(paletteOf(w()), before);
         } else if (how == "escape") {
             QTest::keyClick(green.editor, Qt::Key_Escape);
         } else if (how == "focus moved away") {
@@ -399,7 +400,7 @@ private slots:
         QCOMPARE(green.editor->isVisible(), editorStays);
         QCOMPARE(green.bar->value(), expected);
         QCOMPARE(green.label->text(), QString::number(expected));
-        QCOMPARE(w()->mixerColor().green(), expected);
+        QCOMPARE(mixerColorOf(w()).green(), expected);
         QCOMPARE(changes.size(), expected == Start ? 0 : 1);
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);

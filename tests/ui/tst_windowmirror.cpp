@@ -1,6 +1,7 @@
 #include "ErrorReportWatch.h"
 #include "FilledShape.h"
 #include "WindowMirror.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QLabel>
@@ -37,9 +38,9 @@ QColor colorOf(prismoda::Rgb color)
 QStringList differences(const TAnalyzer &window, const Controls &controls, const Expected &expected)
 {
     QStringList found;
-    if (!(window.editedPalette() == expected.palette))
+    if (!(paletteOf(window) == expected.palette))
         found << QStringLiteral("palette is %1, expected %2")
-                     .arg(describe(window.editedPalette()), describe(expected.palette));
+                     .arg(describe(paletteOf(window)), describe(expected.palette));
 
     int pressed = 0;
     for (int slot = 1; slot <= SlotCount; ++slot) {
@@ -118,7 +119,7 @@ private slots:
         QVERIFY(showExposed(window));
         const Controls controls(&window);
         for (int slot = 1; slot <= SlotCount; ++slot)
-            QCOMPARE(window.slotButton(slot), controls.slotButtons[std::size_t(slot - 1)]);
+            QCOMPARE(slotButtonOf(window, slot), controls.slotButtons[std::size_t(slot - 1)]);
 
         Expected expected;
         const QStringList atStart = differences(window, controls, expected);

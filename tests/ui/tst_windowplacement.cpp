@@ -3,6 +3,7 @@
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WaylandSkip.h"
+#include "WindowParts.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -158,7 +159,7 @@ private slots:
 
         QApplication::setActiveWindow(&window);
         QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
-        PreviewWindow *preview = window.previewWindow();
+        PreviewWindow *preview = previewOf(window);
         QVERIFY(preview);
         QVERIFY(QTest::qWaitForWindowExposed(preview));
 
@@ -199,7 +200,7 @@ private slots:
         const QSize designed = window.size();
         QApplication::setActiveWindow(&window);
         QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
-        PreviewWindow *preview = window.previewWindow();
+        PreviewWindow *preview = previewOf(window);
         QVERIFY(preview);
         QVERIFY(QTest::qWaitForWindowExposed(preview->window()));
         if (preview->isAttached()) {

@@ -1,6 +1,7 @@
 #include "ApplicationTitle.h"
 #include "FlatButton.h"
 #include "FlatButtonAccessible.h"
+#include "PaletteEditor.h"
 #include "PreviewScene.h"
 #include "Unit1.h"
 
@@ -14,6 +15,16 @@
 
 namespace {
 
+FlatButton *slotButton(const TAnalyzer &window, int slot)
+{
+    return window.findChild<FlatButton *>(QStringLiteral("Color%1").arg(slot));
+}
+
+const prismoda::Palette &paletteOf(const TAnalyzer &window)
+{
+    return window.findChild<PaletteEditor *>(QStringLiteral("PaletteEditor"))->palette();
+}
+
 // Sets a few key colours through the window's own controls, as a user would.
 void mixDemoPalette(TAnalyzer &window)
 {
@@ -26,7 +37,7 @@ void mixDemoPalette(TAnalyzer &window)
                         {10, {255, 220, 0}}, {18, {40, 230, 60}}, {19, {120, 255, 180}},
                         {23, {0, 60, 30}}};
     for (const Key &key : keys) {
-        FlatButton *button = window.slotButton(key.slot);
+        FlatButton *button = slotButton(window, key.slot);
         button->click();
         if (button->text() != QLatin1String("l"))
             button->click();
@@ -35,8 +46,8 @@ void mixDemoPalette(TAnalyzer &window)
         window.findChild<QScrollBar *>(QStringLiteral("Blue"))->setValue(key.color.blue());
         window.findChild<FlatButton *>(QStringLiteral("PutButton"))->click();
     }
-    window.slotButton(10)->click(); // back to a derived square, as after tuning
-    window.slotButton(14)->click();
+    slotButton(window, 10)->click(); // back to a derived square, as after tuning
+    slotButton(window, 14)->click();
 }
 
 bool save(const QImage &image, const char *fileName)
@@ -136,7 +147,7 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     const QImage main = window.grab().toImage();
     PreviewScene scene;
-    scene.setColors(window.editedPalette().colors());
+    scene.setColors(paletteOf(window).colors());
     const QImage preview = scene.renderImage(QSize(460, main.height()), 40);
     if (!save(sideBySide(main, preview), argv[2]))
         return EXIT_FAILURE;
@@ -147,6 +158,6 @@ int main(int argc, char *argv[])
     if (argc == 4)
         return EXIT_SUCCESS;
     const QImage visions =
-        normalAndDeuteranopia(window.editedPalette().colors(), QSize(460, main.height()));
+        normalAndDeuteranopia(paletteOf(window).colors(), QSize(460, main.height()));
     return save(visions, argv[4]) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

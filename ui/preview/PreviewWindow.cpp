@@ -1,8 +1,7 @@
 #include "PreviewWindow.h"
 
 #include "LegibilityText.h"
-#include "SettingsFailure.h"
-#include "SettingsStore.h"
+#include "Preferences.h"
 #include "SlotName.h"
 #include "VisionName.h"
 
@@ -141,8 +140,8 @@ private:
     PreviewWindow &m_window;
 };
 
-PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
-    : QWidget(parent, Qt::Window), m_settings(settings), m_visions(new QActionGroup(this)),
+PreviewWindow::PreviewWindow(QWidget *parent, prismoda::Preferences *preferences)
+    : QWidget(parent, Qt::Window), m_preferences(preferences), m_visions(new QActionGroup(this)),
       m_pause(new QAction(tr("&Pause"), this)), m_close(new QAction(tr("&Close preview"), this)),
       m_menuBar(new QMenuBar(this)), m_marks(nullptr),
       m_markTraces(new QAction(tr("Mark the oscilloscope &traces"), this)),
@@ -210,14 +209,16 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::SettingsStore *settings)
     layout->addWidget(m_mergeWarning);
     resize(480, 320 + m_menuBar->sizeHint().height());
 
-    // The preview works on without the settings; their failure only goes to stderr.
-    QString stored;
-    if (m_settings) {
-        prismoda::runSettingsQuietly([&] { stored = m_settings->readVision(); });
-        prismoda::runSettingsQuietly([&] { m_scene.setMarkChoice(readMarkChoice(*m_settings)); });
+    prismoda::Vision vision = prismoda::Vision::Normal;
+    if (m_preferences) {
+        vision = m_preferences->previewVision();
+        m_scene.setMarkChoice(m_preferences->markChoice());
+        // A choice made in the main window, or here.
+        connect(m_preferences, &prismoda::Preferences::markChoiceChanged, this,
+                &PreviewWindow::setMarkChoice);
     }
     showScene();
-    setVision(prismoda::visionNamed(stored.toStdString()).value_or(prismoda::Vision::Normal));
+    setVision(vision);
 }
 
 void PreviewWindow::setAttached(bool attached)
@@ -332,13 +333,8 @@ void PreviewWindow::setMarkChoice(const MarkChoice &choice)
 void PreviewWindow::chooseMarks(const MarkChoice &choice)
 {
     setMarkChoice(choice);
-    if (m_settings) {
-        prismoda::runSettingsQuietly([&] {
-            m_settings->writeMarkTraces(choice.markTraces);
-            m_settings->writeAcceptedMarks(choice.acceptedSlots());
-        });
-    }
-    emit markChoiceChanged(choice);
+    if (m_preferences)
+        m_preferences->setMarkChoice(choice);
 }
 
 void PreviewWindow::acceptMark(int slot, bool accepted)
@@ -387,9 +383,8 @@ QWidget *PreviewWindow::canvas() const
 void PreviewWindow::chooseVision(prismoda::Vision vision)
 {
     setVision(vision);
-    if (m_settings)
-        prismoda::runSettingsQuietly(
-            [&] { m_settings->writeVision(QString::fromLatin1(prismoda::visionName(vision))); });
+    if (m_preferences)
+        m_preferences->setPreviewVision(vision);
 }
 
 // The View menu again, for a right click on the frames or the menu key.

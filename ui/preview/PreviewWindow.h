@@ -15,7 +15,7 @@ class QMenuBar;
 class PreviewCanvas;
 
 namespace prismoda {
-class SettingsStore;
+class Preferences;
 }
 
 // A separate window that animates the palette on a spectrum analyser and an oscilloscope.
@@ -31,8 +31,8 @@ public:
     static constexpr int FramesPerSecond = 30;
     static constexpr QSize MaximumSize{3840, 2160};
 
-    // Without settings the vision starts normal and is not kept.
-    explicit PreviewWindow(QWidget *parent = nullptr, prismoda::SettingsStore *settings = nullptr);
+    // Without preferences the vision starts normal and nothing is kept.
+    explicit PreviewWindow(QWidget *parent = nullptr, prismoda::Preferences *preferences = nullptr);
 
     // The next painted frame uses these colours.
     void setPaletteColors(const prismoda::PaletteColors &colors);
@@ -58,7 +58,7 @@ public:
     // Emits slotChosen for a slot whose mark is drawn, from its mark or the Marks menu.
     void chooseMarkedSlot(int slot);
 
-    // Which colours hard to see get no mark; the settings are left as they are.
+    // Which colours hard to see get no mark; the preferences are left as they are.
     void setMarkChoice(const MarkChoice &choice);
     const MarkChoice &markChoice() const { return m_scene.markChoice(); }
     // In the Marks menu, checkable: whether the oscilloscope traces get marks.
@@ -81,8 +81,6 @@ signals:
     void visionChanged(prismoda::Vision vision);
     // A mark was clicked or chosen: its slot should become the current one.
     void slotChosen(int slot);
-    // The user changed which colours get no mark here; the settings have it already.
-    void markChoiceChanged(const MarkChoice &choice);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -100,7 +98,7 @@ private:
     // After a change of the scene's colours or vision.
     void showScene();
     void listMarks();
-    // Takes the choice and keeps it in the settings.
+    // Takes the choice and keeps it in the preferences.
     void chooseMarks(const MarkChoice &choice);
     void acceptMark(int slot, bool accepted);
     void markTraces(bool on);
@@ -108,7 +106,7 @@ private:
     void execMarkMenu(int slot, QPoint globalPosition);
 
     PreviewScene m_scene;
-    prismoda::SettingsStore *m_settings;
+    prismoda::Preferences *m_preferences;
     QActionGroup *m_visions;
     QAction *m_pause;
     QAction *m_close;

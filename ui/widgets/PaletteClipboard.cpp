@@ -141,19 +141,6 @@ std::unique_ptr<QMimeData> paletteMimeData(const Palette &palette)
     return mime;
 }
 
-std::optional<PaletteColors> paletteFromMimeData(const QMimeData *mime, bool *tooLong,
-                                                 QString *refusal)
-{
-    bool over = false;
-    const QString text = pastedText(mime, &over);
-    if (over) {
-        if (tooLong)
-            *tooLong = true;
-        return std::nullopt;
-    }
-    return paletteFromText(text, refusal);
-}
-
 namespace {
 
 // Calls take with each line of the text, split at CR LF, LF or a lone CR, until it returns false.

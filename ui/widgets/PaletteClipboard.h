@@ -31,6 +31,9 @@ QString quotedStart(const QString &text);
 
 // What Copy palette puts on the clipboard: the text of a palette file.
 std::unique_ptr<QMimeData> paletteMimeData(const prismoda::Palette &palette);
+// The clipboard text that Paste palette reads, fetched once; empty without text, and when it is
+// over MaxPastedTextBytes, which sets tooLong when given.
+QString pastedPaletteText(const QMimeData *mime, bool *tooLong = nullptr);
 // The colours that Paste palette loads: text in the form of a palette file, read as the file
 // reader reads it once every line end in it (CR LF, LF or a lone CR) is CR LF. The text is in
 // that form when each of its first 23 lines, those the reader reads, is either empty (or only
@@ -42,18 +45,12 @@ std::unique_ptr<QMimeData> paletteMimeData(const prismoda::Palette &palette);
 // Text in the form with fewer than 23 lines loads as Open loads such a file: the slots after
 // its last line are black.
 // Any other text gives nullopt and sets refusal, when given, to the message that says what the
-// text holds: colours, no digits, or the first line that is not a palette line. Text over
-// MaxPastedTextBytes gives nullopt and sets tooLong when given.
-std::optional<prismoda::PaletteColors>
-paletteFromMimeData(const QMimeData *mime, bool *tooLong = nullptr, QString *refusal = nullptr);
-// The clipboard text that Paste palette reads, fetched once; empty without text, and when it is
-// over MaxPastedTextBytes, which sets tooLong when given.
-QString pastedPaletteText(const QMimeData *mime, bool *tooLong = nullptr);
+// text holds: colours, no digits, or the first line that is not a palette line.
+std::optional<prismoda::PaletteColors> paletteFromText(const QString &text,
+                                                       QString *refusal = nullptr);
 // Whether the text is meant as a palette file: its first line that is not empty (or only spaces
 // and tabs), among the first 23, is a palette line.
 bool startsAsPaletteFile(const QString &text);
-std::optional<prismoda::PaletteColors> paletteFromText(const QString &text,
-                                                       QString *refusal = nullptr);
 QString withCrLfLineEnds(const QString &text);
 // Whether Paste palette has something to try. Asks only for the formats, never for the data.
 bool offersPalette(const QMimeData *mime);

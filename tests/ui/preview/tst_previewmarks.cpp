@@ -5,6 +5,7 @@
 #include "SuggestColor.h"
 #include "TemporaryHome.h"
 #include "Unit1.h"
+#include "WindowParts.h"
 #include "WindowTestSupport.h"
 
 #include <QAccessible>
@@ -217,8 +218,9 @@ private slots:
         QCOMPARE(legend->toolTip(), text);
         QVERIFY2(legend->text().contains(shortSeen), qPrintable(legend->text()));
         // Shown whole, not cut off where the shorter legend of normal vision ended.
-        QVERIFY2(legend->width() >= legend->sizeHint().width(),
-                 qPrintable(QString("%1 of %2").arg(legend->width()).arg(legend->sizeHint().width())));
+        QVERIFY2(
+            legend->width() >= legend->sizeHint().width(),
+            qPrintable(QString("%1 of %2").arg(legend->width()).arg(legend->sizeHint().width())));
         // Never over the menus, however narrow the window.
         QMenuBar *bar = window->menuBar();
         const auto menusEnd = [&] {
@@ -234,8 +236,8 @@ private slots:
 
         // Narrower than the legend, the window keeps its menus, and the legend is shortened.
         window->resize(window->minimumSizeHint().width(), window->height());
-        QVERIFY(window->width() < legend->fontMetrics().horizontalAdvance(legend->text()) +
-                                      menusEnd());
+        QVERIFY(window->width() <
+                legend->fontMetrics().horizontalAdvance(legend->text()) + menusEnd());
         QTRY_VERIFY2(legend->geometry().left() > menusEnd() || legend->width() == 0,
                      qPrintable(QString("legend from %1, menus to %2, window %3 wide")
                                     .arg(legend->geometry().left())
@@ -304,14 +306,14 @@ private slots:
         clickSlot(&window, 3);
         QApplication::setActiveWindow(&window);
         QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
-        PreviewWindow *preview = window.previewWindow();
+        PreviewWindow *preview = previewOf(window);
         QVERIFY(preview);
         // Attached to the main window where windows cannot be placed.
         QVERIFY(QTest::qWaitForWindowExposed(preview->window()));
         preview->setPaused(true);
         QVERIFY(preview->scene().isMarked(slot));
-        const QChar marker = window.slotButton(slot)->text().at(0);
-        const int steps = window.undoStack()->count();
+        const QChar marker = slotButtonOf(window, slot)->text().at(0);
+        const int steps = undoStackOf(window)->count();
 
         if (byMenu) {
             auto *action = preview->marksMenu()->findChild<QAction *>(QString("mark-%1").arg(slot));
@@ -321,19 +323,19 @@ private slots:
             clickAt(preview->canvas(),
                     PreviewScene::markRect(preview->canvas()->size(), slot).center());
         }
-        QCOMPARE(window.editedPalette().CurrentSlot(), slot);
+        QCOMPARE(paletteOf(window).CurrentSlot(), slot);
         QCOMPARE(pressedSlot(&window), slot);
-        QCOMPARE(window.slotButton(slot)->text().at(0), marker);
+        QCOMPARE(slotButtonOf(window, slot)->text().at(0), marker);
         QCOMPARE(findButton(&window, "PutButton")->isEnabled(), marker == QChar('l'));
         QVERIFY(preview->isPaused());
-        QCOMPARE(window.undoStack()->count(), steps + 1);
-        window.undoStack()->undo();
-        QCOMPARE(window.editedPalette().CurrentSlot(), 3);
+        QCOMPARE(undoStackOf(window)->count(), steps + 1);
+        undoStackOf(window)->undo();
+        QCOMPARE(paletteOf(window).CurrentSlot(), 3);
 
         // Beside the marks a click still pauses and resumes.
         clickAt(preview->canvas(), preview->canvas()->rect().center());
         QVERIFY(!preview->isPaused());
-        QCOMPARE(window.editedPalette().CurrentSlot(), 3);
+        QCOMPARE(paletteOf(window).CurrentSlot(), 3);
     }
 
     void mergedBandsAreNamed_data()

@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 #include "PaletteTestSupport.h"
 #include "PopupMenus.h"
+#include "Preferences.h"
 #include "PreviewScene.h"
 #include "PreviewTestSupport.h"
 #include "PreviewWindow.h"
@@ -9,6 +10,7 @@
 #include "TemporaryHome.h"
 #include "Unit1.h"
 #include "WaylandSkip.h"
+#include "WindowParts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -364,7 +366,8 @@ private slots:
         QFETCH(QString, title);
         SKIP_ON_WAYLAND("no window becomes active, so Alt+V opens no menu.");
         QSettingsStore store;
-        PreviewWindow window(nullptr, &store);
+        Preferences preferences(store);
+        PreviewWindow window(nullptr, &preferences);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -503,7 +506,7 @@ private slots:
                 return nullptr;
             QApplication::setActiveWindow(&main);
             QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
-            PreviewWindow *preview = main.previewWindow();
+            PreviewWindow *preview = previewOf(main);
             // Attached to the main window where windows cannot be placed.
             return preview && QTest::qWaitForWindowExposed(preview->window()) ? preview : nullptr;
         };
@@ -516,7 +519,7 @@ private slots:
             QCOMPARE(preview->vision(), Vision::Normal);
             QVERIFY(chooseFromContextMenu(*preview, visionAction(*preview, Vision::Deuteranopia)));
             QCOMPARE(preview->vision(), Vision::Deuteranopia);
-            QCOMPARE(preview->paletteColors(), main.editedPalette().colors());
+            QCOMPARE(preview->paletteColors(), paletteOf(main).colors());
             shown = preview->paletteColors();
         }
         QVERIFY(fileBytes(settingsFile()).contains("Vision=deuteranopia\n"));
@@ -526,7 +529,7 @@ private slots:
         QVERIFY(preview);
         QCOMPARE(preview->vision(), Vision::Deuteranopia);
         QVERIFY(visionAction(*preview, Vision::Deuteranopia)->isChecked());
-        QCOMPARE(main.editedPalette().colors(), shown);
+        QCOMPARE(paletteOf(main).colors(), shown);
     }
 
     void unreadableChoiceFallsBackToNormal_data()
@@ -543,7 +546,8 @@ private slots:
         QFETCH(QByteArray, text);
         QVERIFY(writeFileBytes(settingsFile(), text));
         QSettingsStore store;
-        PreviewWindow window(nullptr, &store);
+        Preferences preferences(store);
+        PreviewWindow window(nullptr, &preferences);
         QCOMPARE(window.vision(), Vision::Normal);
         QVERIFY(visionAction(window, Vision::Normal)->isChecked());
 

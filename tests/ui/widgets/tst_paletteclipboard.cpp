@@ -27,6 +27,14 @@ protected:
     }
 };
 
+// The colours Paste palette takes from the clipboard, by the calls it makes: the text fetched
+// once, then read as a palette file.
+std::optional<PaletteColors> pastedPalette(const QMimeData *mime, bool *tooLong = nullptr,
+                                           QString *refusal = nullptr)
+{
+    return paletteFromText(pastedPaletteText(mime, tooLong), refusal);
+}
+
 } // namespace
 
 class PaletteClipboardTest : public QObject
@@ -117,7 +125,7 @@ private slots:
         QVERIFY(!offersColor(nullptr));
         QVERIFY(!offersPalette(nullptr));
         QVERIFY(!colorFromMimeData(nullptr));
-        QVERIFY(!paletteFromMimeData(nullptr));
+        QVERIFY(!pastedPalette(nullptr));
     }
 
     void shouldOfferOtherTextFormatsWithoutFetchingThem_data()
@@ -178,7 +186,7 @@ private slots:
         mime.setData(QString::fromLatin1(format), text);
 
         bool tooLong = false;
-        const auto colors = paletteFromMimeData(&mime, &tooLong);
+        const auto colors = pastedPalette(&mime, &tooLong);
         QCOMPARE(tooLong, !taken);
         QCOMPARE(colors.has_value(), taken);
         if (taken) {
@@ -217,7 +225,7 @@ private slots:
 
         const auto mime = paletteMimeData(palette);
         QCOMPARE(mime->text().toLatin1().toStdString(), formatPaletteFile(palette));
-        QCOMPARE(paletteFromMimeData(mime.get()), std::optional<PaletteColors>(colors));
+        QCOMPARE(pastedPalette(mime.get()), std::optional<PaletteColors>(colors));
     }
 
     void pastedTextShouldReadWithAnyLineEnds_data()
@@ -252,7 +260,7 @@ private slots:
 
         QMimeData mime;
         mime.setText(text);
-        const std::optional<PaletteColors> colors = paletteFromMimeData(&mime);
+        const std::optional<PaletteColors> colors = pastedPalette(&mime);
         QCOMPARE(!colors, refused);
         if (refused)
             return;
@@ -291,7 +299,7 @@ private slots:
     {
         QMimeData mime;
         mime.setText("1,2,3,\r\n4,5,6,\r\n");
-        const auto colors = paletteFromMimeData(&mime);
+        const auto colors = pastedPalette(&mime);
         QVERIFY(colors);
         QCOMPARE((*colors)[0], (Rgb{1, 2, 3}));
         QCOMPARE((*colors)[1], (Rgb{4, 5, 6}));
@@ -442,7 +450,7 @@ private slots:
         QMimeData mime;
         mime.setText(text);
         QString shown;
-        const std::optional<PaletteColors> colors = paletteFromMimeData(&mime, nullptr, &shown);
+        const std::optional<PaletteColors> colors = pastedPalette(&mime, nullptr, &shown);
         if (!refusal.isEmpty()) {
             QVERIFY(!colors);
             QVERIFY2(shown.contains(refusal), qPrintable(shown));
