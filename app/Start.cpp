@@ -86,16 +86,12 @@ QString nameList(const QStringList &names)
     return names.join(QStringLiteral(", "));
 }
 
-// Those the Export dialog offers first, then the program's own file.
 QString exportFormatNames()
 {
     QStringList names;
-    QStringList others;
-    for (const prismoda::FormatRow &row : prismoda::formatTable()) {
-        if (row.exported)
-            (row.inExportDialog ? names : others) << QString::fromUtf8(row.shortName);
-    }
-    return nameList(names + others);
+    for (const prismoda::ExportFormat format : prismoda::commandLineExports())
+        names << QString::fromUtf8(prismoda::exportFormatName(format));
+    return nameList(names);
 }
 
 QString mapChoiceNames()
@@ -194,8 +190,8 @@ StartRequest parseCommandLine(const QCoreApplication &application)
     const QCommandLineOption import(
         QStringLiteral("import"),
         QCoreApplication::translate(
-            "Start", "Opens the window with the palette of another program imported: a GIMP, "
-                     "JASC, RIFF or Adobe palette, or a list of colours."),
+            "Start", "Opens the window with the palette of another program imported: %1.")
+            .arg(importedFormatsText()),
         QCoreApplication::translate("Start", "file"));
     parser.addOption(import);
     parser.process(application);

@@ -56,7 +56,8 @@ constexpr FormatRow Rows[] = {
      .write = writeGimp,
      .inExportDialog = true,
      .drop = DropRule::Imports,
-     .spokenAs = "GIMP"},
+     .listedAs = QT_TRANSLATE_NOOP("FormatList", "a GIMP palette"),
+     .describedAs = "a GIMP palette, each colour named by its slot"},
     {.imported = PaletteFormat::JascPal,
      .displayName = QT_TRANSLATE_NOOP("PaletteTransfer", "JASC palette"),
      .filter = QT_TRANSLATE_NOOP("TransferDialogs", "JASC or RIFF palette (*.pal)"),
@@ -65,7 +66,7 @@ constexpr FormatRow Rows[] = {
      .text = true,
      .read = readJascPalette,
      .drop = DropRule::Imports,
-     .spokenAs = "JASC"},
+     .listedAs = QT_TRANSLATE_NOOP("FormatList", "a JASC palette")},
     {.imported = PaletteFormat::RiffPal,
      .displayName = QT_TRANSLATE_NOOP("PaletteTransfer", "RIFF palette"),
      .filter = QT_TRANSLATE_NOOP("TransferDialogs", "JASC or RIFF palette (*.pal)"),
@@ -73,7 +74,7 @@ constexpr FormatRow Rows[] = {
      .shortName = "riff-pal",
      .read = readRiffPalette,
      .drop = DropRule::Imports,
-     .spokenAs = "RIFF"},
+     .listedAs = QT_TRANSLATE_NOOP("FormatList", "a RIFF palette")},
     // 768 bytes of anything are a colour table, so only the name tells a dropped one.
     {.imported = PaletteFormat::Act,
      .displayName = QT_TRANSLATE_NOOP("PaletteTransfer", "Adobe colour table"),
@@ -83,7 +84,7 @@ constexpr FormatRow Rows[] = {
      .read = readActPalette,
      .drop = DropRule::ImportsWhenNamed,
      .dropNames = Act,
-     .spokenAs = "Adobe"},
+     .listedAs = QT_TRANSLATE_NOOP("FormatList", "an Adobe colour table")},
     {.imported = PaletteFormat::Aco,
      .displayName = QT_TRANSLATE_NOOP("PaletteTransfer", "Adobe colour swatches"),
      .filter = QT_TRANSLATE_NOOP("TransferDialogs", "Adobe colour swatches (*.aco)"),
@@ -91,7 +92,7 @@ constexpr FormatRow Rows[] = {
      .shortName = "aco",
      .read = readAcoPalette,
      .drop = DropRule::Imports,
-     .spokenAs = "Adobe"},
+     .listedAs = QT_TRANSLATE_NOOP("FormatList", "Adobe colour swatches")},
     {.imported = PaletteFormat::Ase,
      .displayName = QT_TRANSLATE_NOOP("PaletteTransfer", "Adobe swatch exchange"),
      .filter = QT_TRANSLATE_NOOP("TransferDialogs", "Adobe swatch exchange (*.ase)"),
@@ -99,7 +100,7 @@ constexpr FormatRow Rows[] = {
      .shortName = "ase",
      .read = readAsePalette,
      .drop = DropRule::Imports,
-     .spokenAs = "Adobe"},
+     .listedAs = QT_TRANSLATE_NOOP("FormatList", "an Adobe swatch exchange file")},
     // Most text is a colour list, a damaged palette file included, so only the name tells a
     // dropped one.
     {.imported = PaletteFormat::ColorList,
@@ -111,7 +112,7 @@ constexpr FormatRow Rows[] = {
      .read = readColorList,
      .drop = DropRule::ImportsWhenNamed,
      .dropNames = ListDropNames,
-     .spokenAs = "list of colours"},
+     .listedAs = QT_TRANSLATE_NOOP("FormatList", "a list of colours")},
     {.imported = PaletteFormat::PaletteFile,
      .exported = ExportFormat::PaletteFile,
      .displayName = QT_TRANSLATE_NOOP("PaletteTransfer", "Prismoda palette file"),
@@ -121,7 +122,8 @@ constexpr FormatRow Rows[] = {
      .text = true,
      .read = readPaletteFileFormat,
      .write = writePaletteFile,
-     .drop = DropRule::Opens},
+     .drop = DropRule::Opens,
+     .describedAs = "the palette file"},
     {.exported = ExportFormat::Css,
      .filter = QT_TRANSLATE_NOOP("TransferDialogs", "CSS custom properties (*.css)"),
      .extensions = Css,
@@ -129,7 +131,8 @@ constexpr FormatRow Rows[] = {
      .text = true,
      .write = writeCss,
      .inExportDialog = true,
-     .drop = DropRule::Opens},
+     .drop = DropRule::Opens,
+     .describedAs = "CSS custom properties"},
     {.exported = ExportFormat::HexList,
      .filter = QT_TRANSLATE_NOOP("TransferDialogs", "Hex list (*.hex)"),
      .extensions = Hex,
@@ -137,13 +140,15 @@ constexpr FormatRow Rows[] = {
      .text = true,
      .write = writeHexList,
      .inExportDialog = true,
-     .drop = DropRule::Opens},
+     .drop = DropRule::Opens,
+     .describedAs = "one #RRGGBB a line"},
     {.exported = ExportFormat::Png,
      .filter = QT_TRANSLATE_NOOP("TransferDialogs", "PNG swatch strip (*.png)"),
      .extensions = Png,
      .shortName = "png",
      .inExportDialog = true,
-     .drop = DropRule::Opens},
+     .drop = DropRule::Opens,
+     .describedAs = "a strip of the 23 slots in order"},
 };
 
 bool sameLetters(std::string_view a, std::string_view b)
@@ -194,6 +199,18 @@ ImportResult importPalette(std::string_view bytes, std::string_view extension)
         return result;
     }
     return formatRow(*format).read(bytes);
+}
+
+std::vector<ExportFormat> commandLineExports()
+{
+    std::vector<ExportFormat> offered;
+    std::vector<ExportFormat> others;
+    for (const FormatRow &row : Rows) {
+        if (row.exported)
+            (row.inExportDialog ? offered : others).push_back(*row.exported);
+    }
+    offered.insert(offered.end(), others.begin(), others.end());
+    return offered;
 }
 
 std::string_view exportFormatName(ExportFormat format)

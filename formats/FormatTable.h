@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace prismoda {
 
@@ -51,9 +52,13 @@ struct FormatRow
     bool inExportDialog = false;
     DropRule drop = DropRule::Opens;
     std::span<const std::string_view> dropNames = {};
-    // A word that the prose lists of the formats Import reads (the Import command's tooltip,
-    // --help, the manual page) must hold; empty where they need not name it.
-    std::string_view spokenAs = {};
+    // Its phrase in the prose lists of the formats Import reads from other programs (the
+    // Import command's tooltip, --help, the manual page), such as "a GIMP palette" (English,
+    // translated in the context "FormatList"); null for a format these lists leave out.
+    const char *listedAs = nullptr;
+    // What the manual page says --export writes in it, such as "CSS custom properties";
+    // English only, as the manual page is.
+    std::string_view describedAs = {};
 };
 
 // Every format, in the order the Import dialog lists them, then those only Export writes.
@@ -70,6 +75,9 @@ std::string_view formatName(PaletteFormat format);
 // Detects the format and reads the bytes with its reader; NotRecognised when no format fits.
 ImportResult importPalette(std::string_view bytes, std::string_view extension = {});
 
+// The formats --export writes, in the order --help and the manual page list them: those the
+// Export dialog offers, then the rest.
+std::vector<ExportFormat> commandLineExports();
 // "prismoda", "gpl", "css", "hex", "png": the names of the command line.
 std::string_view exportFormatName(ExportFormat format);
 std::optional<ExportFormat> exportFormatNamed(std::string_view name);

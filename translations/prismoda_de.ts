@@ -56,10 +56,6 @@
         <translation>Importieren …</translation>
     </message>
     <message>
-        <source>Loads a palette from another program: a GIMP, JASC, RIFF or Adobe palette, or a list of colours such as CSS.</source>
-        <translation>Lädt eine Palette aus einem anderen Programm: eine GIMP-, JASC-, RIFF- oder Adobe-Palette oder eine Liste von Farben wie CSS.</translation>
-    </message>
-    <message>
         <source>Export...</source>
         <translation>Exportieren …</translation>
     </message>
@@ -82,6 +78,10 @@
     <message>
         <source>The colour visions, besides normal vision, that a suggested colour must stand out from the background for, and that mark a slot as hard to see.</source>
         <translation>Die Arten des Farbsehens neben dem normalen, für die sich eine vorgeschlagene Farbe vom Hintergrund abheben muss und nach denen ein Feld als schwer erkennbar gilt.</translation>
+    </message>
+    <message>
+        <source>Loads a palette from another program: %1.</source>
+        <translation>Lädt eine Palette aus einem anderen Programm: %1.</translation>
     </message>
 </context>
 <context>
@@ -130,6 +130,47 @@
     <message>
         <source>It is not a regular file.</source>
         <translation>Es ist keine normale Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>FormatList</name>
+    <message>
+        <source>a GIMP palette</source>
+        <translation>eine GIMP-Palette</translation>
+    </message>
+    <message>
+        <source>a JASC palette</source>
+        <translation>eine JASC-Palette</translation>
+    </message>
+    <message>
+        <source>a RIFF palette</source>
+        <translation>eine RIFF-Palette</translation>
+    </message>
+    <message>
+        <source>an Adobe colour table</source>
+        <translation>eine Adobe-Farbtabelle</translation>
+    </message>
+    <message>
+        <source>Adobe colour swatches</source>
+        <translation>Adobe-Farbfelder</translation>
+    </message>
+    <message>
+        <source>an Adobe swatch exchange file</source>
+        <translation>eine Adobe-Swatch-Exchange-Datei</translation>
+    </message>
+    <message>
+        <source>a list of colours</source>
+        <translation>eine Liste von Farben</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins a format to those before it in a list that goes on.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last format to those before it.</extracomment>
+        <translation>%1 oder %2</translation>
     </message>
 </context>
 <context>
@@ -1043,10 +1084,6 @@ Die Palettendateien werden wie gewohnt geöffnet und gespeichert; nur ihr Ordner
         <translation>[Datei]</translation>
     </message>
     <message>
-        <source>Opens the window with the palette of another program imported: a GIMP, JASC, RIFF or Adobe palette, or a list of colours.</source>
-        <translation>Öffnet das Fenster mit importierter Palette eines anderen Programms: einer GIMP-, JASC-, RIFF- oder Adobe-Palette oder einer Liste von Farben.</translation>
-    </message>
-    <message>
         <source>Give each of --export, --from and --map at most once.</source>
         <translation>Geben Sie --export, --from und --map jeweils höchstens einmal an.</translation>
     </message>
@@ -1079,6 +1116,10 @@ Die Palettendateien werden wie gewohnt geöffnet und gespeichert; nur ihr Ordner
 Start it from a desktop session, or without a screen under xvfb-run.</source>
         <translation>keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).
 Starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm unter xvfb-run.</translation>
+    </message>
+    <message>
+        <source>Opens the window with the palette of another program imported: %1.</source>
+        <translation>Öffnet das Fenster und importiert darin die Palette eines anderen Programms: %1.</translation>
     </message>
 </context>
 <context>

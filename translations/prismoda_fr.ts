@@ -56,10 +56,6 @@
         <translation>Importer…</translation>
     </message>
     <message>
-        <source>Loads a palette from another program: a GIMP, JASC, RIFF or Adobe palette, or a list of colours such as CSS.</source>
-        <translation>Charge une palette d’un autre programme&#xa0;: une palette GIMP, JASC, RIFF ou Adobe, ou une liste de couleurs comme du CSS.</translation>
-    </message>
-    <message>
         <source>Export...</source>
         <translation>Exporter…</translation>
     </message>
@@ -82,6 +78,10 @@
     <message>
         <source>The colour visions, besides normal vision, that a suggested colour must stand out from the background for, and that mark a slot as hard to see.</source>
         <translation>Les visions des couleurs, outre la vision normale, pour lesquelles une couleur suggérée doit ressortir du fond, et qui signalent une case comme peu visible.</translation>
+    </message>
+    <message>
+        <source>Loads a palette from another program: %1.</source>
+        <translation>Charge une palette d’un autre programme&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -130,6 +130,47 @@
     <message>
         <source>It is not a regular file.</source>
         <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+</context>
+<context>
+    <name>FormatList</name>
+    <message>
+        <source>a GIMP palette</source>
+        <translation>une palette GIMP</translation>
+    </message>
+    <message>
+        <source>a JASC palette</source>
+        <translation>une palette JASC</translation>
+    </message>
+    <message>
+        <source>a RIFF palette</source>
+        <translation>une palette RIFF</translation>
+    </message>
+    <message>
+        <source>an Adobe colour table</source>
+        <translation>une table de couleurs Adobe</translation>
+    </message>
+    <message>
+        <source>Adobe colour swatches</source>
+        <translation>un nuancier Adobe</translation>
+    </message>
+    <message>
+        <source>an Adobe swatch exchange file</source>
+        <translation>un fichier d’échange de nuances Adobe</translation>
+    </message>
+    <message>
+        <source>a list of colours</source>
+        <translation>une liste de couleurs</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins a format to those before it in a list that goes on.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last format to those before it.</extracomment>
+        <translation>%1 ou %2</translation>
     </message>
 </context>
 <context>
@@ -1043,10 +1084,6 @@ Les fichiers de palette sont ouverts et enregistrés comme d’habitude&#xa0;; s
         <translation>[fichier]</translation>
     </message>
     <message>
-        <source>Opens the window with the palette of another program imported: a GIMP, JASC, RIFF or Adobe palette, or a list of colours.</source>
-        <translation>Ouvre la fenêtre avec la palette d’un autre programme importée&#xa0;: une palette GIMP, JASC, RIFF ou Adobe, ou une liste de couleurs.</translation>
-    </message>
-    <message>
         <source>Give each of --export, --from and --map at most once.</source>
         <translation>Donnez chacune des options --export, --from et --map au plus une fois.</translation>
     </message>
@@ -1079,6 +1116,10 @@ Les fichiers de palette sont ouverts et enregistrés comme d’habitude&#xa0;; s
 Start it from a desktop session, or without a screen under xvfb-run.</source>
         <translation>aucun affichage trouvé (ni DISPLAY ni WAYLAND_DISPLAY n’est défini).
 Lancez le programme depuis une session de bureau, ou sans écran sous xvfb-run.</translation>
+    </message>
+    <message>
+        <source>Opens the window with the palette of another program imported: %1.</source>
+        <translation>Ouvre la fenêtre avec la palette d’un autre programme importée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

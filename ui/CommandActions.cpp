@@ -2,6 +2,7 @@
 
 #include "Legibility.h"
 #include "PaletteClipboard.h"
+#include "PaletteTransfer.h"
 #include "VisionName.h"
 
 #include <QAction>
@@ -86,9 +87,9 @@ CommandActions addCommandActions(QWidget *window, QUndoStack *undoStack)
     actions.importPalette =
         addAction(window, QCoreApplication::translate("CommandActions", "Import..."),
                   "ImportAction", {ctrl(Qt::Key_I)});
-    const QString importHelp = QCoreApplication::translate(
-        "CommandActions", "Loads a palette from another program: a GIMP, JASC, RIFF or Adobe "
-                          "palette, or a list of colours such as CSS.");
+    const QString importHelp =
+        QCoreApplication::translate("CommandActions", "Loads a palette from another program: %1.")
+            .arg(importedFormatsText());
     actions.importPalette->setToolTip(importHelp);
     actions.importPalette->setStatusTip(importHelp);
     actions.exportPalette =

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace prismoda;
 
@@ -100,6 +101,25 @@ private slots:
                     QVERIFY2(QByteArray(rows[k - 1].filter) == QByteArray(rows[i].filter),
                              rows[i].filter);
             }
+        }
+    }
+
+    // Each writer once: those the Export dialog offers first, each group in the table's order.
+    void commandLineExportsOffersFirst()
+    {
+        const std::vector<ExportFormat> formats = commandLineExports();
+        QCOMPARE(formats.size(), std::size(ExportFormats));
+        for (const ExportFormat format : ExportFormats)
+            QCOMPARE(std::ranges::count(formats, format), 1);
+        const auto placeInTable = [](ExportFormat format) {
+            return &formatRow(format) - formatTable().data();
+        };
+        for (std::size_t i = 1; i < formats.size(); ++i) {
+            const FormatRow &before = formatRow(formats[i - 1]);
+            const FormatRow &after = formatRow(formats[i]);
+            QVERIFY2(before.inExportDialog || !after.inExportDialog, after.filter);
+            if (before.inExportDialog == after.inExportDialog)
+                QVERIFY2(placeInTable(formats[i - 1]) < placeInTable(formats[i]), after.filter);
         }
     }
 

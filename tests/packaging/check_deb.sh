@@ -76,22 +76,30 @@ for file in "$desktop" "$icon" "$metainfo" "$mime" "$root/usr/share/doc/prismoda
         fail "${file#"$root"/} differs from packaging/$(basename "$file")"
     fi
 done
-# The manual page and the changelog: the sources compressed with gzip -9n, byte for byte, so
-# that no name or time of the build is in them.
+# The manual page, as the package's build made it from packaging/prismoda.1 and the table of
+# formats, and the changelog: compressed with gzip -9n, byte for byte, so that no name or time
+# of the build is in them.
+man_page=$build_dir/packaging/prismoda.1
 while read -r installed source; do
     if [ ! -f "$root/$installed" ]; then
         fail "$installed missing"
-    elif ! gzip -9n -c "$packaging_dir/$source" | cmp -s - "$root/$installed"; then
-        fail "$installed is not packaging/$source compressed with gzip -9n"
+    elif [ ! -f "$source" ]; then
+        fail "$source missing"
+    elif ! gzip -9n -c "$source" | cmp -s - "$root/$installed"; then
+        fail "$installed is not $source compressed with gzip -9n"
     fi
 done <<EOF
-usr/share/man/man1/prismoda.1.gz prismoda.1
-usr/share/doc/prismoda/changelog.gz changelog
+usr/share/man/man1/prismoda.1.gz $man_page
+usr/share/doc/prismoda/changelog.gz $packaging_dir/changelog
 EOF
+# The manual page made is its source with every list filled in.
+if grep -q '@[A-Z_]*@' "$man_page"; then
+    fail "the manual page holds a placeholder: $(grep '@[A-Z_]*@' "$man_page")"
+fi
 # The manual that the manual page points to, and every picture it shows beside it.
 manual=usr/share/doc/prismoda/manual.md
 docs_dir=$packaging_dir/../docs
-grep -qF "/$manual" "$packaging_dir/prismoda.1" || fail "the manual page does not name /$manual"
+grep -qF "/$manual" "$man_page" || fail "the manual page does not name /$manual"
 if ! cmp -s "$root/$manual" "$docs_dir/manual.md"; then
     fail "$manual missing or not docs/manual.md"
 else

@@ -17,6 +17,7 @@
 #include <QImageWriter>
 #include <QLocale>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -277,6 +278,26 @@ QByteArray pngBytes(const QImage &image, const QString &paletteName)
 QString paletteFormatText(PaletteFormat format)
 {
     return translated(formatRow(format).displayName);
+}
+
+QString importedFormatsText()
+{
+    QStringList phrases;
+    for (const FormatRow &row : formatTable()) {
+        if (row.imported && row.listedAs)
+            phrases << QCoreApplication::translate("FormatList", row.listedAs);
+    }
+    // Joined with "or", as any one of them is read, so not by the locale's list, which says
+    // "and".
+    QString list = phrases.value(0);
+    for (qsizetype i = 1; i < phrases.size(); ++i) {
+        list = i + 1 < phrases.size()
+                   //: Joins a format to those before it in a list that goes on.
+                   ? QCoreApplication::translate("FormatList", "%1, %2").arg(list, phrases[i])
+                   //: Joins the last format to those before it.
+                   : QCoreApplication::translate("FormatList", "%1 or %2").arg(list, phrases[i]);
+    }
+    return list;
 }
 
 QString importErrorText(const ImportError &error, const QString &fileName)

@@ -19,6 +19,9 @@ class QIODevice;
 QString importErrorText(const prismoda::ImportError &error, const QString &fileName);
 // The format's name for people, such as "GIMP palette" or "Adobe swatch exchange".
 QString paletteFormatText(prismoda::PaletteFormat format);
+// The formats Import reads from other programs as one phrase for a sentence, in the order of
+// the table of formats: "a GIMP palette, a JASC palette, ... or a list of colours".
+QString importedFormatsText();
 
 // Reads a file of any format Import reads. Refuses, with the reason in whyNot, anything but a
 // regular file, a file over prismoda::MaxImportBytes before reading it, a failed read and
