@@ -18,13 +18,16 @@ export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_RUNTIME_DIR=
 mkdir -p "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# The functions the twin itself defines. Callgrind does not always name the object a function
+# ran in (it may say "???"), so a function counts as the twin's by its name in the twin's symbols.
+nm --defined-only "$twin" | awk '$2 ~ /^[tTwW]$/ { print $3 }' | sort -u >"$scratch/own"
+
 # The mangled names of the functions of the twin's own code that a run executes.
 run_names() {
     "$@" valgrind --tool=callgrind --demangle=no --compress-strings=no \
         --callgrind-out-file="$scratch/callgrind" "$twin" >/dev/null 2>"$scratch/log" ||
         { cat "$scratch/log" >&2; return 1; }
-    awk -v twin="$twin" '/^ob=/ { own = index($0, twin) > 0 }
-        own && /^fn=/ { print substr($0, 4) }' "$scratch/callgrind"
+    sed -n 's/^c\{0,1\}fn=//p' "$scratch/callgrind" | sort -u | comm -12 - "$scratch/own"
 }
 
 {
