@@ -587,10 +587,11 @@ void writeAndSync(int fd, std::string_view bytes, const QString &fileName)
 
 // A file with other names is written in place, through its own inode, so that every name shows
 // the new content. A complete copy of the old file goes beside it first and stays until the new
-// content is on the disk, so every moment leaves the old file, the new one, or the old one's
-// copy beside it. A save holds an flock on its copy; a copy nobody holds was left by a save that
-// did not end, and a later save neither overwrites nor deletes it unless it holds the file's
-// very bytes.
+// content is on the disk. The new bytes go over the old ones and the file is cut to its new
+// length only at the end, so it is never empty: every moment leaves the old file, the new one,
+// or a mix of the two with the old one's copy beside it. A save holds an flock on its copy; a
+// copy nobody holds was left by a save that did not end, and a later save neither overwrites nor
+// deletes it unless it holds the file's very bytes.
 
 namespace {
 
@@ -755,9 +756,44 @@ private:
     bool m_kept = false;
 };
 
-bool emptyFile(int fd)
+// Writes bytes over the file from its start, all of them before anything is cut, so the file is
+// never shorter than the shorter of its old and new content; false with errno on failure.
+bool writeOver(int fd, std::string_view bytes)
 {
-    return ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0;
+    for (off_t offset = 0; !bytes.empty();) {
+        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        bytes.remove_prefix(std::size_t(written));
+        offset += off_t(written);
+    }
+    return true;
+}
+
+// Cuts the file to length once its content is in, and syncs it.
+bool cutAndSync(int fd, off_t length)
+{
+    return ::ftruncate(fd, length) == 0 && ::fsync(fd) == 0;
+}
+
+// Puts every byte of the copy back over the file; false with errno on failure.
+bool writeBack(int copy, int file)
+{
+    std::vector<char> buffer(Chunk);
+    for (off_t offset = 0;; offset += off_t(Chunk)) {
+        const ssize_t count = readAt(copy, buffer.data(), Chunk, offset);
+        if (count < 0)
+            return false;
+        if (count > 0 && ::pwrite(file, buffer.data(), std::size_t(count), offset) != count)
+            return false;
+        if (std::size_t(count) < Chunk)
+            return cutAndSync(file, offset + off_t(count));
+    }
 }
 
 void rewriteInPlace(int folder, const Target &target, const QString &fileName,
@@ -803,14 +839,19 @@ void rewriteInPlace(int folder, const Target &target, const QString &fileName,
         faults.afterCreated();
 
     try {
-        if (!emptyFile(file.get()))
+        if (!writeOver(file.get(), bytes))
+            fail(CannotWrite, fileName,
+                 errno == ENOSPC || errno == EDQUOT
+                     ? QCoreApplication::translate(
+                           "SafeSave", "Not all of it could be written; the disk may be full.")
+                     : errorText(errno));
+        if (faults.afterWritten)
+            faults.afterWritten();
+        if (!cutAndSync(file.get(), off_t(bytes.size())))
             fail(CannotWrite, fileName, errorText(errno));
-        if (faults.afterTruncated)
-            faults.afterTruncated();
-        writeAndSync(file.get(), bytes, fileName);
     } catch (...) {
         // Puts the old bytes back; where that fails too, the copy stays and is named.
-        if (emptyFile(file.get()) && copyAll(copy.fd(), file.get()))
+        if (writeBack(copy.fd(), file.get()))
             throw;
         copy.keep();
         QString reason;
