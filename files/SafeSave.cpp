@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -714,35 +715,75 @@ bool mayKeepOwner(const struct stat &old, int folder)
                              groups.begin() + listed;
 }
 
-// The complete copy of the old file beside it, removed when it goes unless kept.
+// The complete copy of the old file beside it, removed when it goes unless kept. It is filled
+// under a temporary name and takes its own only once every byte is on the disk, so a copy under
+// that name is always whole.
 class BesideCopy
 {
 public:
     BesideCopy(int folder, const QByteArray &name) : m_folder(folder), m_name(name) {}
     ~BesideCopy()
     {
-        if (m_file.isValid() && !m_kept && ::unlinkat(m_folder, m_name.constData(), 0) == 0)
+        const QByteArray &named = m_published ? m_name : m_temporaryName;
+        if (m_file.isValid() && !m_kept && !named.isEmpty() &&
+            ::unlinkat(m_folder, named.constData(), 0) == 0)
             syncFolder(m_folder);
     }
     BesideCopy(const BesideCopy &) = delete;
     BesideCopy &operator=(const BesideCopy &) = delete;
 
-    // False with errno when it cannot be made; EEXIST when something has its name.
-    bool create(mode_t mode)
+    // Opens the temporary copy; false with errno when it cannot be made, EEXIST when something
+    // has the copy's name.
+    bool create()
     {
-        Descriptor file(::openat(m_folder, m_name.constData(),
-                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        struct stat opened, named;
-        if (!file.isValid() || ::flock(file.get(), LOCK_EX) != 0 ||
-            ::fstat(file.get(), &opened) != 0)
-            return false;
-        // A save that took it for a left-over one before the lock was ours has removed it.
-        if (::fstatat(m_folder, m_name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !sameFile(opened, named)) {
+        struct stat named;
+        if (::fstatat(m_folder, m_name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0) {
             errno = EEXIST;
             return false;
         }
-        m_file = std::move(file);
+        if (errno != ENOENT)
+            return false;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = temporaryNameFor(m_name);
+            Descriptor file(::openat(m_folder, name.constData(),
+                                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            if (!file.isValid()) {
+                if (errno == EEXIST)
+                    continue;
+                return false;
+            }
+            struct stat opened;
+            if (::flock(file.get(), LOCK_EX) != 0 || ::fstat(file.get(), &opened) != 0)
+                return false;
+            // A save that took it for a left-over one before the lock was ours has removed it.
+            if (::fstatat(m_folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !sameFile(opened, named))
+                continue;
+            m_file = std::move(file);
+            m_temporaryName = name;
+            return true;
+        }
+        errno = EEXIST;
+        return false;
+    }
+
+    // Gives the complete copy its name, never over anything that has it; false with errno,
+    // EEXIST when something took the name meanwhile.
+    bool publish()
+    {
+        int result = ::renameat2(m_folder, m_temporaryName.constData(), m_folder,
+                                 m_name.constData(), RENAME_NOREPLACE);
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // No such rename here: a second name cannot take another's place either.
+            result = ::linkat(m_folder, m_temporaryName.constData(), m_folder, m_name.constData(),
+                              0);
+            if (result == 0)
+                ::unlinkat(m_folder, m_temporaryName.constData(), 0);
+        }
+        if (result != 0)
+            return false;
+        m_published = true;
+        m_temporaryName.clear();
         return true;
     }
 
@@ -752,7 +793,9 @@ public:
 private:
     int m_folder;
     QByteArray m_name;
+    QByteArray m_temporaryName;
     Descriptor m_file;
+    bool m_published = false;
     bool m_kept = false;
 };
 
@@ -816,23 +859,32 @@ void rewriteInPlace(int folder, const Target &target, const QString &fileName,
         fail(CannotWrite, fileName, errorText(errno));
 
     const QByteArray copyName = interruptedSaveCopyName(target.name);
+    const auto inTheWay = [&] {
+        fail(CannotSave, fileName,
+             QCoreApplication::translate("SafeSave",
+                                         "\"%1\" is in the way of the copy of the old file "
+                                         "that the save makes first. Move it away, then save "
+                                         "again.")
+                 .arg(shown(target.folder + '/' + copyName)));
+    };
     BesideCopy copy(folder, copyName);
-    if (!copy.create(old.st_mode & 0777)) {
+    if (!copy.create()) {
         if (errno == EEXIST)
-            fail(CannotSave, fileName,
-                 QCoreApplication::translate("SafeSave",
-                                             "\"%1\" is in the way of the copy of the old file "
-                                             "that the save makes first. Move it away, then save "
-                                             "again.")
-                     .arg(shown(target.folder + '/' + copyName)));
+            inTheWay();
         failToCreate(errno);
     }
+    if (!copyAll(file.get(), copy.fd()) || ::fchmod(copy.fd(), opened.st_mode & 0777) != 0)
+        fail(CannotCreate, fileName, errorText(errno));
+    if (!copy.publish()) {
+        if (errno == EEXIST)
+            inTheWay();
+        fail(CannotCreate, fileName, errorText(errno));
+    }
+    // The owner last: until the copy has its name, a leftover of it is the user's to remove.
     struct stat made;
     if (::fstat(copy.fd(), &made) != 0 ||
         ((made.st_uid != opened.st_uid || made.st_gid != opened.st_gid) &&
-         ::fchown(copy.fd(), opened.st_uid, opened.st_gid) != 0))
-        fail(CannotCreate, fileName, errorText(errno));
-    if (::fchmod(copy.fd(), opened.st_mode & 0777) != 0 || !copyAll(file.get(), copy.fd()) ||
+         ::fchown(copy.fd(), opened.st_uid, opened.st_gid) != 0) ||
         (::fsync(folder) != 0 && errno != EINVAL))
         fail(CannotCreate, fileName, errorText(errno));
     if (faults.afterCreated)
@@ -908,6 +960,7 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes,
     }
 
     removeLeftovers(folder.get(), target.name);
+    removeLeftovers(folder.get(), interruptedSaveCopyName(target.name));
 
     const auto failToCreate = [&](int error) {
         if (existing && (error == EACCES || error == EPERM || error == EROFS))

@@ -783,7 +783,9 @@ private slots:
             ".colours.txt.Abc123",   // another file's
             "prismoda.txt.Abc123",   // not hidden
         };
-        const QStringList removed = {".prismoda.txt.Abc123", ".prismoda.txt.000000"};
+        // The last one a copy beside the file that never got its name.
+        const QStringList removed = {".prismoda.txt.Abc123", ".prismoda.txt.000000",
+                                     "..prismoda.txt.prismoda-backup.Abc123"};
         for (const QString &name : kept + removed) {
             const QString path = folder + "/" + name;
             if (name.endsWith("Dir123"))

@@ -10,8 +10,11 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,6 +74,68 @@ int saveOnce(const QString &fileName, bool named, const std::optional<UserIdenti
     return victim > 0 && ::waitpid(victim, &status, 0) == victim ? status : -1;
 }
 
+enum class Stop { Killed, Ended, Failed };
+
+// Runs one save of the given palette under ptrace and kills it as it enters its system call
+// number at, counted from the first one after it said it is about to save: the call never runs.
+// Ended when the victim ended before that call.
+Stop killAtSystemCall(const QString &fileName, bool named, int palette, int at)
+{
+    const QByteArray program = SAVE_VICTIM;
+    const QByteArray path = encoded(fileName);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0 || ::dup2(nowhere, STDOUT_FILENO) < 0 ||
+            ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            ::_exit(3);
+        const char *arguments[] = {program.constData(), path.constData(),
+                                   named ? "named" : "unnamed", "once",
+                                   palette == 0 ? "0" : "1", nullptr};
+        ::execv(program.constData(), const_cast<char *const *>(arguments));
+        ::_exit(3);
+    }
+    if (child < 0)
+        return Stop::Failed;
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status) ||
+        ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
+                 PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        return Stop::Failed;
+    }
+    bool saving = false;
+    int calls = 0;
+    int signal = 0;
+    for (;;) {
+        if (::ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0 ||
+            ::waitpid(child, &status, 0) != child)
+            return Stop::Failed;
+        if (WIFEXITED(status) || WIFSIGNALED(status))
+            return Stop::Ended;
+        signal = 0;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status) == SIGTRAP ? 0 : WSTOPSIG(status);
+            continue;
+        }
+        __ptrace_syscall_info info = {};
+        if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0)
+            return Stop::Failed;
+        if (info.op != PTRACE_SYSCALL_INFO_ENTRY)
+            continue;
+        if (!saving) {
+            saving = info.entry.nr == SYS_write && info.entry.args[0] == STDOUT_FILENO;
+            continue;
+        }
+        if (calls++ == at) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            return Stop::Killed;
+        }
+    }
+}
+
 QByteArray bytesOf(const QString &fileName)
 {
     QFile file(fileName);
@@ -115,6 +180,106 @@ private slots:
         m_temporary = std::make_unique<QTemporaryDir>();
         QVERIFY(m_temporary->isValid());
         QCOMPARE(::chmod(encoded(m_temporary->path()).constData(), 0755), 0);
+    }
+
+    void shouldLeaveEveryNameWholeOrRepairableAtEveryKillPoint_data()
+    {
+        QTest::addColumn<int>("names");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<int>("oldPalette");
+        QTest::addColumn<bool>("mixes"); // whether some kill leaves new bytes over old ones
+        QTest::newRow("one name") << 1 << false << 0 << false;
+        QTest::newRow("one name, named temporary files") << 1 << true << 0 << false;
+        QTest::newRow("two names, a longer content") << 2 << false << 0 << false;
+        QTest::newRow("two names, a shorter content") << 2 << false << 1 << true;
+    }
+
+    // Kills one save at each of its system calls in turn, each time from the same start.
+    void shouldLeaveEveryNameWholeOrRepairableAtEveryKillPoint()
+    {
+        QFETCH(int, names);
+        QFETCH(bool, named);
+        QFETCH(int, oldPalette);
+        QFETCH(bool, mixes);
+        const QByteArray oldBytes = savedBytes(oldPalette);
+        const QByteArray newBytes = savedBytes(1 - oldPalette);
+        // What the save after each kill writes: the victim's own, whatever the killed one wrote.
+        const QByteArray nextBytes = savedBytes(1);
+        const QString folder = m_temporary->filePath("saves");
+        const QString fileName = folder + "/prismoda.txt";
+        const QString secondFile = m_temporary->filePath("display/prismoda.txt");
+        const QString copy = folder + "/.prismoda.txt.prismoda-backup";
+        QStringList all = {fileName};
+        if (names == 2)
+            all << secondFile;
+
+        int points = 0, repairable = 0, copiesLeft = 0, refusals = 0;
+        for (int at = 0;; ++at) {
+            const QString point = QString::number(at);
+            QVERIFY(QDir(folder).removeRecursively() && QDir().mkpath(folder));
+            QVERIFY(QDir().mkpath(m_temporary->filePath("display")));
+            QFile::remove(secondFile);
+            {
+                QFile file(fileName);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                QCOMPARE(file.write(oldBytes), oldBytes.size());
+            }
+            if (names == 2)
+                QCOMPARE(::link(encoded(fileName).constData(), encoded(secondFile).constData()), 0);
+
+            const Stop stop = killAtSystemCall(fileName, named, 1 - oldPalette, at);
+            QVERIFY2(stop != Stop::Failed, qPrintable(point));
+            if (stop == Stop::Ended) {
+                for (const QString &name : all)
+                    QCOMPARE(bytesOf(name), newBytes);
+                QCOMPARE(straysIn(folder), QStringList());
+                break;
+            }
+            ++points;
+
+            const bool copyLeft = QFileInfo::exists(copy);
+            // A copy under its name is always whole.
+            if (copyLeft) {
+                ++copiesLeft;
+                QVERIFY2(bytesOf(copy) == oldBytes, qPrintable(point));
+            }
+            const QByteArray bytes = bytesOf(fileName);
+            for (const QString &name : all) {
+                QVERIFY2(!bytesOf(name).isEmpty(), qPrintable(name + " empty at " + point));
+                QVERIFY2(bytesOf(name) == bytes, qPrintable(point));
+            }
+            if (bytes != oldBytes && bytes != newBytes) {
+                QVERIFY2(copyLeft, qPrintable("neither whole nor repairable at " + point));
+                ++repairable;
+            }
+
+            // The next save: a copy that holds what the file no longer does is the user's to
+            // settle first.
+            if (copyLeft && bytesOf(copy) != bytes) {
+                ++refusals;
+                const int refused = saveOnce(fileName, named, {});
+                QVERIFY2(WIFEXITED(refused) && WEXITSTATUS(refused) == 1, qPrintable(point));
+                QCOMPARE(bytesOf(fileName), bytes);
+                QCOMPARE(bytesOf(copy), oldBytes);
+                QVERIFY(settleCopy(fileName, copy, {oldBytes, newBytes}));
+            }
+            const int status = saveOnce(fileName, named, {});
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(point));
+            for (const QString &name : all)
+                QVERIFY2(bytesOf(name) == nextBytes, qPrintable(name + " at " + point));
+            QVERIFY2(straysIn(folder).isEmpty(),
+                     qPrintable(straysIn(folder).join(", ") + " at " + point));
+            struct stat status0;
+            QCOMPARE(::stat(encoded(fileName).constData(), &status0), 0);
+            QCOMPARE(status0.st_nlink, nlink_t(names));
+        }
+
+        qInfo("%d kill points: %d left a mix that the copy repairs, %d left the copy, %d of "
+              "those stopped the next save",
+              points, repairable, copiesLeft, refusals);
+        QVERIFY(points > 10);
+        QCOMPARE(repairable > 0, mixes);
+        QCOMPARE(copiesLeft > 0, names == 2);
     }
 
     void shouldLeaveTheOldOrTheNewFileWhenKilled_data()
