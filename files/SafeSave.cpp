@@ -592,7 +592,8 @@ void writeAndSync(int fd, std::string_view bytes, const QString &fileName)
 // length only at the end, so it is never empty: every moment leaves the old file, the new one,
 // or a mix of the two with the old one's copy beside it. A save holds an flock on its copy; a
 // copy nobody holds was left by a save that did not end, and a later save neither overwrites nor
-// deletes it unless it holds the file's very bytes.
+// deletes it unless it holds the file's very bytes, or the note that save put beside it shows
+// the file as that save left it.
 
 namespace {
 
@@ -664,16 +665,24 @@ void syncFolder(int folder)
     ::fsync(folder);
 }
 
-// A copy that holds the file's very bytes goes silently, since nothing is lost with it; any other
-// stops the save and is named.
+// A copy that holds the file's very bytes goes silently, since nothing is lost with it, and so
+// does one that the program's own rewrite left with the file as that rewrite left it, since the
+// save replaces both; any other stops the save and is named.
 void settleLeftCopy(int folder, const Target &target, const QString &fileName)
 {
     const QByteArray name = interruptedSaveCopyName(target.name);
     const QByteArray path = target.folder + '/' + name;
-    struct stat found;
+    const QByteArray noteName = interruptedSaveNoteName(target.name);
+    struct stat found, note;
     if (::fstatat(folder, name.constData(), &found, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(found.st_mode))
+        !S_ISREG(found.st_mode)) {
+        // A note outlives its copy only where a save ended between removing the two.
+        if (errno == ENOENT &&
+            ::fstatat(folder, noteName.constData(), &note, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(note.st_mode) && ::unlinkat(folder, noteName.constData(), 0) == 0)
+            syncFolder(folder);
         return;
+    }
     const Descriptor copy(::openat(folder, name.constData(),
                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat opened;
@@ -686,10 +695,13 @@ void settleLeftCopy(int folder, const Target &target, const QString &fileName)
     const Descriptor file(::openat(folder, target.name.constData(),
                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat now;
-    if (!file.isValid() || !sameBytes(file.get(), copy.get()) ||
+    if (!file.isValid() ||
+        (!sameBytes(file.get(), copy.get()) &&
+         !isOwnInterruptedSave(folder, target.name, file.get(), copy.get())) ||
         ::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
         !sameFile(now, opened) || ::unlinkat(folder, name.constData(), 0) != 0)
         refuseOverCopy(fileName, path);
+    ::unlinkat(folder, noteName.constData(), 0);
     syncFolder(folder);
 }
 
@@ -722,13 +734,7 @@ class BesideCopy
 {
 public:
     BesideCopy(int folder, const QByteArray &name) : m_folder(folder), m_name(name) {}
-    ~BesideCopy()
-    {
-        const QByteArray &named = m_published ? m_name : m_temporaryName;
-        if (m_file.isValid() && !m_kept && !named.isEmpty() &&
-            ::unlinkat(m_folder, named.constData(), 0) == 0)
-            syncFolder(m_folder);
-    }
+    ~BesideCopy() { remove(); }
     BesideCopy(const BesideCopy &) = delete;
     BesideCopy &operator=(const BesideCopy &) = delete;
 
@@ -775,8 +781,8 @@ public:
                                  m_name.constData(), RENAME_NOREPLACE);
         if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
             // No such rename here: a second name cannot take another's place either.
-            result = ::linkat(m_folder, m_temporaryName.constData(), m_folder, m_name.constData(),
-                              0);
+            result =
+                ::linkat(m_folder, m_temporaryName.constData(), m_folder, m_name.constData(), 0);
             if (result == 0)
                 ::unlinkat(m_folder, m_temporaryName.constData(), 0);
         }
@@ -789,6 +795,15 @@ public:
 
     int fd() const { return m_file.get(); }
     void keep() { m_kept = true; }
+
+    void remove()
+    {
+        const QByteArray &named = m_published ? m_name : m_temporaryName;
+        if (m_file.isValid() && !m_kept && !named.isEmpty() &&
+            ::unlinkat(m_folder, named.constData(), 0) == 0)
+            syncFolder(m_folder);
+        m_file.reset();
+    }
 
 private:
     int m_folder;
@@ -887,6 +902,12 @@ void rewriteInPlace(int folder, const Target &target, const QString &fileName,
          ::fchown(copy.fd(), opened.st_uid, opened.st_gid) != 0) ||
         (::fsync(folder) != 0 && errno != EINVAL))
         fail(CannotCreate, fileName, errorText(errno));
+    // The note after the copy and gone before it, so a note is never alone with a copy it does
+    // not describe.
+    BesideCopy note(folder, interruptedSaveNoteName(target.name));
+    if (!note.create() || !writeAll(note.fd(), interruptedSaveNote(opened, bytes).toStdString()) ||
+        ::fsync(note.fd()) != 0 || !note.publish() || (::fsync(folder) != 0 && errno != EINVAL))
+        fail(CannotCreate, fileName, errorText(errno));
     if (faults.afterCreated)
         faults.afterCreated();
 
@@ -906,6 +927,7 @@ void rewriteInPlace(int folder, const Target &target, const QString &fileName,
         if (writeBack(copy.fd(), file.get()))
             throw;
         copy.keep();
+        note.keep();
         QString reason;
         try {
             throw;
@@ -922,6 +944,8 @@ void rewriteInPlace(int folder, const Target &target, const QString &fileName,
                                  shown(target.folder + '/' + copyName), reason)
                             .toStdString());
     }
+    copy.remove();
+    note.remove();
 }
 
 } // namespace
@@ -961,6 +985,7 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes,
 
     removeLeftovers(folder.get(), target.name);
     removeLeftovers(folder.get(), interruptedSaveCopyName(target.name));
+    removeLeftovers(folder.get(), interruptedSaveNoteName(target.name));
 
     const auto failToCreate = [&](int error) {
         if (existing && (error == EACCES || error == EPERM || error == EROFS))

@@ -783,9 +783,11 @@ private slots:
             ".colours.txt.Abc123",   // another file's
             "prismoda.txt.Abc123",   // not hidden
         };
-        // The last one a copy beside the file that never got its name.
-        const QStringList removed = {".prismoda.txt.Abc123", ".prismoda.txt.000000",
-                                     "..prismoda.txt.prismoda-backup.Abc123"};
+        // Then a copy beside the file and a note of its save that never got their names, and a
+        // note whose copy is gone.
+        const QStringList removed = {
+            ".prismoda.txt.Abc123", ".prismoda.txt.000000", "..prismoda.txt.prismoda-backup.Abc123",
+            "..prismoda.txt.prismoda-note.Abc123", ".prismoda.txt.prismoda-note"};
         for (const QString &name : kept + removed) {
             const QString path = folder + "/" + name;
             if (name.endsWith("Dir123"))

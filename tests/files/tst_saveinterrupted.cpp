@@ -1,3 +1,4 @@
+#include "InterruptedSaveCopy.h"
 #include "SaveTestSupport.h"
 #include "ScratchMount.h"
 
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,7 +76,12 @@ int saveOnce(const QString &fileName, bool named, const std::optional<UserIdenti
     return victim > 0 && ::waitpid(victim, &status, 0) == victim ? status : -1;
 }
 
-enum class Stop { Killed, Ended, Failed };
+enum class Stop
+{
+    Killed,
+    Ended,
+    Failed
+};
 
 // Runs one save of the given palette under ptrace and kills it as it enters its system call
 // number at, counted from the first one after it said it is about to save: the call never runs.
@@ -89,9 +96,9 @@ Stop killAtSystemCall(const QString &fileName, bool named, int palette, int at)
         if (nowhere < 0 || ::dup2(nowhere, STDOUT_FILENO) < 0 ||
             ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
             ::_exit(3);
-        const char *arguments[] = {program.constData(), path.constData(),
+        const char *arguments[] = {program.constData(),         path.constData(),
                                    named ? "named" : "unnamed", "once",
-                                   palette == 0 ? "0" : "1", nullptr};
+                                   palette == 0 ? "0" : "1",    nullptr};
         ::execv(program.constData(), const_cast<char *const *>(arguments));
         ::_exit(3);
     }
@@ -99,8 +106,8 @@ Stop killAtSystemCall(const QString &fileName, bool named, int palette, int at)
         return Stop::Failed;
     int status = 0;
     if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status) ||
-        ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
-                 PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
+        ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) !=
+            0) {
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         return Stop::Failed;
@@ -142,20 +149,6 @@ QByteArray bytesOf(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Settles a copy left beside the file as a user would: the copy goes back into the file, through
-// its inode so that every name sees it, when the file is not a whole palette; then it goes.
-bool settleCopy(const QString &fileName, const QString &copy, const QByteArrayList &palettes)
-{
-    const QByteArray kept = bytesOf(copy);
-    if (!palettes.contains(bytesOf(fileName))) {
-        QFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(kept) != kept.size() || !file.flush())
-            return false;
-    }
-    return QFile::remove(copy);
-}
-
 QStringList straysIn(const QString &folder)
 {
     QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
@@ -188,10 +181,16 @@ private slots:
         QTest::addColumn<bool>("named");
         QTest::addColumn<int>("oldPalette");
         QTest::addColumn<bool>("mixes"); // whether some kill leaves new bytes over old ones
-        QTest::newRow("one name") << 1 << false << 0 << false;
-        QTest::newRow("one name, named temporary files") << 1 << true << 0 << false;
-        QTest::newRow("two names, a longer content") << 2 << false << 0 << false;
-        QTest::newRow("two names, a shorter content") << 2 << false << 1 << true;
+        // What follows each kill: a save, an Open, or another program's change and then both.
+        QTest::addColumn<QString>("then");
+        QTest::newRow("one name") << 1 << false << 0 << false << "save";
+        QTest::newRow("one name, named temporary files") << 1 << true << 0 << false << "save";
+        QTest::newRow("two names, a longer content") << 2 << false << 0 << false << "save";
+        QTest::newRow("two names, a shorter content") << 2 << false << 1 << true << "save";
+        QTest::newRow("two names, a longer content, opened") << 2 << false << 0 << false << "open";
+        QTest::newRow("two names, a shorter content, opened") << 2 << false << 1 << true << "open";
+        QTest::newRow("two names, changed by another program")
+            << 2 << false << 1 << true << "changed";
     }
 
     // Kills one save at each of its system calls in turn, each time from the same start.
@@ -201,6 +200,7 @@ private slots:
         QFETCH(bool, named);
         QFETCH(int, oldPalette);
         QFETCH(bool, mixes);
+        QFETCH(QString, then);
         const QByteArray oldBytes = savedBytes(oldPalette);
         const QByteArray newBytes = savedBytes(1 - oldPalette);
         // What the save after each kill writes: the victim's own, whatever the killed one wrote.
@@ -253,15 +253,32 @@ private slots:
                 ++repairable;
             }
 
-            // The next save: a copy that holds what the file no longer does is the user's to
-            // settle first.
-            if (copyLeft && bytesOf(copy) != bytes) {
+            if (then == "open" && copyLeft) {
+                // The old bytes come back by themselves, and neither the copy nor its note stays.
+                QVERIFY2(restoreOwnInterruptedSave(fileName), qPrintable(point));
+                for (const QString &name : all)
+                    QVERIFY2(bytesOf(name) == oldBytes, qPrintable(name + " at " + point));
+                // Half-made temporary ones are for the next save to clear.
+                const QStringList left =
+                    straysIn(folder).filter(QRegularExpression("^\\.prismoda\\.txt\\."));
+                QVERIFY2(left.isEmpty(), qPrintable(left.join(", ") + " at " + point));
+            }
+            if (then == "changed" && copyLeft) {
+                // Whatever another program put there, the copy is no longer the program's own
+                // to settle: it is named, and nothing is touched.
+                const QByteArray changed = bytes + "changed\n";
+                {
+                    QFile file(fileName);
+                    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                    QCOMPARE(file.write(changed), changed.size());
+                }
                 ++refusals;
+                QVERIFY2(!restoreOwnInterruptedSave(fileName), qPrintable(point));
                 const int refused = saveOnce(fileName, named, {});
                 QVERIFY2(WIFEXITED(refused) && WEXITSTATUS(refused) == 1, qPrintable(point));
-                QCOMPARE(bytesOf(fileName), bytes);
+                QCOMPARE(bytesOf(fileName), changed);
                 QCOMPARE(bytesOf(copy), oldBytes);
-                QVERIFY(settleCopy(fileName, copy, {oldBytes, newBytes}));
+                QVERIFY(QFile::remove(copy));
             }
             const int status = saveOnce(fileName, named, {});
             QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, qPrintable(point));
@@ -275,9 +292,10 @@ private slots:
         }
 
         qInfo("%d kill points: %d left a mix that the copy repairs, %d left the copy, %d of "
-              "those stopped the next save",
+              "those changed by another program stopped the next save",
               points, repairable, copiesLeft, refusals);
         QVERIFY(points > 10);
+        QCOMPARE(refusals > 0, then == "changed");
         QCOMPARE(repairable > 0, mixes);
         QCOMPARE(copiesLeft > 0, names == 2);
     }
@@ -359,12 +377,9 @@ private slots:
                     ++recovered;
                 else
                     ++lost;
-                if (copyLeft) {
+                // Left for the next save, which settles it by itself.
+                if (copyLeft)
                     ++copiesLeft;
-                    // The last one stays for the save that runs through.
-                    if (run < runs - 1)
-                        QVERIFY(settleCopy(fileName, copy, {old, saved}));
-                }
                 continue;
             }
 
@@ -387,19 +402,9 @@ private slots:
         }
 
         if (secondName) {
-            // A copy the file's bytes do not match stops the next save until the user settled it.
-            int refusal = 0;
-            if (QFileInfo::exists(copy) && bytesOf(copy) != bytesOf(fileName)) {
-                const QByteArray before = bytesOf(fileName);
-                const QByteArray kept = bytesOf(copy);
-                refusal = saveOnce(fileName, named, user);
-                QVERIFY2(refusal != -1, "the victim did not start");
-                QVERIFY(WIFEXITED(refusal));
-                QCOMPARE(WEXITSTATUS(refusal), 1);
-                QCOMPARE(bytesOf(fileName), before);
-                QCOMPARE(bytesOf(copy), kept);
-                QVERIFY(settleCopy(fileName, copy, {old, saved}));
-            }
+            // The copy the last kill left is the program's own: the save goes through without
+            // a question and leaves no copy.
+            const bool lastLeftCopy = QFileInfo::exists(copy);
             const int status = saveOnce(fileName, named, user);
             QVERIFY2(status != -1, "the victim did not start");
             const QStringList strays = straysIn(folder);
@@ -408,8 +413,8 @@ private slots:
                   "%d left the copy, %s; %lld left temporary files after the last save",
                   qPrintable(place + ", a second name"), runs, Seed, olds, news, recovered, lost,
                   copiesLeft,
-                  WIFEXITED(refusal) && WEXITSTATUS(refusal) == 1 ? "the last one stopped a save"
-                                                                  : "none was left at the end",
+                  lastLeftCopy ? "the last one before a save that went through"
+                               : "none was left at the end",
                   qlonglong(strays.size()));
 
             QCOMPARE(lost, 0);
