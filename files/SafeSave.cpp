@@ -200,8 +200,8 @@ bool inspect(int folder, const QByteArray &name, bool inner, Descriptor &node, s
     // Asking for a folder mounts one that is mounted on demand, as a path walked by the kernel
     // would.
     if (inner)
-        node = Descriptor(::openat(folder, name.constData(),
-                                   O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC));
+        node = Descriptor(
+            ::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC));
     if (!inner || (!node.isValid() && (errno == ENOTDIR || errno == ELOOP)))
         node = Descriptor(::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (!node.isValid() || ::fstat(node.get(), &status) != 0)
@@ -306,13 +306,14 @@ Target resolveTarget(const QString &fileName)
                 fail(CannotCreate, fileName, errorText(errno));
             if (!mayFollow(status, folderStatus)) {
                 if (last)
-                    fail(CannotSave, fileName,
-                         QCoreApplication::translate(
-                             "SafeSave",
-                             "\"%1\" is a symbolic link to \"%2\" that belongs to the user %3, in a "
-                             "folder that others may write to, so saving through it could "
-                             "overwrite a file you did not choose. Save it under another name.")
-                             .arg(shown(path), shown(target), userName(status.st_uid)));
+                    fail(
+                        CannotSave, fileName,
+                        QCoreApplication::translate(
+                            "SafeSave",
+                            "\"%1\" is a symbolic link to \"%2\" that belongs to the user %3, in a "
+                            "folder that others may write to, so saving through it could "
+                            "overwrite a file you did not choose. Save it under another name.")
+                            .arg(shown(path), shown(target), userName(status.st_uid)));
                 fail(CannotSave, fileName,
                      QCoreApplication::translate(
                          "SafeSave",

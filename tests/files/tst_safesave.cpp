@@ -464,8 +464,8 @@ private slots:
         QTest::addColumn<int>("folderMode");
         QTest::addColumn<uint>("linkOwner");
         // Which part of the saved path the link is: "last" the file itself, "folder" the file's
-        // folder, "above" the folder above that one, "chained" the file's folder reached through
-        // the user's own link.
+        // folder, "relative" the same by a relative link, "above" the folder above that one,
+        // "chained" the file's folder reached through the user's own link.
         QTest::addColumn<QString>("part");
         QTest::addColumn<int>("names"); // two names: the save goes in place, after a copy beside
         QTest::addColumn<bool>("followed");
@@ -490,7 +490,7 @@ private slots:
             {"another user's link in one's own folder", false, Saver, 0755, Other, true},
         };
         for (const auto &place : places) {
-            for (const char *part : {"last", "folder", "above", "chained"}) {
+            for (const char *part : {"last", "folder", "relative", "above", "chained"}) {
                 for (int names : {1, 2}) {
                     QTest::addRow("%s, %s part, %d name%s", place.name, part, names,
                                   names == 1 ? "" : "s")
@@ -539,21 +539,22 @@ private slots:
         if (names > 0) {
             QVERIFY(writeFileBytes(victim, victimBytes));
             QCOMPARE(::chown(encoded(victim).constData(), Saver, Saver), 0);
-            for (int name = 2; name <= names; ++name)
-                QCOMPARE(::link(encoded(victim).constData(),
-                                encoded(files + QStringLiteral("/prismoda-%1.txt").arg(name))
-                                    .constData()),
-                         0);
+            for (int name = 2; name <= names; ++name) {
+                const QString other = files + QStringLiteral("/prismoda-%1.txt").arg(name);
+                QCOMPARE(::link(encoded(victim).constData(), encoded(other).constData()), 0);
+            }
         }
 
         // The link, under a name of its own in the shared folder, and what the user saves to.
-        const QString link =
-            folder + "/" + QFileInfo(m_temporary->path()).fileName() + "-" + part;
+        const QString link = folder + "/" + QFileInfo(m_temporary->path()).fileName() + "-" + part;
         QByteArray target;
         QString fileName;
         if (part == "last") {
             target = encoded(victim);
             fileName = link;
+        } else if (part == "relative") {
+            target = encoded(QDir(folder).relativeFilePath(QFileInfo(files).canonicalFilePath()));
+            fileName = link + "/prismoda.txt";
         } else if (part == "above") {
             target = encoded(home);
             fileName = link + "/palettes/prismoda.txt";
