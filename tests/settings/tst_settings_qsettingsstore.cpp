@@ -828,8 +828,7 @@ private slots:
             bool waits;
         } rows[] = {
             {"own link that leads nowhere", LockNode::OwnDanglingLink, true, false},
-            {"another user's link that leads nowhere", LockNode::ForeignDanglingLink, false,
-             false},
+            {"another user's link that leads nowhere", LockNode::ForeignDanglingLink, false, false},
             {"link to a folder", LockNode::LinkToFolder, false, false},
             {"link to a regular file", LockNode::LinkToFile, false, false},
             {"FIFO", LockNode::Fifo, false, false},
@@ -919,8 +918,8 @@ private slots:
         }
         QCOMPARE(outcome, writing ? QStringLiteral("no error") : readOf(QStringLiteral("/old")));
         QCOMPARE(nodeState(lockName()), QStringLiteral("missing"));
-        QCOMPARE(settingsText(), QByteArray(writing ? "[General]\nPath=/new\n"
-                                                    : "[General]\nPath=/old\n"));
+        QCOMPARE(settingsText(),
+                 QByteArray(writing ? "[General]\nPath=/new\n" : "[General]\nPath=/old\n"));
     }
 
     void shouldRefuseWhatFileModesForbid_data()
