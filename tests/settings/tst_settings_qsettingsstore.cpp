@@ -899,6 +899,7 @@ private slots:
         const QString lockBefore = nodeState(lockName());
         const QString targetBefore = nodeState(target);
         const QStringList asideBefore = entriesOf(aside);
+        const QStringList settingsBefore = entriesOf(settingsFolder());
         const int waitsBefore = settingsLockWaits();
 
         const QString outcome =
@@ -913,11 +914,13 @@ private slots:
         if (!goesThrough) {
             QCOMPARE(outcome, locked(access));
             QCOMPARE(nodeState(lockName()), lockBefore);
+            QCOMPARE(entriesOf(settingsFolder()), settingsBefore);
             QCOMPARE(settingsText(), QByteArray("[General]\nPath=/old\n"));
             return;
         }
         QCOMPARE(outcome, writing ? QStringLiteral("no error") : readOf(QStringLiteral("/old")));
         QCOMPARE(nodeState(lockName()), QStringLiteral("missing"));
+        QCOMPARE(entriesOf(settingsFolder()), QStringList{QStringLiteral("Prismoda.conf")});
         QCOMPARE(settingsText(),
                  QByteArray(writing ? "[General]\nPath=/new\n" : "[General]\nPath=/old\n"));
     }
