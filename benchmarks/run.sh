@@ -59,6 +59,10 @@ echo "== Finding the suggested colour for a colour hard to see (medians of $repe
 "$build/benchmarks/bench_suggest" "${benchmark_flags[@]}"
 
 echo
+echo "== The first Open's settings read, with a settings file of normal size and of 1 GiB (medians of $repetitions repetitions)"
+"$build/benchmarks/bench_settings" "${benchmark_flags[@]}"
+
+echo
 echo "== Start-up to the first frame painted, against a bare Qt window of as many widgets"
 # The program's own start-up code in a twin that quits after its first frame. Instructions
 # counted by callgrind do not depend on the load of the machine; times and CPU do.

@@ -183,22 +183,44 @@ QString userName(uid_t uid)
     return QString::number(uid);
 }
 
-// Reads the status of path without following a link there and, for a link, its target, both
-// from the same link even if another one takes its name meanwhile. False with errno on failure.
-bool inspect(const QByteArray &path, struct stat &status, QByteArray &target)
+#if defined(O_PATH)
+constexpr int Walking = O_PATH;
+#elif defined(O_SEARCH)
+constexpr int Walking = O_SEARCH;
+#else
+constexpr int Walking = O_RDONLY;
+#endif
+
+// Opens name in folder without following a link there and reads its status and, for a link, its
+// target, all from the same entry even if another one takes its name meanwhile; a folder comes
+// back open to walk on from. False with errno on failure.
+bool inspect(int folder, const QByteArray &name, bool inner, Descriptor &node, struct stat &status,
+             QByteArray &target)
 {
 #if defined(O_PATH) && defined(AT_EMPTY_PATH)
-    const Descriptor node(::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    // Asking for a folder mounts one that is mounted on demand, as a path walked by the kernel
+    // would.
+    if (inner)
+        node = Descriptor(
+            ::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC));
+    if (!inner || (!node.isValid() && (errno == ENOTDIR || errno == ELOOP)))
+        node = Descriptor(::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (!node.isValid() || ::fstat(node.get(), &status) != 0)
         return false;
     const auto readTarget = [&](char *into) {
         return ::readlinkat(node.get(), "", into, std::size_t(PATH_MAX));
     };
 #else
-    if (::lstat(path.constData(), &status) != 0)
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
+    if (S_ISDIR(status.st_mode)) {
+        node = Descriptor(
+            ::openat(folder, name.constData(), Walking | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!node.isValid() || ::fstat(node.get(), &status) != 0)
+            return false;
+    }
     const auto readTarget = [&](char *into) {
-        return ::readlink(path.constData(), into, std::size_t(PATH_MAX));
+        return ::readlinkat(folder, name.constData(), into, std::size_t(PATH_MAX));
     };
 #endif
     target.clear();
@@ -218,50 +240,114 @@ bool inspect(const QByteArray &path, struct stat &status, QByteArray &target)
 
 struct Target
 {
-    QByteArray path;   // after following the links
+    QByteArray path;   // after following the links of its last part
     QByteArray folder; // its folder, without links
     QByteArray name;
+    Descriptor opened; // the folder
 };
 
+// Walks the path one part at a time from descriptors, so that every link on the way, in the
+// folders as well as at the end, is judged where it stands and nothing can be swapped in between.
 Target resolveTarget(const QString &fileName)
 {
     QByteArray path = QFile::encodeName(QFileInfo(fileName).absoluteFilePath());
-    for (int hops = 0;; ++hops) {
-        struct stat link;
+    // What is left to walk, the next part at the back.
+    std::vector<QByteArray> parts;
+    const auto walkAlso = [&](const QByteArray &more) {
+        const QList<QByteArray> split = more.split('/');
+        for (auto part = split.rbegin(); part != split.rend(); ++part)
+            if (!part->isEmpty() && *part != ".")
+                parts.push_back(*part);
+    };
+    // A name that can only be a folder: empty, "." or "..", or ending in a slash.
+    const auto refuseFolderName = [&](const QByteArray &named) {
+        const QByteArray last = named.mid(named.lastIndexOf('/') + 1);
+        if (last.isEmpty() || last == "." || last == "..")
+            fail(CannotSave, fileName, notReplaceable(S_IFDIR, {}));
+    };
+    refuseFolderName(path);
+    walkAlso(path);
+
+    const auto openRoot = [&] {
+        Descriptor root(::open("/", Walking | O_DIRECTORY | O_CLOEXEC));
+        if (!root.isValid())
+            fail(CannotCreate, fileName, errorText(errno));
+        return root;
+    };
+    Descriptor folder = openRoot();
+    QByteArray real; // the folder's path without links, empty for the root
+    QByteArray name;
+    for (int links = 0;;) {
+        const QByteArray part = parts.back();
+        parts.pop_back();
+        const bool last = parts.empty();
+        if (part == "..") {
+            Descriptor up(::openat(folder.get(), "..", Walking | O_DIRECTORY | O_CLOEXEC));
+            if (!up.isValid())
+                fail(CannotCreate, fileName, errorText(errno));
+            folder = std::move(up);
+            real.truncate(std::max(qsizetype(0), real.lastIndexOf('/')));
+            continue;
+        }
+        Descriptor node;
+        struct stat status;
         QByteArray target;
-        if (!inspect(path, link, target)) {
-            if (errno == ENOENT)
-                break; // a new file
+        if (!inspect(folder.get(), part, !last, node, status, target)) {
+            if (errno == ENOENT && last) {
+                name = part; // a new file
+                break;
+            }
             fail(CannotCreate, fileName, errorText(errno));
         }
-        if (!S_ISLNK(link.st_mode))
+        if (S_ISLNK(status.st_mode)) {
+            if (++links > 40)
+                fail(CannotCreate, fileName, errorText(ELOOP));
+            struct stat folderStatus;
+            if (::fstat(folder.get(), &folderStatus) != 0)
+                fail(CannotCreate, fileName, errorText(errno));
+            if (!mayFollow(status, folderStatus)) {
+                if (last)
+                    fail(
+                        CannotSave, fileName,
+                        QCoreApplication::translate(
+                            "SafeSave",
+                            "\"%1\" is a symbolic link to \"%2\" that belongs to the user %3, in a "
+                            "folder that others may write to, so saving through it could "
+                            "overwrite a file you did not choose. Save it under another name.")
+                            .arg(shown(path), shown(target), userName(status.st_uid)));
+                fail(CannotSave, fileName,
+                     QCoreApplication::translate(
+                         "SafeSave",
+                         "\"%1\" is a symbolic link to \"%2\" that belongs to the user %3, in a "
+                         "folder that others may write to, so saving through it could put the "
+                         "file in a folder you did not choose. Save it in another folder.")
+                         .arg(shown(real + '/' + part), shown(target), userName(status.st_uid)));
+            }
+            if (last) {
+                path = target.startsWith('/') ? target : folderOf(path) + '/' + target;
+                refuseFolderName(path);
+            }
+            if (target.startsWith('/')) {
+                folder = openRoot();
+                real.clear();
+            }
+            walkAlso(target);
+            continue;
+        }
+        if (last) {
+            name = part;
             break;
-        if (hops == 40)
-            fail(CannotCreate, fileName, errorText(ELOOP));
-
-        const QByteArray folder = folderOf(path);
-        struct stat folderStatus;
-        if (::stat(folder.constData(), &folderStatus) != 0)
-            fail(CannotCreate, fileName, errorText(errno));
-        if (!mayFollow(link, folderStatus))
-            fail(CannotSave, fileName,
-                 QCoreApplication::translate(
-                     "SafeSave",
-                     "\"%1\" is a symbolic link to \"%2\" that belongs to the user %3, in a folder "
-                     "that others may write to, so saving through it could overwrite a file you "
-                     "did not choose. Save it under another name.")
-                     .arg(shown(path), shown(target), userName(link.st_uid)));
-        path = target.startsWith('/') ? target : folder + '/' + target;
+        }
+        if (!S_ISDIR(status.st_mode))
+            fail(CannotCreate, fileName, errorText(ENOTDIR));
+        folder = std::move(node);
+        real += '/' + part;
     }
 
-    const qsizetype slash = path.lastIndexOf('/');
-    const QByteArray name = path.mid(slash + 1);
-    if (name.isEmpty() || name == "." || name == "..")
-        fail(CannotSave, fileName, notReplaceable(S_IFDIR, {}));
-    char real[PATH_MAX];
-    if (!::realpath(folderOf(path).constData(), real))
+    Descriptor opened(::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened.isValid())
         fail(CannotCreate, fileName, errorText(errno));
-    return {path, QByteArray(real), name};
+    return {path, real.isEmpty() ? QByteArray("/") : real, name, std::move(opened)};
 }
 
 mode_t currentUmask()
@@ -959,9 +1045,7 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes,
                        const SaveFaultInjection &faults)
 {
     const Target target = resolveTarget(fileName);
-    const Descriptor folder(::open(target.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.isValid())
-        fail(CannotCreate, fileName, errorText(errno));
+    const Descriptor &folder = target.opened;
 
     struct stat old;
     std::optional<struct stat> existing;

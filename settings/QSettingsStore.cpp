@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMutex>
@@ -15,13 +16,17 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace prismoda {
 
@@ -236,28 +241,76 @@ void throwUnlessUsable(Access access, const QString &fileName)
     }
 }
 
+std::atomic<int> lockWaits{0};
+
+// The program makes its locks as regular files only, so a link where the lock belongs holds no
+// lock of it. One the user made that leads nowhere is taken over; any other link is left alone
+// and never followed, as is anything else that is no regular file.
+enum class LockNode
+{
+    Missing,
+    Regular,
+    OwnDanglingLink,
+    Foreign,
+};
+
+LockNode lockNodeAt(const QByteArray &lockName)
+{
+    struct stat status;
+    if (::lstat(lockName.constData(), &status) != 0)
+        return LockNode::Missing;
+    if (S_ISREG(status.st_mode))
+        return LockNode::Regular;
+    struct stat target;
+    if (S_ISLNK(status.st_mode) && status.st_uid == ::geteuid() &&
+        ::stat(lockName.constData(), &target) != 0 && errno == ENOENT)
+        return LockNode::OwnDanglingLink;
+    return LockNode::Foreign;
+}
+
+// Under the lock Qt takes to remove a stale lock, so that two instances taking the same link
+// over do not remove the lock the first one made in its place.
+bool takeOverDanglingLink(const QString &lockName)
+{
+    QLockFile removal(lockName + QStringLiteral(".rmlock"));
+    if (!removal.tryLock(0))
+        return false;
+    const QByteArray name = QFile::encodeName(lockName);
+    return lockNodeAt(name) == LockNode::OwnDanglingLink && ::unlink(name.constData()) == 0;
+}
+
 // Qt waits without end for the lock beside the file whenever it writes, and so on every use
 // of the file while it holds a change it could not write. So the lock must be free first.
 void throwUnlessLockable(Access access, const QString &fileName)
 {
     const QString lockName = fileName + QStringLiteral(".lock");
     const auto locked = [&] { return lockedError(access, fileName, lockName); };
-    const QFileInfo lockInfo(lockName);
-    if (lockInfo.exists() && !lockInfo.isFile())
+    switch (lockNodeAt(QFile::encodeName(lockName))) {
+    case LockNode::Missing:
+    case LockNode::Regular:
+        break;
+    case LockNode::OwnDanglingLink:
+        if (!takeOverDanglingLink(lockName))
+            throw locked();
+        break;
+    case LockNode::Foreign:
         throw locked();
+    }
     QLockFile lock(lockName);
     // Each try takes over a lock whose process is gone; where no lock can be made, Qt gives up
     // at once too.
     const auto noLongerBusy = [&lock] {
         return lock.tryLock(0) || lock.error() != QLockFile::LockFailedError;
     };
+    if (noLongerBusy())
+        return;
+    lockWaits.fetch_add(1, std::memory_order_relaxed);
     for (const std::chrono::milliseconds pause : LockRetryPauses) {
+        std::this_thread::sleep_for(pause);
         if (noLongerBusy())
             return;
-        std::this_thread::sleep_for(pause);
     }
-    if (!noLongerBusy())
-        throw locked();
+    throw locked();
 }
 
 std::unique_ptr<QSettings> openSettings(Access access)
@@ -374,6 +427,11 @@ QList<int> acceptedMarksIn(const QVariant &value)
 }
 
 } // namespace
+
+int settingsLockWaits()
+{
+    return lockWaits.load(std::memory_order_relaxed);
+}
 
 QString QSettingsStore::readPath()
 {

@@ -7,11 +7,16 @@ namespace prismoda {
 // Far more than any settings file holds; a larger one reads as damaged.
 constexpr qint64 MaxSettingsFileBytes = 1024 * 1024;
 
+// How many accesses of this process so far found the settings lock held by another process and
+// waited for it.
+int settingsLockWaits();
+
 // The values "Path", "Vision", "FindGradientsAfterOpen", "Fill", "MarkTraces", "AcceptedMarks"
 // and "SuggestFor" of the user's native settings of organisation "Kelvado", application
 // "Prismoda"; on Linux the file Kelvado/Prismoda.conf in the user's configuration folder. Every
 // read or write uses the settings for that one access only. A lock on the file that another
-// process holds is tried again for a tenth of a second at most, then the access fails as locked.
+// process holds is tried again for a tenth of a second at most, then the access fails as locked;
+// one that is no regular file is not waited for.
 class QSettingsStore : public SettingsStore
 {
 public:

@@ -845,6 +845,10 @@
         <translation>„%1“ ist eine symbolische Verknüpfung zu „%2“, die dem Benutzer %3 gehört, in einem Ordner, in den andere schreiben dürfen; Speichern über sie könnte eine Datei überschreiben, die Sie nicht gewählt haben. Speichern Sie unter einem anderen Namen.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is a symbolic link to &quot;%2&quot; that belongs to the user %3, in a folder that others may write to, so saving through it could put the file in a folder you did not choose. Save it in another folder.</source>
+        <translation>„%1“ ist eine symbolische Verknüpfung zu „%2“, die dem Benutzer %3 gehört, in einem Ordner, in den andere schreiben dürfen; Speichern über sie könnte die Datei in einen Ordner legen, den Sie nicht gewählt haben. Speichern Sie in einem anderen Ordner.</translation>
+    </message>
+    <message>
         <source>Cannot save &quot;%1&quot;: its extended attributes cannot be read (%2). The file is unchanged.</source>
         <translation>„%1“ kann nicht gespeichert werden: Ihre erweiterten Attribute können nicht gelesen werden (%2). Die Datei ist unverändert.</translation>
     </message>

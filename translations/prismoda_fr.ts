@@ -845,6 +845,10 @@
         <translation>«&#xa0;%1&#xa0;» est un lien symbolique vers «&#xa0;%2&#xa0;» qui appartient à l’utilisateur %3, dans un dossier où d’autres peuvent écrire&#xa0;: enregistrer à travers lui pourrait écraser un fichier que vous n’avez pas choisi. Enregistrez sous un autre nom.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is a symbolic link to &quot;%2&quot; that belongs to the user %3, in a folder that others may write to, so saving through it could put the file in a folder you did not choose. Save it in another folder.</source>
+        <translation>«&#xa0;%1&#xa0;» est un lien symbolique vers «&#xa0;%2&#xa0;» qui appartient à l’utilisateur %3, dans un dossier où d’autres peuvent écrire&#xa0;: enregistrer à travers lui pourrait mettre le fichier dans un dossier que vous n’avez pas choisi. Enregistrez-le dans un autre dossier.</translation>
+    </message>
+    <message>
         <source>Cannot save &quot;%1&quot;: its extended attributes cannot be read (%2). The file is unchanged.</source>
         <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: ses attributs étendus ne peuvent pas être lus (%2). Le fichier n’a pas changé.</translation>
     </message>

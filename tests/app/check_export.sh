@@ -167,6 +167,29 @@ run --export css "$scratch/old.css" --from "$scratch/bad.gpl"
 refused "refused input onto an old file" 'line 3'
 [ "$(cat "$scratch/old.css")" = old ] || fail "refused input: the old file changed"
 
+# A link planted by another user in a folder everyone may write to is not followed, wherever it
+# stands in the output's path; one's own link there is. Needs root to give the link away.
+if [ "$(id -u)" -eq 0 ]; then
+    mkdir -m 1777 "$scratch/shared"
+    mkdir "$scratch/victim"
+    printf 'mine\n' >"$scratch/victim/notes.txt"
+    ln -s "$scratch/victim" "$scratch/shared/mdir"
+    chown -h 65534:65534 "$scratch/shared/mdir"
+    other=$(getent passwd 65534 | cut -d: -f1)
+    for output in notes.txt new.hex; do
+        run --export hex "$scratch/shared/mdir/$output" --from "$scratch/five.hex"
+        refused "through another user's folder link to $output" \
+            "\"$scratch/shared/mdir\" is a symbolic link to \"$scratch/victim\" that belongs to the user ${other:-65534},"
+    done
+    [ "$(cat "$scratch/victim/notes.txt")" = mine ] || fail "another user's folder link: followed"
+    [ ! -e "$scratch/victim/new.hex" ] || fail "another user's folder link: a new file made"
+    chown -h 0:0 "$scratch/shared/mdir"
+    run --export hex "$scratch/shared/mdir/notes.txt" --from "$scratch/five.hex"
+    succeeded "through one's own folder link"
+    run --export hex - --from "$scratch/five.hex"
+    cmp -s "$scratch/out" "$scratch/victim/notes.txt" || fail "own folder link: not followed"
+fi
+
 # The help names every format and choice.
 run --help
 succeeded "--help"

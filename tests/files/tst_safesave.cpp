@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -147,6 +148,7 @@ class SafeSaveTest : public QObject
 
 private:
     std::unique_ptr<QTemporaryDir> m_temporary;
+    QString m_planted; // a link made outside the temporary folder, removed after each test
 
     // A folder other users can reach, with the given mode and owner.
     QString makeFolder(const QString &name, mode_t mode, uid_t owner = 0)
@@ -181,6 +183,13 @@ private slots:
         m_temporary = std::make_unique<QTemporaryDir>();
         QVERIFY(m_temporary->isValid());
         QCOMPARE(::chmod(encoded(m_temporary->path()).constData(), 0755), 0);
+    }
+
+    void cleanup()
+    {
+        if (!m_planted.isEmpty())
+            ::unlink(encoded(m_planted).constData());
+        m_planted.clear();
     }
 
     void shouldRefuseAFolderThatTakesNoNewFile_data()
@@ -444,6 +453,156 @@ private slots:
             QCOMPARE(entriesOf(home), homeBefore);
             if (targetExists)
                 QCOMPARE(fileBytes(victim), victimBytes);
+        }
+    }
+
+    void shouldFollowAFolderLinkOnlyWhereNobodyElseCouldPutIt_data()
+    {
+        // Where the link stands: the system's own shared temporary folder, or a folder made here.
+        QTest::addColumn<bool>("systemTemporary");
+        QTest::addColumn<uint>("folderOwner");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<uint>("linkOwner");
+        // Which part of the saved path the link is: "last" the file itself, "folder" the file's
+        // folder, "relative" the same by a relative link, "above" the folder above that one,
+        // "chained" the file's folder reached through the user's own link.
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("names"); // two names: the save goes in place, after a copy beside
+        QTest::addColumn<bool>("followed");
+
+        const struct
+        {
+            const char *name;
+            bool systemTemporary;
+            uint folderOwner;
+            int folderMode;
+            uint linkOwner;
+            bool followed;
+        } places[] = {
+            {"another user's link in the shared temporary folder", true, Root, 0, Other, false},
+            {"another user's link in a folder one's group may write to", false, Saver, 0775, Other,
+             false},
+            {"another user's link in root's folder its group may write to", false, Root, 02775,
+             Other, false},
+            {"own link in the shared temporary folder", true, Root, 0, Saver, true},
+            {"root's link in the shared temporary folder", true, Root, 0, Root, true},
+            {"root's link in a folder one's group may write to", false, Saver, 0775, Root, true},
+            {"another user's link in one's own folder", false, Saver, 0755, Other, true},
+        };
+        for (const auto &place : places) {
+            for (const char *part : {"last", "folder", "relative", "above", "chained"}) {
+                for (int names : {1, 2}) {
+                    QTest::addRow("%s, %s part, %d name%s", place.name, part, names,
+                                  names == 1 ? "" : "s")
+                        << place.systemTemporary << place.folderOwner << place.folderMode
+                        << place.linkOwner << QString(part) << names << place.followed;
+                }
+            }
+        }
+        QTest::newRow("another user's link to a folder without the file in the shared temporary "
+                      "folder")
+            << true << Root << 0 << Other << "new" << 0 << false;
+        QTest::newRow("own link to a folder without the file in the shared temporary folder")
+            << true << Root << 0 << Saver << "new" << 0 << true;
+    }
+
+    void shouldFollowAFolderLinkOnlyWhereNobodyElseCouldPutIt()
+    {
+        QFETCH(bool, systemTemporary);
+        QFETCH(uint, folderOwner);
+        QFETCH(int, folderMode);
+        QFETCH(uint, linkOwner);
+        QFETCH(QString, part);
+        QFETCH(int, names);
+        QFETCH(bool, followed);
+        NEEDS_ROOT();
+        const UserIdentity saver{Saver, Saver, {}};
+        const QString home = makeFolder("home", 0755, Saver);
+        const QString files = makeFolder("home/palettes", 0755, Saver);
+        QVERIFY(!home.isEmpty() && !files.isEmpty());
+
+        QString folder;
+        if (systemTemporary) {
+            folder = QFileInfo(QDir::tempPath()).canonicalFilePath();
+            const struct stat shared = statusOf(folder);
+            if (shared.st_uid != 0 || (shared.st_mode & 07777) != 01777)
+                QSKIP("the shared temporary folder is not root's sticky folder for everyone");
+        } else {
+            folder = makeFolder("shared", mode_t(folderMode), folderOwner);
+            QVERIFY(!folder.isEmpty());
+            folder = QFileInfo(folder).canonicalFilePath();
+        }
+
+        // The file the link would lead to, with one name or more.
+        const QString victim = files + "/prismoda.txt";
+        const QByteArray victimBytes = "the victim's own file";
+        if (names > 0) {
+            QVERIFY(writeFileBytes(victim, victimBytes));
+            QCOMPARE(::chown(encoded(victim).constData(), Saver, Saver), 0);
+            for (int name = 2; name <= names; ++name) {
+                const QString other = files + QStringLiteral("/prismoda-%1.txt").arg(name);
+                QCOMPARE(::link(encoded(victim).constData(), encoded(other).constData()), 0);
+            }
+        }
+
+        // The link, under a name of its own in the shared folder, and what the user saves to.
+        const QString link = folder + "/" + QFileInfo(m_temporary->path()).fileName() + "-" + part;
+        QByteArray target;
+        QString fileName;
+        if (part == "last") {
+            target = encoded(victim);
+            fileName = link;
+        } else if (part == "relative") {
+            target = encoded(QDir(folder).relativeFilePath(QFileInfo(files).canonicalFilePath()));
+            fileName = link + "/prismoda.txt";
+        } else if (part == "above") {
+            target = encoded(home);
+            fileName = link + "/palettes/prismoda.txt";
+        } else {
+            target = encoded(files);
+            fileName = link + "/prismoda.txt";
+        }
+        QCOMPARE(::symlink(target.constData(), encoded(link).constData()), 0);
+        m_planted = link;
+        QCOMPARE(::lchown(encoded(link).constData(), linkOwner, linkOwner), 0);
+        if (part == "chained") {
+            const QString own = home + "/shared";
+            QCOMPARE(::symlink(encoded(link).constData(), encoded(own).constData()), 0);
+            QCOMPARE(::lchown(encoded(own).constData(), Saver, Saver), 0);
+            fileName = own + "/prismoda.txt";
+        }
+        const QStringList filesBefore = entriesOf(files);
+
+        const Outcome outcome = saveAs(saver, fileName, false);
+
+        QVERIFY(S_ISLNK(statusOf(link).st_mode));
+        QCOMPARE(statusOf(link).st_uid, uid_t(linkOwner));
+        QCOMPARE(linkTarget(link), target);
+        if (followed) {
+            QVERIFY2(outcome.ending == Ending::Saved, qPrintable(describe(outcome)));
+            QCOMPARE(fileBytes(victim), savedBytes(1));
+            QCOMPARE(statusOf(victim).st_uid, uid_t(Saver));
+            QCOMPARE(statusOf(victim).st_nlink, nlink_t(std::max(names, 1)));
+            QStringList expected = filesBefore;
+            if (names == 0)
+                expected << "prismoda.txt";
+            expected.sort();
+            QCOMPARE(entriesOf(files), expected);
+        } else {
+            QVERIFY2(outcome.ending == Ending::Refused, qPrintable(describe(outcome)));
+            QVERIFY2(
+                outcome.message.startsWith("Cannot save the palette as \"" + fileName + "\".\n"),
+                qPrintable(outcome.message));
+            const QString named = "\"" + link + "\" is a symbolic link to \"" +
+                                  QFile::decodeName(target) + "\" that belongs to the user " +
+                                  nameOf(linkOwner) + ", in a folder that others may write to";
+            QVERIFY2(outcome.message.contains(named), qPrintable(outcome.message));
+            QVERIFY(!outcome.created);
+            QCOMPARE(entriesOf(files), filesBefore);
+            if (names > 0) {
+                QCOMPARE(fileBytes(victim), victimBytes);
+                QCOMPARE(statusOf(victim).st_nlink, nlink_t(names));
+            }
         }
     }
 

@@ -142,6 +142,25 @@ QStringList entriesOf(const QString &folder)
 } // namespace
 
 Q_DECLARE_METATYPE(Node)
+
+namespace {
+
+// What can stand where the lock of the settings file belongs.
+enum class LockNode
+{
+    OwnDanglingLink,
+    ForeignDanglingLink,
+    LinkToFolder,
+    LinkToFile,
+    Fifo,
+    Folder,
+    Stale,
+    Held,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(LockNode)
 class QSettingsStoreTest : public QObject
 {
     Q_OBJECT
@@ -790,6 +809,118 @@ private slots:
         const auto [freed, afterRelease] = timed("after the release");
         QVERIFY2(afterRelease < PromptAnswer, "the access waited for the lock");
         QCOMPARE(freed, done);
+        QCOMPARE(settingsText(),
+                 QByteArray(writing ? "[General]\nPath=/new\n" : "[General]\nPath=/old\n"));
+    }
+
+    void shouldAnswerAtOnceUnlessAnotherProcessHoldsTheLock_data()
+    {
+        QTest::addColumn<LockNode>("node");
+        QTest::addColumn<bool>("writing");
+        QTest::addColumn<bool>("goesThrough");
+        QTest::addColumn<bool>("waits");
+
+        const struct
+        {
+            const char *name;
+            LockNode node;
+            bool goesThrough;
+            bool waits;
+        } rows[] = {
+            {"own link that leads nowhere", LockNode::OwnDanglingLink, true, false},
+            {"another user's link that leads nowhere", LockNode::ForeignDanglingLink, false, false},
+            {"link to a folder", LockNode::LinkToFolder, false, false},
+            {"link to a regular file", LockNode::LinkToFile, false, false},
+            {"FIFO", LockNode::Fifo, false, false},
+            {"folder", LockNode::Folder, false, false},
+            {"stale lock of an ended process", LockNode::Stale, true, false},
+            {"lock held by another process", LockNode::Held, false, true},
+        };
+        for (const bool writing : {false, true}) {
+            for (const auto &[name, node, goesThrough, waits] : rows)
+                QTest::addRow("%s, %s", writing ? "write" : "read", name)
+                    << node << writing << goesThrough << waits;
+        }
+    }
+
+    // Only a lock another process holds is waited for; whatever else stands in its place is
+    // taken over or refused at once, and a link is never followed.
+    void shouldAnswerAtOnceUnlessAnotherProcessHoldsTheLock()
+    {
+        QFETCH(LockNode, node);
+        QFETCH(bool, writing);
+        QFETCH(bool, goesThrough);
+        QFETCH(bool, waits);
+        const char *access = writing ? "write" : "read";
+        QSettingsStore().writePath(QStringLiteral("/old"));
+        const QString aside = m_home.filePath(QStringLiteral("aside"));
+        QVERIFY(QDir().mkpath(aside));
+        const auto removeAside = qScopeGuard([&] {
+            QFile::remove(lockName());
+            QDir(lockName()).removeRecursively();
+            QDir(aside).removeRecursively();
+        });
+        const QString target = aside + QStringLiteral("/target");
+        std::unique_ptr<LockHolder> holder;
+        std::optional<FifoWatch> fifo;
+        switch (node) {
+        case LockNode::OwnDanglingLink:
+            QVERIFY(QFile::link(target, lockName()));
+            break;
+        case LockNode::ForeignDanglingLink:
+            if (::geteuid() != 0)
+                QSKIP("Only root can give a link to another user");
+            QVERIFY(QFile::link(target, lockName()));
+            QCOMPARE(::lchown(QFile::encodeName(lockName()).constData(), 65534, 65534), 0);
+            break;
+        case LockNode::LinkToFolder:
+            QVERIFY(QDir().mkpath(target));
+            QVERIFY(QFile::link(target, lockName()));
+            break;
+        case LockNode::LinkToFile:
+            QVERIFY(writeFileBytes(target, "not a lock\n"));
+            QVERIFY(QFile::link(target, lockName()));
+            break;
+        case LockNode::Fifo:
+            fifo.emplace(lockName(), QByteArray("1\n"), FifoWatch::Readers::Every);
+            QVERIFY(fifo->isMade());
+            break;
+        case LockNode::Folder:
+            QVERIFY(QDir().mkpath(lockName()));
+            break;
+        case LockNode::Stale:
+            QVERIFY(leaveStaleLock(lockName()));
+            break;
+        case LockNode::Held:
+            holder = std::make_unique<LockHolder>(lockName());
+            QVERIFY(holder->isHolding());
+            break;
+        }
+        const QString lockBefore = nodeState(lockName());
+        const QString targetBefore = nodeState(target);
+        const QStringList asideBefore = entriesOf(aside);
+        const QStringList settingsBefore = entriesOf(settingsFolder());
+        const int waitsBefore = settingsLockWaits();
+
+        const QString outcome =
+            writing ? errorOf([] { QSettingsStore().writePath(QStringLiteral("/new")); })
+                    : currentReadOutcome();
+
+        QCOMPARE(settingsLockWaits() - waitsBefore, waits ? 1 : 0);
+        if (fifo)
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
+        QCOMPARE(nodeState(target), targetBefore);
+        QCOMPARE(entriesOf(aside), asideBefore);
+        if (!goesThrough) {
+            QCOMPARE(outcome, locked(access));
+            QCOMPARE(nodeState(lockName()), lockBefore);
+            QCOMPARE(entriesOf(settingsFolder()), settingsBefore);
+            QCOMPARE(settingsText(), QByteArray("[General]\nPath=/old\n"));
+            return;
+        }
+        QCOMPARE(outcome, writing ? QStringLiteral("no error") : readOf(QStringLiteral("/old")));
+        QCOMPARE(nodeState(lockName()), QStringLiteral("missing"));
+        QCOMPARE(entriesOf(settingsFolder()), QStringList{QStringLiteral("Prismoda.conf")});
         QCOMPARE(settingsText(),
                  QByteArray(writing ? "[General]\nPath=/new\n" : "[General]\nPath=/old\n"));
     }
