@@ -760,15 +760,14 @@ void settleLeftCopy(int folder, const Target &target, const QString &fileName)
     const QByteArray path = target.folder + '/' + name;
     const QByteArray noteName = interruptedSaveNoteName(target.name);
     struct stat found, note;
-    if (::fstatat(folder, name.constData(), &found, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(found.st_mode)) {
-        // A note outlives its copy only where a save ended between removing the two.
-        if (errno == ENOENT &&
-            ::fstatat(folder, noteName.constData(), &note, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(note.st_mode) && ::unlinkat(folder, noteName.constData(), 0) == 0)
-            syncFolder(folder);
+    const bool present = ::fstatat(folder, name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0;
+    // A note outlives its copy only where a save ended between removing the two.
+    if (!present && errno == ENOENT &&
+        ::fstatat(folder, noteName.constData(), &note, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(note.st_mode) && ::unlinkat(folder, noteName.constData(), 0) == 0)
+        syncFolder(folder);
+    if (!present || !S_ISREG(found.st_mode))
         return;
-    }
     const Descriptor copy(::openat(folder, name.constData(),
                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat opened;
