@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ptrace.h>
@@ -82,6 +84,43 @@ enum class Stop
     Ended,
     Failed
 };
+
+// Why this process may not stop a child at its system calls, or an empty text when it may:
+// a container's seccomp filter or Yama's ptrace scope can forbid it, and kernels before 5.3
+// cannot tell which call was entered.
+QString systemCallTracingRefusal()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            ::_exit(3);
+        ::raise(SIGSTOP);
+        ::getpid();
+        ::_exit(0);
+    }
+    if (child < 0)
+        return QStringLiteral("fork failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
+        ::waitpid(child, nullptr, 0);
+        return QStringLiteral("this system does not let a test trace its own child");
+    }
+    QString refusal;
+    if (::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) !=
+            0 ||
+        ::ptrace(PTRACE_SYSCALL, child, nullptr, 0) != 0 || ::waitpid(child, &status, 0) != child ||
+        !WIFSTOPPED(status)) {
+        refusal = QStringLiteral("this system does not let a test stop a child at its system calls");
+    } else {
+        __ptrace_syscall_info info = {};
+        if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0)
+            refusal = QStringLiteral("this kernel cannot tell which system call a child entered "
+                                     "(PTRACE_GET_SYSCALL_INFO, Linux 5.3)");
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return refusal;
+}
 
 // Runs one save of the given palette under ptrace and kills it as it enters its system call
 // number at, counted from the first one after it said it is about to save: the call never runs.
@@ -197,6 +236,8 @@ private slots:
     void shouldLeaveEveryNameWholeOrRepairableAtEveryKillPoint()
     {
         QFETCH(int, names);
+        if (const QString refusal = systemCallTracingRefusal(); !refusal.isEmpty())
+            QSKIP(qPrintable(refusal));
         QFETCH(bool, named);
         QFETCH(int, oldPalette);
         QFETCH(bool, mixes);
