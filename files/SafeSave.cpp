@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -673,10 +674,12 @@ void writeAndSync(int fd, std::string_view bytes, const QString &fileName)
 
 // A file with other names is written in place, through its own inode, so that every name shows
 // the new content. A complete copy of the old file goes beside it first and stays until the new
-// content is on the disk, so every moment leaves the old file, the new one, or the old one's
-// copy beside it. A save holds an flock on its copy; a copy nobody holds was left by a save that
-// did not end, and a later save neither overwrites nor deletes it unless it holds the file's
-// very bytes.
+// content is on the disk. The new bytes go over the old ones and the file is cut to its new
+// length only at the end, so it is never empty: every moment leaves the old file, the new one,
+// or a mix of the two with the old one's copy beside it. A save holds an flock on its copy; a
+// copy nobody holds was left by a save that did not end, and a later save neither overwrites nor
+// deletes it unless it holds the file's very bytes, or the note that save put beside it shows
+// the file as that save left it.
 
 namespace {
 
@@ -748,15 +751,22 @@ void syncFolder(int folder)
     ::fsync(folder);
 }
 
-// A copy that holds the file's very bytes goes silently, since nothing is lost with it; any other
-// stops the save and is named.
+// A copy that holds the file's very bytes goes silently, since nothing is lost with it, and so
+// does one that the program's own rewrite left with the file as that rewrite left it, since the
+// save replaces both; any other stops the save and is named.
 void settleLeftCopy(int folder, const Target &target, const QString &fileName)
 {
     const QByteArray name = interruptedSaveCopyName(target.name);
     const QByteArray path = target.folder + '/' + name;
-    struct stat found;
-    if (::fstatat(folder, name.constData(), &found, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(found.st_mode))
+    const QByteArray noteName = interruptedSaveNoteName(target.name);
+    struct stat found, note;
+    const bool present = ::fstatat(folder, name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0;
+    // A note outlives its copy only where a save ended between removing the two.
+    if (!present && errno == ENOENT &&
+        ::fstatat(folder, noteName.constData(), &note, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(note.st_mode) && ::unlinkat(folder, noteName.constData(), 0) == 0)
+        syncFolder(folder);
+    if (!present || !S_ISREG(found.st_mode))
         return;
     const Descriptor copy(::openat(folder, name.constData(),
                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -770,10 +780,13 @@ void settleLeftCopy(int folder, const Target &target, const QString &fileName)
     const Descriptor file(::openat(folder, target.name.constData(),
                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat now;
-    if (!file.isValid() || !sameBytes(file.get(), copy.get()) ||
+    if (!file.isValid() ||
+        (!sameBytes(file.get(), copy.get()) &&
+         !isOwnInterruptedSave(folder, target.name, file.get(), copy.get())) ||
         ::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
         !sameFile(now, opened) || ::unlinkat(folder, name.constData(), 0) != 0)
         refuseOverCopy(fileName, path);
+    ::unlinkat(folder, noteName.constData(), 0);
     syncFolder(folder);
 }
 
@@ -799,51 +812,131 @@ bool mayKeepOwner(const struct stat &old, int folder)
                              groups.begin() + listed;
 }
 
-// The complete copy of the old file beside it, removed when it goes unless kept.
+// The complete copy of the old file beside it, removed when it goes unless kept. It is filled
+// under a temporary name and takes its own only once every byte is on the disk, so a copy under
+// that name is always whole.
 class BesideCopy
 {
 public:
     BesideCopy(int folder, const QByteArray &name) : m_folder(folder), m_name(name) {}
-    ~BesideCopy()
-    {
-        if (m_file.isValid() && !m_kept && ::unlinkat(m_folder, m_name.constData(), 0) == 0)
-            syncFolder(m_folder);
-    }
+    ~BesideCopy() { remove(); }
     BesideCopy(const BesideCopy &) = delete;
     BesideCopy &operator=(const BesideCopy &) = delete;
 
-    // False with errno when it cannot be made; EEXIST when something has its name.
-    bool create(mode_t mode)
+    // Opens the temporary copy; false with errno when it cannot be made, EEXIST when something
+    // has the copy's name.
+    bool create()
     {
-        Descriptor file(::openat(m_folder, m_name.constData(),
-                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        struct stat opened, named;
-        if (!file.isValid() || ::flock(file.get(), LOCK_EX) != 0 ||
-            ::fstat(file.get(), &opened) != 0)
-            return false;
-        // A save that took it for a left-over one before the lock was ours has removed it.
-        if (::fstatat(m_folder, m_name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !sameFile(opened, named)) {
+        struct stat named;
+        if (::fstatat(m_folder, m_name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0) {
             errno = EEXIST;
             return false;
         }
-        m_file = std::move(file);
+        if (errno != ENOENT)
+            return false;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = temporaryNameFor(m_name);
+            Descriptor file(::openat(m_folder, name.constData(),
+                                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            if (!file.isValid()) {
+                if (errno == EEXIST)
+                    continue;
+                return false;
+            }
+            struct stat opened;
+            if (::flock(file.get(), LOCK_EX) != 0 || ::fstat(file.get(), &opened) != 0)
+                return false;
+            // A save that took it for a left-over one before the lock was ours has removed it.
+            if (::fstatat(m_folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !sameFile(opened, named))
+                continue;
+            m_file = std::move(file);
+            m_temporaryName = name;
+            return true;
+        }
+        errno = EEXIST;
+        return false;
+    }
+
+    // Gives the complete copy its name, never over anything that has it; false with errno,
+    // EEXIST when something took the name meanwhile.
+    bool publish()
+    {
+        int result = ::renameat2(m_folder, m_temporaryName.constData(), m_folder,
+                                 m_name.constData(), RENAME_NOREPLACE);
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // No such rename here: a second name cannot take another's place either.
+            result =
+                ::linkat(m_folder, m_temporaryName.constData(), m_folder, m_name.constData(), 0);
+            if (result == 0)
+                ::unlinkat(m_folder, m_temporaryName.constData(), 0);
+        }
+        if (result != 0)
+            return false;
+        m_published = true;
+        m_temporaryName.clear();
         return true;
     }
 
     int fd() const { return m_file.get(); }
     void keep() { m_kept = true; }
 
+    void remove()
+    {
+        const QByteArray &named = m_published ? m_name : m_temporaryName;
+        if (m_file.isValid() && !m_kept && !named.isEmpty() &&
+            ::unlinkat(m_folder, named.constData(), 0) == 0)
+            syncFolder(m_folder);
+        m_file.reset();
+    }
+
 private:
     int m_folder;
     QByteArray m_name;
+    QByteArray m_temporaryName;
     Descriptor m_file;
+    bool m_published = false;
     bool m_kept = false;
 };
 
-bool emptyFile(int fd)
+// Writes bytes over the file from its start, all of them before anything is cut, so the file is
+// never shorter than the shorter of its old and new content; false with errno on failure.
+bool writeOver(int fd, std::string_view bytes)
 {
-    return ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0;
+    for (off_t offset = 0; !bytes.empty();) {
+        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        bytes.remove_prefix(std::size_t(written));
+        offset += off_t(written);
+    }
+    return true;
+}
+
+// Cuts the file to length once its content is in, and syncs it.
+bool cutAndSync(int fd, off_t length)
+{
+    return ::ftruncate(fd, length) == 0 && ::fsync(fd) == 0;
+}
+
+// Puts every byte of the copy back over the file; false with errno on failure.
+bool writeBack(int copy, int file)
+{
+    std::vector<char> buffer(Chunk);
+    for (off_t offset = 0;; offset += off_t(Chunk)) {
+        const ssize_t count = readAt(copy, buffer.data(), Chunk, offset);
+        if (count < 0)
+            return false;
+        if (count > 0 && ::pwrite(file, buffer.data(), std::size_t(count), offset) != count)
+            return false;
+        if (std::size_t(count) < Chunk)
+            return cutAndSync(file, offset + off_t(count));
+    }
 }
 
 void rewriteInPlace(int folder, const Target &target, const QString &fileName,
@@ -866,39 +959,60 @@ void rewriteInPlace(int folder, const Target &target, const QString &fileName,
         fail(CannotWrite, fileName, errorText(errno));
 
     const QByteArray copyName = interruptedSaveCopyName(target.name);
+    const auto inTheWay = [&] {
+        fail(CannotSave, fileName,
+             QCoreApplication::translate("SafeSave",
+                                         "\"%1\" is in the way of the copy of the old file "
+                                         "that the save makes first. Move it away, then save "
+                                         "again.")
+                 .arg(shown(target.folder + '/' + copyName)));
+    };
     BesideCopy copy(folder, copyName);
-    if (!copy.create(old.st_mode & 0777)) {
+    if (!copy.create()) {
         if (errno == EEXIST)
-            fail(CannotSave, fileName,
-                 QCoreApplication::translate("SafeSave",
-                                             "\"%1\" is in the way of the copy of the old file "
-                                             "that the save makes first. Move it away, then save "
-                                             "again.")
-                     .arg(shown(target.folder + '/' + copyName)));
+            inTheWay();
         failToCreate(errno);
     }
+    if (!copyAll(file.get(), copy.fd()) || ::fchmod(copy.fd(), opened.st_mode & 0777) != 0)
+        fail(CannotCreate, fileName, errorText(errno));
+    if (!copy.publish()) {
+        if (errno == EEXIST)
+            inTheWay();
+        fail(CannotCreate, fileName, errorText(errno));
+    }
+    // The owner last: until the copy has its name, a leftover of it is the user's to remove.
     struct stat made;
     if (::fstat(copy.fd(), &made) != 0 ||
         ((made.st_uid != opened.st_uid || made.st_gid != opened.st_gid) &&
-         ::fchown(copy.fd(), opened.st_uid, opened.st_gid) != 0))
-        fail(CannotCreate, fileName, errorText(errno));
-    if (::fchmod(copy.fd(), opened.st_mode & 0777) != 0 || !copyAll(file.get(), copy.fd()) ||
+         ::fchown(copy.fd(), opened.st_uid, opened.st_gid) != 0) ||
         (::fsync(folder) != 0 && errno != EINVAL))
+        fail(CannotCreate, fileName, errorText(errno));
+    // The note after the copy and gone before it, so a note is never alone with a copy it does
+    // not describe.
+    BesideCopy note(folder, interruptedSaveNoteName(target.name));
+    if (!note.create() || !writeAll(note.fd(), interruptedSaveNote(opened, bytes).toStdString()) ||
+        ::fsync(note.fd()) != 0 || !note.publish() || (::fsync(folder) != 0 && errno != EINVAL))
         fail(CannotCreate, fileName, errorText(errno));
     if (faults.afterCreated)
         faults.afterCreated();
 
     try {
-        if (!emptyFile(file.get()))
+        if (!writeOver(file.get(), bytes))
+            fail(CannotWrite, fileName,
+                 errno == ENOSPC || errno == EDQUOT
+                     ? QCoreApplication::translate(
+                           "SafeSave", "Not all of it could be written; the disk may be full.")
+                     : errorText(errno));
+        if (faults.afterWritten)
+            faults.afterWritten();
+        if (!cutAndSync(file.get(), off_t(bytes.size())))
             fail(CannotWrite, fileName, errorText(errno));
-        if (faults.afterTruncated)
-            faults.afterTruncated();
-        writeAndSync(file.get(), bytes, fileName);
     } catch (...) {
         // Puts the old bytes back; where that fails too, the copy stays and is named.
-        if (emptyFile(file.get()) && copyAll(copy.fd(), file.get()))
+        if (writeBack(copy.fd(), file.get()))
             throw;
         copy.keep();
+        note.keep();
         QString reason;
         try {
             throw;
@@ -915,6 +1029,8 @@ void rewriteInPlace(int folder, const Target &target, const QString &fileName,
                                  shown(target.folder + '/' + copyName), reason)
                             .toStdString());
     }
+    copy.remove();
+    note.remove();
 }
 
 } // namespace
@@ -951,6 +1067,8 @@ void replaceFileSafely(const QString &fileName, std::string_view bytes,
     }
 
     removeLeftovers(folder.get(), target.name);
+    removeLeftovers(folder.get(), interruptedSaveCopyName(target.name));
+    removeLeftovers(folder.get(), interruptedSaveNoteName(target.name));
 
     const auto failToCreate = [&](int error) {
         if (existing && (error == EACCES || error == EPERM || error == EROFS))

@@ -17,9 +17,9 @@ struct SaveFaultInjection
     // throws, nothing is replaced and the exception passes on.
     std::function<void()> afterCreated;
     // In a save in place of a file with other names, where afterCreated runs once the copy of
-    // the old file is complete: runs once the file was emptied and before the new content goes
-    // in.
-    std::function<void()> afterTruncated = {};
+    // the old file is complete: runs once the new content is written over the old and before
+    // the file is cut to its new length.
+    std::function<void()> afterWritten = {};
 };
 
 // replaceFileSafely (SafeSave.h) with the faults given.

@@ -1358,6 +1358,10 @@ Starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm unter xv
         <translation>%1 auswählen</translation>
     </message>
     <message>
+        <source>A save of &quot;%1&quot; was interrupted, so its content from before that save was put back.</source>
+        <translation>Ein Speichern von „%1“ wurde unterbrochen, deshalb wurde sein Inhalt von vor diesem Speichern wiederhergestellt.</translation>
+    </message>
+    <message>
         <source>A copy of &quot;%1&quot; from an interrupted save is at &quot;%2&quot;. Compare the two and delete the one you do not want.</source>
         <translation>Eine Kopie von „%1“ aus einem unterbrochenen Speichern liegt unter „%2“. Vergleichen Sie beide und löschen Sie die, die Sie nicht wollen.</translation>
     </message>

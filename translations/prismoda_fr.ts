@@ -1358,6 +1358,10 @@ Lancez le programme depuis une session de bureau, ou sans écran sous xvfb-run.<
         <translation>Sélectionner %1</translation>
     </message>
     <message>
+        <source>A save of &quot;%1&quot; was interrupted, so its content from before that save was put back.</source>
+        <translation>Un enregistrement de «&#xa0;%1&#xa0;» a été interrompu, son contenu d’avant cet enregistrement a donc été rétabli.</translation>
+    </message>
+    <message>
         <source>A copy of &quot;%1&quot; from an interrupted save is at &quot;%2&quot;. Compare the two and delete the one you do not want.</source>
         <translation>Une copie de «&#xa0;%1&#xa0;» issue d’un enregistrement interrompu se trouve à «&#xa0;%2&#xa0;». Comparez les deux et supprimez celui que vous ne voulez pas.</translation>
     </message>

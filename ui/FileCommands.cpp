@@ -106,7 +106,11 @@ void FileCommands::openChosenFile(const QString &fileName, const DroppedFile *dr
 bool FileCommands::openFile(const QString &fileName, Unsaved unsaved, QString *whyNot,
                             const DroppedFile *dropped)
 {
-    const auto colors = dropped && dropped->colors ? dropped->colors : readFile(fileName, whyNot);
+    // The program's own interrupted save is undone before the file is read; a dropped file read
+    // before that is read again.
+    const bool restored = restoreOwnInterruptedSave(fileName);
+    const auto colors =
+        dropped && dropped->colors && !restored ? dropped->colors : readFile(fileName, whyNot);
     if (!colors)
         return false;
     if (unsaved == Unsaved::Ask &&
@@ -129,7 +133,14 @@ bool FileCommands::openFile(const QString &fileName, Unsaved unsaved, QString *w
         return preferences.findsGradientsAfterOpen(remembered);
     });
     markUnchanged();
-    if (const std::optional<QString> copy = interruptedSaveCopyOf(fileName))
+    if (restored)
+        showNotice(&m_window, QStringLiteral("InterruptedSaveRestored"),
+                   QCoreApplication::translate("TAnalyzer", "Open"),
+                   QCoreApplication::translate(
+                       "TAnalyzer", "A save of \"%1\" was interrupted, so its content from before "
+                                    "that save was put back.")
+                       .arg(QDir::toNativeSeparators(fileName)));
+    else if (const std::optional<QString> copy = interruptedSaveCopyOf(fileName))
         showNotice(&m_window, QStringLiteral("InterruptedSaveCopy"),
                    QCoreApplication::translate("TAnalyzer", "Open"),
                    QCoreApplication::translate(

@@ -876,16 +876,21 @@ private slots:
 
     void shouldKeepTheOldContentWhenASaveInPlaceFails_data()
     {
-        QTest::addColumn<bool>("onceEmptied");
-        QTest::newRow("interrupted once the copy is made") << false;
-        QTest::newRow("interrupted once the file is emptied") << true;
+        QTest::addColumn<bool>("onceWritten");
+        QTest::addColumn<int>("oldPalette");
+        QTest::newRow("interrupted once the copy is made") << false << 0;
+        QTest::newRow("interrupted once a longer content is written over the old") << true << 0;
+        QTest::newRow("interrupted once a shorter content is written over the old") << true << 1;
     }
 
     void shouldKeepTheOldContentWhenASaveInPlaceFails()
     {
-        QFETCH(bool, onceEmptied);
+        QFETCH(bool, onceWritten);
+        QFETCH(int, oldPalette);
+        const QByteArray oldBytes = savedBytes(oldPalette);
+        const QByteArray newBytes = savedBytes(1 - oldPalette);
         const QString fileName = m_temporary->filePath("prismoda.txt");
-        QVERIFY(writeFileBytes(fileName, savedBytes(0)));
+        QVERIFY(writeFileBytes(fileName, oldBytes));
         const QStringList all = addNames(fileName, 2, true);
         QCOMPARE(all.size(), 2);
         const QString copyName = copyBeside(fileName);
@@ -901,20 +906,22 @@ private slots:
 
         QString error;
         try {
-            replaceFileSafely(fileName, savedBytes(1).toStdString(),
-                              {false, onceEmptied ? nullptr : look, onceEmptied ? look : nullptr});
+            replaceFileSafely(fileName, newBytes.toStdString(),
+                              {false, onceWritten ? nullptr : look, onceWritten ? look : nullptr});
         } catch (const std::runtime_error &interrupted) {
             error = QString::fromStdString(interrupted.what());
         }
 
         QCOMPARE(error, QString("interrupted"));
         for (const QString &name : all) {
-            QCOMPARE(fileBytes(name), savedBytes(0));
+            QCOMPARE(fileBytes(name), oldBytes);
             QCOMPARE(statusOf(name).st_ino, before.st_ino);
         }
         QCOMPARE(entriesOf(m_temporary->path()), entriesBefore);
-        const QByteArray emptied = onceEmptied ? QByteArray() : savedBytes(0);
-        QCOMPARE(seen, (QList<QByteArray>{emptied, emptied, savedBytes(0)}));
+        // Not yet cut to its length: the new bytes, then what is left of the old ones.
+        const QByteArray written =
+            onceWritten ? newBytes + oldBytes.mid(newBytes.size()) : oldBytes;
+        QCOMPARE(seen, (QList<QByteArray>{written, written, oldBytes}));
     }
 
     void shouldRemoveOnlyItsOwnLeftovers()
@@ -935,7 +942,11 @@ private slots:
             ".colours.txt.Abc123",   // another file's
             "prismoda.txt.Abc123",   // not hidden
         };
-        const QStringList removed = {".prismoda.txt.Abc123", ".prismoda.txt.000000"};
+        // Then a copy beside the file and a note of its save that never got their names, and a
+        // note whose copy is gone.
+        const QStringList removed = {
+            ".prismoda.txt.Abc123", ".prismoda.txt.000000", "..prismoda.txt.prismoda-backup.Abc123",
+            "..prismoda.txt.prismoda-note.Abc123", ".prismoda.txt.prismoda-note"};
         for (const QString &name : kept + removed) {
             const QString path = folder + "/" + name;
             if (name.endsWith("Dir123"))

@@ -3,6 +3,7 @@
 #include "FifoWatch.h"
 #include "FileBytes.h"
 #include "FilledShape.h"
+#include "InterruptedSaveCopy.h"
 #include "PaletteFile.h"
 #include "PaletteTestSupport.h"
 #include "QSettingsStore.h"
@@ -623,6 +624,70 @@ private slots:
             QVERIFY(role == QAccessible::Dialog || role == QAccessible::AlertMessage);
             QCOMPARE(fileBytes(copy), copyBytes);
         }
+    }
+
+    void shouldPutBackWhatItsOwnInterruptedSaveLeft_data()
+    {
+        QTest::addColumn<bool>("changedSince");
+        QTest::newRow("as the save left it") << false;
+        QTest::newRow("changed by somebody else since") << true;
+    }
+
+    // The file half written and the copy and note beside it, as a save killed in place leaves
+    // them.
+    void shouldPutBackWhatItsOwnInterruptedSaveLeft()
+    {
+        QFETCH(bool, changedSince);
+        const QString fileName = pathOf(QStringLiteral("half-saved/prismoda.txt"));
+        const QString copy = pathOf(QStringLiteral("half-saved/.prismoda.txt.prismoda-backup"));
+        const QString note = pathOf(QStringLiteral("half-saved/.prismoda.txt.prismoda-note"));
+        const Palette before = distinctPalette();
+        const QByteArray oldBytes = QByteArray::fromStdString(formatPaletteFile(before));
+        const QByteArray newBytes = QByteArray::fromStdString(formatPaletteFile(Palette{}));
+        QVERIFY(writeFileBytes(fileName, oldBytes));
+        QVERIFY(writeFileBytes(copy, oldBytes));
+        struct stat status;
+        QCOMPARE(::stat(QFile::encodeName(fileName).constData(), &status), 0);
+        QVERIFY(writeFileBytes(note, interruptedSaveNote(status, newBytes.toStdString())));
+        // Written in place and cut, but not yet cleared up; or another palette since.
+        PaletteColors grey{};
+        grey.fill(Rgb{1, 2, 3});
+        Palette other;
+        other.LoadAll(grey);
+        const QByteArray now =
+            changedSince ? QByteArray::fromStdString(formatPaletteFile(other)) : newBytes;
+        {
+            QFile file(fileName);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(now), now.size());
+            QVERIFY(file.resize(now.size()));
+        }
+        const QByteArray left = fileBytes(fileName);
+
+        QString name, text;
+        runExactly("OpenButton", {DialogScript::chooseFile(fileName), [&](QWidget *modal) {
+                                      name = modal->objectName();
+                                      auto *box = qobject_cast<QMessageBox *>(modal);
+                                      QVERIFY(box);
+                                      text = box->text();
+                                      DialogScript::accept(box);
+                                  }});
+
+        if (changedSince) {
+            QCOMPARE(name, QString("InterruptedSaveCopy"));
+            QCOMPARE(fileBytes(fileName), left);
+            QCOMPARE(fileBytes(copy), oldBytes);
+            return;
+        }
+        QCOMPARE(name, QString("InterruptedSaveRestored"));
+        QCOMPARE(text, "A save of \"" + fileName +
+                           "\" was interrupted, so its content from before that save was put "
+                           "back.");
+        QCOMPARE(paletteOf(w()), before);
+        QVERIFY(!w()->isWindowModified());
+        QCOMPARE(fileBytes(fileName), oldBytes);
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo::exists(note));
     }
 
     void shouldKeepTheOldFileWhenSavingFails_data()
