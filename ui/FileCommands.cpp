@@ -109,6 +109,16 @@ bool FileCommands::openFile(const QString &fileName, Unsaved unsaved, QString *w
     // The program's own interrupted save is undone before the file is read; a dropped file read
     // before that is read again.
     const bool restored = restoreOwnInterruptedSave(fileName);
+    // Told whatever happens next: the file on disk has changed even if the palette stays.
+    const auto tellRestored = qScopeGuard([&] {
+        if (restored)
+            showNotice(&m_window, QStringLiteral("InterruptedSaveRestored"),
+                       QCoreApplication::translate("TAnalyzer", "Open"),
+                       QCoreApplication::translate(
+                           "TAnalyzer", "A save of \"%1\" was interrupted, so its content from "
+                                        "before that save was put back.")
+                           .arg(QDir::toNativeSeparators(fileName)));
+    });
     const auto colors =
         dropped && dropped->colors && !restored ? dropped->colors : readFile(fileName, whyNot);
     if (!colors)
@@ -133,14 +143,7 @@ bool FileCommands::openFile(const QString &fileName, Unsaved unsaved, QString *w
         return preferences.findsGradientsAfterOpen(remembered);
     });
     markUnchanged();
-    if (restored)
-        showNotice(&m_window, QStringLiteral("InterruptedSaveRestored"),
-                   QCoreApplication::translate("TAnalyzer", "Open"),
-                   QCoreApplication::translate(
-                       "TAnalyzer", "A save of \"%1\" was interrupted, so its content from before "
-                                    "that save was put back.")
-                       .arg(QDir::toNativeSeparators(fileName)));
-    else if (const std::optional<QString> copy = interruptedSaveCopyOf(fileName))
+    if (const std::optional<QString> copy = restored ? std::nullopt : interruptedSaveCopyOf(fileName))
         showNotice(&m_window, QStringLiteral("InterruptedSaveCopy"),
                    QCoreApplication::translate("TAnalyzer", "Open"),
                    QCoreApplication::translate(

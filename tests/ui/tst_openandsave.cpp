@@ -629,8 +629,10 @@ private slots:
     void shouldPutBackWhatItsOwnInterruptedSaveLeft_data()
     {
         QTest::addColumn<bool>("changedSince");
-        QTest::newRow("as the save left it") << false;
-        QTest::newRow("changed by somebody else since") << true;
+        QTest::addColumn<bool>("keepChanges");
+        QTest::newRow("as the save left it") << false << false;
+        QTest::newRow("changed by somebody else since") << true << false;
+        QTest::newRow("as the save left it, the palette's changes kept") << false << true;
     }
 
     // The file half written and the copy and note beside it, as a save killed in place leaves
@@ -638,6 +640,7 @@ private slots:
     void shouldPutBackWhatItsOwnInterruptedSaveLeft()
     {
         QFETCH(bool, changedSince);
+        QFETCH(bool, keepChanges);
         const QString fileName = pathOf(QStringLiteral("half-saved/prismoda.txt"));
         const QString copy = pathOf(QStringLiteral("half-saved/.prismoda.txt.prismoda-backup"));
         const QString note = pathOf(QStringLiteral("half-saved/.prismoda.txt.prismoda-note"));
@@ -664,14 +667,24 @@ private slots:
         }
         const QByteArray left = fileBytes(fileName);
 
+        if (keepChanges) {
+            mixColor(w(), 7, 8, 9);
+            clickOn(findButton(w(), "PutButton"));
+        }
+        const Palette edited = paletteOf(w());
+
         QString name, text;
-        runExactly("OpenButton", {DialogScript::chooseFile(fileName), [&](QWidget *modal) {
-                                      name = modal->objectName();
-                                      auto *box = qobject_cast<QMessageBox *>(modal);
-                                      QVERIFY(box);
-                                      text = box->text();
-                                      DialogScript::accept(box);
-                                  }});
+        std::vector<DialogScript::Step> plan{DialogScript::chooseFile(fileName)};
+        if (keepChanges)
+            plan.push_back(DialogScript::answerUnsavedChanges(QMessageBox::Cancel));
+        plan.push_back([&](QWidget *modal) {
+            name = modal->objectName();
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            text = box->text();
+            DialogScript::accept(box);
+        });
+        runExactly("OpenButton", plan);
 
         if (changedSince) {
             QCOMPARE(name, QString("InterruptedSaveCopy"));
@@ -683,8 +696,13 @@ private slots:
         QCOMPARE(text, "A save of \"" + fileName +
                            "\" was interrupted, so its content from before that save was put "
                            "back.");
-        QCOMPARE(paletteOf(w()), before);
-        QVERIFY(!w()->isWindowModified());
+        if (keepChanges) {
+            QCOMPARE(paletteOf(w()), edited);
+            QVERIFY(w()->isWindowModified());
+        } else {
+            QCOMPARE(paletteOf(w()), before);
+            QVERIFY(!w()->isWindowModified());
+        }
         QCOMPARE(fileBytes(fileName), oldBytes);
         QVERIFY(!QFileInfo::exists(copy));
         QVERIFY(!QFileInfo::exists(note));
