@@ -1,5 +1,7 @@
 #include "InterruptedSaveCopy.h"
 
+#include "Descriptor.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,24 +17,6 @@ namespace {
 // A palette file is a few hundred bytes; anything far bigger is not the program's.
 constexpr qsizetype BytesMax = 1024 * 1024;
 const QByteArray NoteStart = "prismoda interrupted save\n";
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-    bool isValid() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
 
 // All of a regular file open as fd, when it has at most BytesMax.
 std::optional<QByteArray> bytesOf(int fd)
@@ -81,20 +65,6 @@ bool isPartlyWritten(const QByteArray &file, const QByteArray &old, const QByteA
     while (tail > 0 && file[tail - 1] == old[tail - 1])
         --tail;
     return tail <= same;
-}
-
-bool writeOver(int fd, const QByteArray &bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written =
-            ::pwrite(fd, bytes.constData() + done, std::size_t(bytes.size() - done), off_t(done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
 }
 
 } // namespace
@@ -168,10 +138,16 @@ bool restoreOwnInterruptedSave(const QString &fileName)
         !S_ISREG(fileStatus.st_mode) || ::flock(copy.get(), LOCK_EX | LOCK_NB) != 0)
         return false;
     const std::optional<QByteArray> old = bytesOf(copy.get());
+    if (!old)
+        return false;
+    const auto putBack = [&] {
+        return writeOver(file.get(),
+                         std::string_view(old->constData(), std::size_t(old->size()))) &&
+               cutAndSync(file.get(), off_t(old->size()));
+    };
     // A copy of the file's very bytes needs nothing put back: the save stopped before writing.
-    if (!old || (bytesOf(file.get()) != old &&
-                 (!isOwnInterruptedSave(folder.get(), name, file.get(), copy.get()) ||
-                  !writeOver(file.get(), *old))))
+    if (bytesOf(file.get()) != old &&
+        (!isOwnInterruptedSave(folder.get(), name, file.get(), copy.get()) || !putBack()))
         return false;
     if (::fstatat(folder.get(), copyName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         named.st_dev == copyStatus.st_dev && named.st_ino == copyStatus.st_ino)

@@ -1,5 +1,6 @@
 #include "SafeSave.h"
 
+#include "Descriptor.h"
 #include "FileType.h"
 #include "InterruptedSaveCopy.h"
 #include "SaveError.h"
@@ -62,37 +63,6 @@ QString changedWhileSaving()
 // folder removes the user's own leftovers whose lock it can take.
 
 namespace {
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    Descriptor(Descriptor &&other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
-    Descriptor &operator=(Descriptor &&other) noexcept
-    {
-        if (this != &other) {
-            reset();
-            m_fd = other.m_fd;
-            other.m_fd = -1;
-        }
-        return *this;
-    }
-
-    int get() const { return m_fd; }
-    bool isValid() const { return m_fd >= 0; }
-    void reset()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd;
-};
 
 QString errorText(int error)
 {
@@ -425,6 +395,34 @@ void removeLeftovers(int folder, const QByteArray &name)
     ::closedir(entries);
 }
 
+// Creates a new file under a temporary name for name in folder, open with access (O_WRONLY or
+// O_RDWR) and locked, its name in created; invalid with errno when none can be made.
+Descriptor openLockedTemporary(int folder, const QByteArray &name, int access, QByteArray &created)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray temporary = temporaryNameFor(name);
+        Descriptor file(::openat(folder, temporary.constData(),
+                                 access | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!file.isValid()) {
+            if (errno == EEXIST)
+                continue;
+            return file;
+        }
+        // A cleanup in another save may have taken the new file for a leftover before the lock
+        // was ours.
+        struct stat opened, named;
+        if (::flock(file.get(), LOCK_EX) != 0 || ::fstat(file.get(), &opened) != 0)
+            return Descriptor();
+        if (::fstatat(folder, temporary.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !sameFile(opened, named))
+            continue;
+        created = temporary;
+        return file;
+    }
+    errno = EEXIST;
+    return Descriptor();
+}
+
 class Temporary
 {
 public:
@@ -451,30 +449,9 @@ public:
 
     bool openNamed()
     {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray name = temporaryNameFor(m_targetName);
-            Descriptor file(::openat(m_folder, name.constData(),
-                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-            if (!file.isValid()) {
-                if (errno == EEXIST)
-                    continue;
-                return false;
-            }
-            // A cleanup in another save may have taken the new file for a leftover before the
-            // lock was ours.
-            struct stat opened, named;
-            if (::flock(file.get(), LOCK_EX) != 0 || ::fstat(file.get(), &opened) != 0)
-                return false;
-            if (::fstatat(m_folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-                !sameFile(opened, named))
-                continue;
-            m_file = std::move(file);
-            m_name = name;
-            m_unnamed = false;
-            return true;
-        }
-        errno = EEXIST;
-        return false;
+        m_file = openLockedTemporary(m_folder, m_targetName, O_WRONLY, m_name);
+        m_unnamed = false;
+        return m_file.isValid();
     }
 
     int fd() const
@@ -834,28 +811,8 @@ public:
         }
         if (errno != ENOENT)
             return false;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray name = temporaryNameFor(m_name);
-            Descriptor file(::openat(m_folder, name.constData(),
-                                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-            if (!file.isValid()) {
-                if (errno == EEXIST)
-                    continue;
-                return false;
-            }
-            struct stat opened;
-            if (::flock(file.get(), LOCK_EX) != 0 || ::fstat(file.get(), &opened) != 0)
-                return false;
-            // A save that took it for a left-over one before the lock was ours has removed it.
-            if (::fstatat(m_folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-                !sameFile(opened, named))
-                continue;
-            m_file = std::move(file);
-            m_temporaryName = name;
-            return true;
-        }
-        errno = EEXIST;
-        return false;
+        m_file = openLockedTemporary(m_folder, m_name, O_RDWR, m_temporaryName);
+        return m_file.isValid();
     }
 
     // Gives the complete copy its name, never over anything that has it; false with errno,
@@ -898,31 +855,6 @@ private:
     bool m_published = false;
     bool m_kept = false;
 };
-
-// Writes bytes over the file from its start, all of them before anything is cut, so the file is
-// never shorter than the shorter of its old and new content; false with errno on failure.
-bool writeOver(int fd, std::string_view bytes)
-{
-    for (off_t offset = 0; !bytes.empty();) {
-        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        bytes.remove_prefix(std::size_t(written));
-        offset += off_t(written);
-    }
-    return true;
-}
-
-// Cuts the file to length once its content is in, and syncs it.
-bool cutAndSync(int fd, off_t length)
-{
-    return ::ftruncate(fd, length) == 0 && ::fsync(fd) == 0;
-}
 
 // Puts every byte of the copy back over the file; false with errno on failure.
 bool writeBack(int copy, int file)
