@@ -418,13 +418,7 @@ DroppedFile readDroppedFile(const QString &fileName)
     const std::string extension = extensionOf(fileName);
     if (!importsWhenDropped(detectPaletteFormat(bytes, extension), extension)) {
         if (!large && bytes.size() <= MaxImportBytes)
-            dropped.colors = ReadPaletteFile(
-                [rest = std::string_view(bytes)](char *buffer, std::size_t size) mutable {
-                    const std::size_t part = std::min(size, rest.size());
-                    rest.copy(buffer, part);
-                    rest.remove_prefix(part);
-                    return std::ptrdiff_t(part);
-                });
+            dropped.colors = parsePaletteText(bytes);
         return dropped;
     }
     if (large || bytes.size() > MaxImportBytes) {
