@@ -10,6 +10,8 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-dejavu-core
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+# The preview's sound: the sound server's client, audio file decoding and the FFT.
+BUILD_PACKAGES+=(libpulse-dev libsndfile1-dev libkissfft-dev)
 # libqt6svg6: the window icon test draws an icon theme's SVG icon, and checks that the program's
 # own icon loads no SVG support where it is installed.
 TEST_PACKAGES=(clang desktop-file-utils appstream dpkg-dev file shared-mime-info libglib2.0-bin
@@ -18,6 +20,10 @@ TEST_PACKAGES=(clang desktop-file-utils appstream dpkg-dev file shared-mime-info
 TEST_PACKAGES+=(weston)
 # The Debian package's check runs lintian on it; the manual page's check formats it with man.
 TEST_PACKAGES+=(lintian man-db)
+# The sound tests' private sound servers, PulseAudio and PipeWire, and the tools that make and
+# play their test sounds.
+TEST_PACKAGES+=(pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon sox
+    libsox-fmt-all)
 
 # The fuzzer's runtime comes with the clang release, in a package named after its major version.
 ensure_clang_runtime() {

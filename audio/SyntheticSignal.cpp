@@ -147,3 +147,8 @@ std::pair<int, int> SyntheticSignal::barBins(int bar)
 {
     return {barEdge(bar), barEdge(bar + 1) - 1};
 }
+
+SoundFrame SyntheticSignal::frame(std::int64_t frame)
+{
+    return {samples(frame), levels(frame), PeakAmplitude};
+}
