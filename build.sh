@@ -23,7 +23,7 @@ TEST_PACKAGES+=(lintian man-db)
 # The sound tests' private sound servers, PulseAudio and PipeWire, and the tools that make and
 # play their test sounds.
 TEST_PACKAGES+=(pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon sox
-    libsox-fmt-all)
+    libsox-fmt-all opus-tools)
 
 # The fuzzer's runtime comes with the clang release, in a package named after its major version.
 ensure_clang_runtime() {
