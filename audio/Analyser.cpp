@@ -30,8 +30,8 @@ constexpr float SampleLimit = 4.0f;
 // Below any level a float FFT of samples in range can give; stands for the silence of log(0).
 constexpr double SilenceDb = -300.0;
 constexpr double ScopeSpanAt48k = 1024.0;
-// How far below zero, as a share of the trace's peak, the sound must go before a rise through
-// zero starts the trace, so that noise about zero does not.
+// How far below and then above zero, as a share of the trace's peak, the sound must go about a
+// rise through zero for it to start the trace.
 constexpr double TriggerHysteresis = 0.1;
 
 int clampedRate(int sampleRate)
@@ -268,7 +268,7 @@ SoundFrame::Samples scopeSamples(std::span<const float> newest, int sampleRate)
 
     const double latest = double(size) - 1 - span;
     double start = latest;
-    const double armed = -TriggerHysteresis * peak;
+    const double hysteresis = TriggerHysteresis * peak;
     for (auto k = std::ptrdiff_t(latest) + 1; k >= margin + 1; --k) {
         const float before = buffer[std::size_t(k - 1)];
         const float after = buffer[std::size_t(k)];
@@ -279,15 +279,23 @@ SoundFrame::Samples scopeSamples(std::span<const float> newest, int sampleRate)
             continue;
         if (crossing < latest - span)
             break;
-        // Armed only when the sound went down far enough since it last was above zero.
+        // Only a rise from far enough below zero to far enough above it: the wiggles of noise
+        // or of a harmonic about zero start nothing.
         bool isArmed = false;
         for (auto i = k - 1; i >= 0 && buffer[std::size_t(i)] <= 0; --i) {
-            if (buffer[std::size_t(i)] <= armed) {
+            if (buffer[std::size_t(i)] <= -hysteresis) {
                 isArmed = true;
                 break;
             }
         }
-        if (isArmed) {
+        bool isConfirmed = false;
+        for (auto i = std::size_t(k); isArmed && i < size && buffer[i] > 0; ++i) {
+            if (buffer[i] >= hysteresis) {
+                isConfirmed = true;
+                break;
+            }
+        }
+        if (isConfirmed) {
             start = crossing;
             break;
         }

@@ -18,7 +18,7 @@
 // rise at once and fall like under gravity, from the top to the bottom in about 0.8 s of frames
 // at 30 a second. The reference follows the loudest column up at once and sinks slowly, never
 // below MinReferenceDb, so that silence and hiss stay low. Samples that are not finite count
-// as silence.
+// as silence, those beyond 4 times full scale as damage clipped there.
 class Analyser
 {
 public:

@@ -106,6 +106,7 @@ private slots:
     void quietToneLiftedHissNot();
     void loudAfterQuietClamped();
     void fallAcceleratesAndRiseIsInstant();
+    void resetForgetsFallAndSensitivity();
     void nonFiniteSamplesDoNotPoison_data();
     void nonFiniteSamplesDoNotPoison();
     void scopeStandsStillOnSteadyTone_data();
@@ -337,6 +338,24 @@ void AnalyserTest::fallAcceleratesAndRiseIsInstant()
     QVERIFY(louder.next()[at] >= 0.99);
 }
 
+// After a reset a quiet tone stands at the top in its first frame, as it does on a fresh
+// analyser, with nothing left of the loud one before it, which would have held it low.
+void AnalyserTest::resetForgetsFallAndSensitivity()
+{
+    Analyser analyser(48000);
+    ToneFeed loud{analyser, 200, fromDb(0)};
+    loud.run(FramesPerSecond / 2);
+    ToneFeed quiet{analyser, 5000, fromDb(-50), loud.end};
+    const double held = quiet.run(FramesPerSecond / 2)[std::size_t(analyser.columnOf(5000))];
+    QVERIFY2(held < 0.6, qPrintable(QString::number(held)));
+
+    analyser.reset();
+    const SoundFrame::Levels silent = analyser.analyse({});
+    QVERIFY2(std::all_of(silent.begin(), silent.end(), [](double level) { return level == 0; }),
+             qPrintable(describe(silent)));
+    verifyToneColumn(quiet.next(), analyser.columnOf(5000));
+}
+
 void AnalyserTest::nonFiniteSamplesDoNotPoison_data()
 {
     QTest::addColumn<float>("poison");
@@ -388,13 +407,16 @@ void AnalyserTest::scopeStandsStillOnSteadyTone_data()
     QTest::addColumn<int>("rate");
     QTest::addColumn<double>("hz");
     QTest::addColumn<double>("noise");
+    QTest::addColumn<double>("ripple");
     QTest::addColumn<double>("tolerance");
-    QTest::newRow("440 Hz at 48 kHz") << 48000 << 440.0 << 0.0 << 0.01;
-    QTest::newRow("1 kHz at 44.1 kHz") << 44100 << 1000.0 << 0.0 << 0.02;
-    QTest::newRow("97 Hz at 96 kHz") << 96000 << 97.0 << 0.0 << 0.01;
-    QTest::newRow("307 Hz at 8 kHz") << 8000 << 307.0 << 0.0 << 0.01;
-    QTest::newRow("2.5 kHz at 384 kHz") << 384000 << 2500.0 << 0.0 << 0.01;
-    QTest::newRow("440 Hz with noise") << 48000 << 440.0 << 0.03 << 0.12;
+    QTest::newRow("440 Hz at 48 kHz") << 48000 << 440.0 << 0.0 << 0.0 << 0.01;
+    QTest::newRow("1 kHz at 44.1 kHz") << 44100 << 1000.0 << 0.0 << 0.0 << 0.02;
+    QTest::newRow("97 Hz at 96 kHz") << 96000 << 97.0 << 0.0 << 0.0 << 0.01;
+    QTest::newRow("307 Hz at 8 kHz") << 8000 << 307.0 << 0.0 << 0.0 << 0.01;
+    QTest::newRow("2.5 kHz at 384 kHz") << 384000 << 2500.0 << 0.0 << 0.0 << 0.01;
+    QTest::newRow("440 Hz with noise") << 48000 << 440.0 << 0.03 << 0.0 << 0.12;
+    // Its harmonic crosses zero again on the rise, but never far below.
+    QTest::newRow("55 Hz with a ripple") << 48000 << 55.0 << 0.0 << 0.08 << 0.02;
 }
 
 // Frames whose samples are shifted by no whole number of periods still give the same trace,
@@ -404,11 +426,17 @@ void AnalyserTest::scopeStandsStillOnSteadyTone()
     QFETCH(int, rate);
     QFETCH(double, hz);
     QFETCH(double, noise);
+    QFETCH(double, ripple);
     QFETCH(double, tolerance);
     std::mt19937 random(5);
     std::uniform_real_distribution<float> hiss(float(-noise), float(noise));
     auto frame = [&](qint64 end) {
         std::vector<float> samples = sine(hz, rate, 0.8, end - 20000, 20000);
+        if (ripple > 0) {
+            const std::vector<float> harmonic = sine(hz * 40, rate, ripple, end - 20000, 20000);
+            for (std::size_t i = 0; i < samples.size(); ++i)
+                samples[i] += harmonic[i];
+        }
         if (noise > 0)
             for (float &sample : samples)
                 sample += hiss(random);
@@ -416,17 +444,21 @@ void AnalyserTest::scopeStandsStillOnSteadyTone()
     };
     const SoundFrame::Samples first = frame(100000);
     QVERIFY(*std::max_element(first.begin(), first.end()) > 0.6);
-    QVERIFY2(std::abs(first[0]) < 0.05 + noise, qPrintable(QString::number(first[0])));
+    QVERIFY2(std::abs(first[0]) < 0.05 + noise + ripple, qPrintable(QString::number(first[0])));
     QVERIFY2(first[1] > first[0], qPrintable(QStringLiteral("%1 then %2").arg(first[0]).arg(first[1])));
-    for (const qint64 shift : {1601, 1470, 3203, 777}) {
+    int shifted = 0;
+    for (const qint64 shift : {1601, 1470, 3203, 777, 300, 500, 140, 640, 2222}) {
         const double periods = double(shift) * hz / rate;
-        QVERIFY(std::abs(periods - std::round(periods)) > 0.05);
+        if (std::abs(periods - std::round(periods)) < 0.05)
+            continue;
+        ++shifted;
         const SoundFrame::Samples next = frame(100000 + shift);
         double largest = 0;
         for (std::size_t i = 0; i < next.size(); ++i)
             largest = std::max(largest, std::abs(next[i] - first[i]));
         QVERIFY2(largest < tolerance, qPrintable(QStringLiteral("shift %1: %2").arg(shift).arg(largest)));
     }
+    QVERIFY(shifted >= 6);
 }
 
 // Silence gives a flat trace; sound that never crosses zero its newest span; sound beyond full
