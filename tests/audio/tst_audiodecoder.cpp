@@ -237,7 +237,9 @@ private slots:
         const QByteArray sound = QByteArray(4000, '\x10');
         const QByteArray wav = wavOf(1, 44100, 4000, sound);
 
-        QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 33);
+        static constexpr char PngStart[] =
+            "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0";
+        const QByteArray png(PngStart, sizeof PngStart - 1);
         QByteArray random(4096, '\0');
         QRandomGenerator generator(34);
         for (char &byte : random)
