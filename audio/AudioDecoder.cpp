@@ -73,8 +73,9 @@ struct AudioDecoder::State
             }
             if (got == 0)
                 break;
-            filled += std::min<std::int64_t>(got, count - filled);
-            state.position += got;
+            const std::int64_t taken = std::min<std::int64_t>(got, count - filled);
+            filled += taken;
+            state.position += taken;
         }
         return filled;
     }
