@@ -529,8 +529,8 @@ void PreviewWindow::timerEvent(QTimerEvent *event)
 void PreviewWindow::updateTimer()
 {
     const bool run = m_shown && !m_paused && !(windowState() & Qt::WindowMinimized);
-    // The source plays while the preview is shown; paused or minimised it holds its place.
-    m_sound->setRunning(m_shown, !run);
+    // The source plays while the preview is shown, minimised too; paused, it holds its place.
+    m_sound->setRunning(m_shown, m_paused);
     if (run == m_timer.isActive())
         return;
     if (!run) {
