@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>S&amp;ystem sound</source>
-        <translation>S&amp;ystemton</translation>
+        <translation>S&amp;ystemklang</translation>
     </message>
     <message>
         <source>Plays an audio file and shows it in the preview.</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>System sound</source>
-        <translation>Systemton</translation>
+        <translation>Systemklang</translation>
     </message>
     <message>
         <source>%1 The preview shows the test signal instead.</source>
