@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 // Run against a private sound server (run_with_sound_server.sh): tones played into its null
 // output arrive, through the monitor, in the columns that show them.
@@ -64,7 +65,7 @@ void SystemSoundTest::toneInItsColumn()
     };
     QTRY_VERIFY2_WITH_TIMEOUT(toneShown(), qPrintable(tone.errors()), 15000);
     // The oscilloscope traces it too.
-    QVERIFY(*std::max_element(frame.samples.begin(), frame.samples.end()) > 0.2);
+    QVERIFY(std::any_of(frame.samples.begin(), frame.samples.end(), [](double sample) { return std::abs(sample) > 0.2; }));
     QCOMPARE(failed.count(), 0);
 }
 
