@@ -422,8 +422,8 @@ void play(std::shared_ptr<FileSource::Shared> shared)
         const int rate = decoder->sampleRate();
         {
             std::lock_guard lock(shared->mutex);
-            // Room for what the server buffers ahead of the position heard, and the window.
-            shared->ring.assign(std::size_t(rate) * 2 + Analyser::FftSize, 0.0f);
+            // Room for what the server buffers ahead of the position heard, and the analyser's window.
+            shared->ring.assign(std::size_t(rate) * 2 + Analyser::MaxHistoryLength, 0.0f);
             shared->rate = rate;
         }
         Reader reader(*decoder, *shared);
@@ -520,28 +520,26 @@ void FileSource::setPaused(bool paused)
 SoundFrame FileSource::frame(qint64)
 {
     start();
-    if (m_shared->over)
+    const int rate = sampleRate();
+    if (m_shared->over || rate == 0)
         return {};
-    std::vector<float> window(Analyser::FftSize);
-    int rate = 0;
-    {
-        std::lock_guard lock(m_shared->mutex);
-        rate = m_shared->rate;
-        if (rate == 0)
-            return {};
-        const qint64 heard = m_shared->heardAt(nowNs());
-        const qint64 size = qint64(m_shared->ring.size());
-        for (qint64 i = 0; i < Analyser::FftSize; ++i) {
-            const qint64 at = heard - Analyser::FftSize + i;
-            if (at >= 0 && at >= m_shared->written - size)
-                window[std::size_t(i)] = m_shared->ring[std::size_t(at % size)];
-        }
-    }
     if (!m_analyser || m_analyser->sampleRate() != rate)
         m_analyser = std::make_unique<Analyser>(rate);
+    const qint64 length = m_analyser->historyLength();
+    m_window.assign(std::size_t(length), 0.0f);
+    {
+        std::lock_guard lock(m_shared->mutex);
+        const qint64 heard = m_shared->heardAt(nowNs());
+        const qint64 size = qint64(m_shared->ring.size());
+        for (qint64 i = 0; i < length; ++i) {
+            const qint64 at = heard - length + i;
+            if (at >= 0 && at >= m_shared->written - size)
+                m_window[std::size_t(i)] = m_shared->ring[std::size_t(at % size)];
+        }
+    }
     SoundFrame frame;
-    frame.levels = m_analyser->analyse(window);
-    frame.samples = scopeSamples(window, rate);
+    frame.levels = m_analyser->analyse(m_window);
+    frame.samples = scopeSamples(m_window, rate);
     return frame;
 }
 

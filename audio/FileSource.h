@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 class Analyser;
 
@@ -39,6 +40,7 @@ private:
     QString m_fileName;
     std::shared_ptr<Shared> m_shared;
     std::unique_ptr<Analyser> m_analyser;
+    std::vector<float> m_window;
     std::thread m_thread;
     bool m_started = false;
 };

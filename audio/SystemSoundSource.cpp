@@ -36,7 +36,7 @@ struct SystemSoundSource::State
 
     SystemSoundSource *owner;
     Analyser analyser{SampleRate};
-    std::vector<float> window = std::vector<float>(Analyser::FftSize);
+    std::vector<float> window = std::vector<float>(std::size_t(analyser.historyLength()));
     bool started = false;
 
     mutable std::mutex mutex;

@@ -13,8 +13,8 @@ class SystemSoundSource : public SoundSource
 {
 public:
     static constexpr int SampleRate = 48000;
-    // Samples kept: the analyser's window and room for a late frame.
-    static constexpr int RingSize = 1 << 14;
+    // Samples kept: the analyser's longest window at SampleRate and room for a late frame.
+    static constexpr int RingSize = 1 << 15;
 
     explicit SystemSoundSource(QObject *parent = nullptr);
     ~SystemSoundSource() override;

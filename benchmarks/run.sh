@@ -63,6 +63,10 @@ echo "== The first Open's settings read, with a settings file of normal size and
 "$build/benchmarks/bench_settings" "${benchmark_flags[@]}"
 
 echo
+echo "== The analyser of real sound, one frame at 44.1, 48 and 384 kHz (medians of $repetitions repetitions)"
+"$build/benchmarks/bench_analyser" "${benchmark_flags[@]}"
+
+echo
 echo "== Start-up to the first frame painted, against a bare Qt window of as many widgets"
 # The program's own start-up code in a twin that quits after its first frame. Instructions
 # counted by callgrind do not depend on the load of the machine; times and CPU do.
