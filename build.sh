@@ -55,7 +55,8 @@ fuzz_target() {
 }
 
 # Each target with its seed corpus, both under tests/ (the target in build-fuzz): the palette
-# file reader, the colour text parser, the readers of Import and the icon theme index parser.
+# file reader, the colour text parser, the readers of Import, the icon theme index parser and
+# the audio decoder.
 FUZZ_TARGETS=(
     "tests/palette/fuzz/fuzz_palettefile tests/palette/fuzz/corpus"
     "tests/palette/fuzz/fuzz_colorparse tests/palette/fuzz/color-corpus"
@@ -68,6 +69,7 @@ FUZZ_TARGETS=(
     "tests/formats/fuzz/fuzz_aco tests/formats/fuzz/aco-corpus"
     "tests/formats/fuzz/fuzz_ase tests/formats/fuzz/ase-corpus"
     "tests/app/fuzz/fuzz_themeindex tests/app/fuzz/themeindex-corpus"
+    "tests/audio/fuzz/fuzz_audiodecoder tests/audio/fuzz/audio-corpus"
 )
 
 # The targets share the fuzz time, a minute unless FUZZ_SECONDS says otherwise; each gets at

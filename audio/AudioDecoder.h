@@ -41,6 +41,7 @@ public:
     static constexpr int MaxChannels = 32;
     static constexpr int MinSampleRate = 8000;
     static constexpr int MaxSampleRate = 384000;
+    static constexpr std::int64_t MaxPieceFrames = 1 << 16;
 
     // nullptr with why, when given, filled in.
     static std::unique_ptr<AudioDecoder> open(std::unique_ptr<AudioBytes> bytes,
@@ -53,9 +54,13 @@ public:
     std::int64_t frames() const;
 
     // Up to count frames, channels() floats each, into interleaved: how many, 0 at the end,
-    // -1 on a failed read or damaged data, with why in lastRefusal().
+    // -1 on a failed read or damaged data, with why in lastRefusal(), and -1 again until a
+    // rewind succeeds. Integer samples come in -1..1; float files keep their values, which
+    // may be beyond 1, NaN or infinite. A piece is at most MaxPieceFrames, whatever is asked.
     std::int64_t read(float *interleaved, std::int64_t count);
-    // Back to the first frame, for looping; false when the file can no longer be read.
+    // Back to the first frame, for looping; false when the file can no longer be read. A file
+    // that shrank while open may still rewind and then give 0 frames at once: to a looping
+    // caller, a rewind followed by a read of 0 means that the file no longer plays.
     bool rewind();
     const Refusal &lastRefusal() const;
 

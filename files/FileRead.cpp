@@ -134,6 +134,31 @@ std::ptrdiff_t ReadableFile::read(char *buffer, std::size_t size)
     return std::ptrdiff_t(filled);
 }
 
+std::ptrdiff_t ReadableFile::readAt(qint64 offset, char *buffer, std::size_t size) const
+{
+    if (offset < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (offset >= m_maxBytes)
+        return 0;
+    size = std::min({size, std::size_t(m_maxBytes - offset),
+                     std::size_t(std::numeric_limits<std::ptrdiff_t>::max())});
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t count =
+            ::pread(m_fd, buffer + filled, size - filled, off_t(offset + qint64(filled)));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return -1;
+        if (count == 0)
+            break;
+        filled += std::size_t(count);
+    }
+    return std::ptrdiff_t(filled);
+}
+
 std::optional<std::string> ReadableFile::readAll(FileRefusal *whyNot, const ReadProgress &progress)
 {
     using Result = std::string;

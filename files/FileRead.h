@@ -65,6 +65,11 @@ public:
     // that grew after it was opened gives one byte more than the bound, never more.
     std::ptrdiff_t read(char *buffer, std::size_t size);
 
+    // Up to size bytes from offset, through interrupted and short reads, without moving the
+    // place read() reads from: how many, 0 at the end or at the bound, -1 with errno set on a
+    // failed read or a negative offset. Nothing past the bound is read, however the file grew.
+    std::ptrdiff_t readAt(qint64 offset, char *buffer, std::size_t size) const;
+
     // The rest of the file, read in pieces; progress, when given, is told between them.
     // Refused as TooLarge when the file grew past the bound.
     std::optional<std::string> readAll(FileRefusal *whyNot = nullptr,

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AudioFile</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be played. %2</source>
+        <translation>Die Datei „%1“ kann nicht abgespielt werden. %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be played: it is larger than %2.</source>
+        <translation>Die Datei „%1“ kann nicht abgespielt werden: Sie ist größer als %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be played: %2.</source>
+        <translation>Die Datei „%1“ kann nicht abgespielt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be played: it holds no sound.</source>
+        <translation>Die Datei „%1“ kann nicht abgespielt werden: Sie enthält keinen Ton.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be played: its sample rate, channels or length are beyond what the program plays (%2).</source>
+        <translation>Die Datei „%1“ kann nicht abgespielt werden: Ihre Abtastrate, Kanäle oder Länge gehen über das hinaus, was das Programm abspielt (%2).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be played: it is damaged (%2).</source>
+        <translation>Die Datei „%1“ kann nicht abgespielt werden: Sie ist beschädigt (%2).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be played: it is not an audio file in a format the program reads (WAV, FLAC, Ogg Vorbis, Opus or MP3).</source>
+        <translation>Die Datei „%1“ kann nicht abgespielt werden: Sie ist keine Audiodatei in einem Format, das das Programm liest (WAV, FLAC, Ogg Vorbis, Opus oder MP3).</translation>
+    </message>
+</context>
+<context>
     <name>CommandActions</name>
     <message>
         <source>Copy colour</source>

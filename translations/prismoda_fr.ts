@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AudioFile</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be played. %2</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu. %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be played: it is larger than %2.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: il dépasse %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be played: %2.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be played: it holds no sound.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: il ne contient aucun son.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be played: its sample rate, channels or length are beyond what the program plays (%2).</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: sa fréquence d’échantillonnage, ses canaux ou sa durée dépassent ce que le programme lit (%2).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be played: it is damaged (%2).</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: il est endommagé (%2).</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be played: it is not an audio file in a format the program reads (WAV, FLAC, Ogg Vorbis, Opus or MP3).</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: ce n’est pas un fichier audio dans un format que lit le programme (WAV, FLAC, Ogg Vorbis, Opus ou MP3).</translation>
+    </message>
+</context>
+<context>
     <name>CommandActions</name>
     <message>
         <source>Copy colour</source>

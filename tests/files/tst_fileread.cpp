@@ -276,6 +276,58 @@ private slots:
         QCOMPARE(refusal.cause, FileRefusal::Cause::TooLarge);
         QVERIFY(ReadableFile::open(fileName, 64));
     }
+
+    // Each piece from where it is asked for, whatever read() and readAt() read before it.
+    void shouldReadAtAnyOffsetWithinTheBound_data()
+    {
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("start") << qint64(0) << qint64(100) << qint64(100);
+        QTest::newRow("middle, past a piece of read()")
+            << qint64(70000) << qint64(5000) << qint64(5000);
+        QTest::newRow("over the end") << qint64(99990) << qint64(100) << qint64(10);
+        QTest::newRow("at the end") << qint64(100000) << qint64(100) << qint64(0);
+        QTest::newRow("past the end") << qint64(200000) << qint64(100) << qint64(0);
+    }
+
+    void shouldReadAtAnyOffsetWithinTheBound()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(qint64, size);
+        QFETCH(qint64, expected);
+        const QByteArray bytes = patternOf(100000);
+        const QString fileName = place(Node::Regular, bytes);
+        QVERIFY(!fileName.isEmpty());
+        std::optional<ReadableFile> file = ReadableFile::open(fileName, NoSizeBound);
+        QVERIFY(file);
+        std::vector<char> head(64);
+        QCOMPARE(file->read(head.data(), head.size()), std::ptrdiff_t(64));
+
+        std::vector<char> buffer(std::size_t(size), '#');
+        QCOMPARE(file->readAt(offset, buffer.data(), buffer.size()), std::ptrdiff_t(expected));
+        QCOMPARE(QByteArray(buffer.data(), expected), bytes.mid(offset, expected));
+        // read() goes on where it was.
+        QCOMPARE(file->read(head.data(), head.size()), std::ptrdiff_t(64));
+        QCOMPARE(QByteArray(head.data(), 64), bytes.mid(64, 64));
+    }
+
+    void shouldReadAtNothingPastTheBoundOfAFileThatGrew()
+    {
+        constexpr qint64 Bound = 1000;
+        const QString fileName = place(Node::Regular, patternOf(Bound));
+        QVERIFY(!fileName.isEmpty());
+        std::optional<ReadableFile> file = ReadableFile::open(fileName, Bound);
+        QVERIFY(file);
+        QVERIFY(appendTo(fileName, QByteArray(4096, 'z')));
+
+        std::vector<char> buffer(8192);
+        QCOMPARE(file->readAt(990, buffer.data(), buffer.size()), std::ptrdiff_t(10));
+        QCOMPARE(file->readAt(Bound, buffer.data(), buffer.size()), std::ptrdiff_t(0));
+        errno = 0;
+        QCOMPARE(file->readAt(-1, buffer.data(), buffer.size()), std::ptrdiff_t(-1));
+        QCOMPARE(errno, EINVAL);
+    }
 };
 
 QTEST_GUILESS_MAIN(FileReadTest)
