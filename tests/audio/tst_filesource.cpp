@@ -41,6 +41,7 @@ private slots:
     void loopsAtTheEnd();
     void refused_data();
     void refused();
+    void destroyedAtAnyMoment();
     void serverKilled();
 
 private:
@@ -206,6 +207,32 @@ void FileSourceTest::refused()
     QCOMPARE(loudest(source->frame(0).levels), 0.0);
     source.reset();
     QCOMPARE(notice.count(), 0);
+}
+
+// Sources destroyed while they connect, start their streams or play, each at once: nothing
+// of them runs on (the sanitizers see to the rest), and the server still plays a file after.
+void FileSourceTest::destroyedAtAnyMoment()
+{
+    int told = 0;
+    QObject receiver;
+    for (int i = 0; i < 16; ++i) {
+        {
+            FileSource file(this->file(QStringLiteral("tone.flac")));
+            SystemSoundSource system;
+            for (SoundSource *source : {static_cast<SoundSource *>(&file), static_cast<SoundSource *>(&system)}) {
+                connect(source, &SoundSource::failed, &receiver, [&] { ++told; });
+                connect(source, &SoundSource::notice, &receiver, [&] { ++told; });
+            }
+            QTest::qWait(i * 7);
+            file.frame(i);
+            system.frame(i);
+        }
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(200);
+    QCOMPARE(told, 0);
+    FileSource source(file(QStringLiteral("tone.flac")));
+    QTRY_VERIFY_WITH_TIMEOUT(source.frame(0).levels[std::size_t(m_toneColumn)] > 0.5, 10000);
 }
 
 // Last: the server goes for every test after it.

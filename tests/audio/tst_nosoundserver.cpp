@@ -5,12 +5,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,8 +35,10 @@ private slots:
     void systemSoundFails();
     void fileplaysSilently();
     void silentPause();
+    void serverThatDoesNotAnswer();
 
 private:
+    QString m_runtime;
     QTemporaryDir m_folder;
     QString m_tone;
 };
@@ -39,6 +47,7 @@ void NoSoundServerTest::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     const QString runtime = m_folder.filePath(QStringLiteral("runtime"));
+    m_runtime = runtime;
     QVERIFY(QDir().mkpath(runtime));
     QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
@@ -114,6 +123,39 @@ void NoSoundServerTest::silentPause()
     source.setPaused(false);
     QTRY_VERIFY_WITH_TIMEOUT(source.heardFrame() > held + Rate / 5, 10000);
     QCOMPARE(notice.count(), 1);
+}
+
+// A socket where the server's should be that takes the connection and never answers: after
+// its few seconds of waiting the system sound fails, and a file plays silently.
+void NoSoundServerTest::serverThatDoesNotAnswer()
+{
+    QVERIFY(QDir().mkpath(m_runtime + QStringLiteral("/pulse")));
+    const QByteArray path = QFile::encodeName(m_runtime + QStringLiteral("/pulse/native"));
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QVERIFY(listening >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(std::size_t(path.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    QCOMPARE(::bind(listening, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    QCOMPARE(::listen(listening, 8), 0);
+    const auto closeSocket = qScopeGuard([&] {
+        ::close(listening);
+        ::unlink(path.constData());
+    });
+
+    SystemSoundSource system;
+    QSignalSpy failed(&system, &SoundSource::failed);
+    FileSource file(m_tone);
+    QSignalSpy notice(&file, &SoundSource::notice);
+    QSignalSpy fileFailed(&file, &SoundSource::failed);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+    const QString message = failed.at(0).at(0).toString();
+    QVERIFY2(message.startsWith(QLatin1String("No sound server answers")) && message.contains(QLatin1String("Timeout")),
+             qPrintable(message));
+    QTRY_COMPARE_WITH_TIMEOUT(notice.count(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(file.heardFrame() > Rate / 10, 10000);
+    QCOMPARE(fileFailed.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(NoSoundServerTest)
