@@ -35,6 +35,7 @@ class FileSourceTest : public QObject
 
 private slots:
     void initTestCase();
+    void toneInItsColumn_data();
     void toneInItsColumn();
     void heardWhenRecorded();
     void pauseHoldsThePosition();
@@ -53,8 +54,22 @@ private:
 
 void FileSourceTest::initTestCase()
 {
+    QVERIFY2(!soundServerPids().isEmpty(), "run through run_with_sound_server.sh, never against the desktop's server");
     QVERIFY(m_folder.isValid());
     QString why;
+    // The tone in other rates and channels: mono at 44.1 kHz, and six channels.
+    QVERIFY2(runSox({QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
+                     QStringLiteral("1"), file(QStringLiteral("mono.ogg")), QStringLiteral("synth"),
+                     QStringLiteral("2"), QStringLiteral("sine"), QString::number(ToneHz),
+                     QStringLiteral("vol"), QStringLiteral("0.5")},
+                    &why),
+             qPrintable(why));
+    QVERIFY2(runSox({QStringLiteral("-n"), QStringLiteral("-r"), QString::number(Rate), QStringLiteral("-c"),
+                     QStringLiteral("6"), file(QStringLiteral("six.wav")), QStringLiteral("synth"),
+                     QStringLiteral("2"), QStringLiteral("sine"), QString::number(ToneHz),
+                     QStringLiteral("vol"), QStringLiteral("0.5")},
+                    &why),
+             qPrintable(why));
     // Two seconds of the tone; half a second of silence before one second of it; a tenth.
     QVERIFY2(runSox({QStringLiteral("-n"), QStringLiteral("-r"), QString::number(Rate), QStringLiteral("-c"),
                      QStringLiteral("2"), file(QStringLiteral("tone.flac")), QStringLiteral("synth"),
@@ -84,17 +99,30 @@ void FileSourceTest::initTestCase()
     QVERIFY(m_toneColumn >= 0);
 }
 
+void FileSourceTest::toneInItsColumn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rate");
+    QTest::newRow("stereo FLAC") << QStringLiteral("tone.flac") << Rate;
+    QTest::newRow("mono Ogg at 44.1 kHz") << QStringLiteral("mono.ogg") << 44100;
+    QTest::newRow("six channels") << QStringLiteral("six.wav") << Rate;
+}
+
 void FileSourceTest::toneInItsColumn()
 {
-    FileSource source(file(QStringLiteral("tone.flac")));
+    QFETCH(QString, name);
+    QFETCH(int, rate);
+    FileSource source(file(name));
     QSignalSpy failed(&source, &SoundSource::failed);
     QSignalSpy notice(&source, &SoundSource::notice);
-    QCOMPARE(source.fileName(), file(QStringLiteral("tone.flac")));
+    QCOMPARE(source.fileName(), file(name));
     QCOMPARE(source.kind(), SoundSource::Kind::File);
     SoundFrame frame;
-    QTRY_VERIFY_WITH_TIMEOUT((frame = source.frame(0)).levels[std::size_t(m_toneColumn)] > 0.5, 10000);
-    QCOMPARE(loudest(frame.levels), frame.levels[std::size_t(m_toneColumn)]);
-    QCOMPARE(source.sampleRate(), Rate);
+    const int column = Analyser(rate).columnOf(ToneHz);
+    QTRY_VERIFY2_WITH_TIMEOUT((frame = source.frame(0)).levels[std::size_t(column)] > 0.5,
+                              qPrintable(failed.isEmpty() ? QString() : failed.at(0).at(0).toString()), 10000);
+    QCOMPARE(loudest(frame.levels), frame.levels[std::size_t(column)]);
+    QCOMPARE(source.sampleRate(), rate);
     QVERIFY(source.heardFrame() > 0);
     QCOMPARE(failed.count(), 0);
     QCOMPARE(notice.count(), 0);

@@ -15,11 +15,17 @@ class SystemSoundTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void silentBeforeSound();
     void toneInItsColumn_data();
     void toneInItsColumn();
     void serverKilled();
 };
+
+void SystemSoundTest::initTestCase()
+{
+    QVERIFY2(!soundServerPids().isEmpty(), "run through run_with_sound_server.sh, never against the desktop's server");
+}
 
 // Nothing plays: the frames stay silent and nothing fails.
 void SystemSoundTest::silentBeforeSound()
