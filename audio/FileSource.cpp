@@ -13,8 +13,8 @@
 #include <pulse/mainloop-api.h>
 #include <pulse/rtclock.h>
 #include <pulse/stream.h>
-#include <pulse/timeval.h>
 #include <pulse/thread-mainloop.h>
+#include <pulse/timeval.h>
 
 #include <algorithm>
 #include <atomic>
@@ -144,8 +144,7 @@ public:
     Reader(AudioDecoder &decoder, FileSource::Shared &shared)
         : m_decoder(decoder), m_shared(shared), m_channels(decoder.channels()),
           m_outChannels(std::min(decoder.channels(), 2))
-    {
-    }
+    {}
 
     int outChannels() const { return m_outChannels; }
 
@@ -207,11 +206,9 @@ struct Player
         : shared(state), rate(sampleRate), channels(channelCount),
           connection(QStringLiteral("Audio file"),
                      {[this] { connected(); },
-                      [this](PulseConnection::Failure failure, const QString &server, const QString &reason) {
-                          failed(failure, server, reason);
-                      }})
-    {
-    }
+                      [this](PulseConnection::Failure failure, const QString &server,
+                             const QString &reason) { failed(failure, server, reason); }})
+    {}
 
     ~Player()
     {
@@ -235,9 +232,10 @@ struct Player
             return;
         }
         pa_stream_set_state_callback(stream, stateChanged, this);
-        pa_stream_set_write_callback(stream, [](pa_stream *, size_t, void *self) {
-            static_cast<Player *>(self)->connection.wake();
-        }, this);
+        pa_stream_set_write_callback(
+            stream,
+            [](pa_stream *, size_t, void *self) { static_cast<Player *>(self)->connection.wake(); },
+            this);
         pa_buffer_attr attributes{};
         attributes.maxlength = std::uint32_t(-1);
         attributes.tlength = std::uint32_t(pa_usec_to_bytes(LatencyUs, &spec));
@@ -245,8 +243,8 @@ struct Player
         attributes.minreq = std::uint32_t(-1);
         attributes.fragsize = std::uint32_t(-1);
         corked = shared.paused;
-        auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE
-                                       | PA_STREAM_ADJUST_LATENCY);
+        auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
+                                       PA_STREAM_ADJUST_LATENCY);
         if (corked)
             flags = pa_stream_flags_t(flags | PA_STREAM_START_CORKED);
         if (pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) < 0)
@@ -267,12 +265,14 @@ struct Player
         switch (pa_stream_get_state(stream)) {
         case PA_STREAM_READY:
             player->streamReady = true;
-            player->timer = pa_context_rttime_new(player->connection.context(), pa_rtclock_now() + PositionUpdateUs,
-                                                  timerFired, player);
+            player->timer =
+                pa_context_rttime_new(player->connection.context(),
+                                      pa_rtclock_now() + PositionUpdateUs, timerFired, player);
             break;
         case PA_STREAM_FAILED:
         case PA_STREAM_TERMINATED:
-            player->connection.fail(PulseConnection::Failure::Refused, player->connection.lastError());
+            player->connection.fail(PulseConnection::Failure::Refused,
+                                    player->connection.lastError());
             break;
         default:
             break;
@@ -280,11 +280,13 @@ struct Player
         player->connection.wake();
     }
 
-    static void timerFired(pa_mainloop_api *, pa_time_event *event, const struct timeval *, void *self)
+    static void timerFired(pa_mainloop_api *, pa_time_event *event, const struct timeval *,
+                           void *self)
     {
         auto *player = static_cast<Player *>(self);
         player->updatePosition();
-        pa_context_rttime_restart(player->connection.context(), event, pa_rtclock_now() + PositionUpdateUs);
+        pa_context_rttime_restart(player->connection.context(), event,
+                                  pa_rtclock_now() + PositionUpdateUs);
     }
 
     // With the lock held: the playback time into the shared clock.
@@ -350,10 +352,12 @@ bool playThroughServer(FileSource::Shared &shared, Reader &reader, int rate)
             player->followPause();
             const std::size_t writable = pa_stream_writable_size(player->stream);
             if (writable == std::size_t(-1)) {
-                player->connection.fail(PulseConnection::Failure::Refused, player->connection.lastError());
+                player->connection.fail(PulseConnection::Failure::Refused,
+                                        player->connection.lastError());
                 break;
             }
-            if (writable < frameBytes || (pending > 0 && writable < std::size_t(pending) * frameBytes)) {
+            if (writable < frameBytes ||
+                (pending > 0 && writable < std::size_t(pending) * frameBytes)) {
                 pa_threaded_mainloop_wait(mainloop);
                 continue;
             }
@@ -366,10 +370,10 @@ bool playThroughServer(FileSource::Shared &shared, Reader &reader, int rate)
                     break;
                 continue;
             }
-            if (pa_stream_write(player->stream, out.data(), std::size_t(pending) * frameBytes, nullptr, 0,
-                                PA_SEEK_RELATIVE)
-                < 0) {
-                player->connection.fail(PulseConnection::Failure::Refused, player->connection.lastError());
+            if (pa_stream_write(player->stream, out.data(), std::size_t(pending) * frameBytes,
+                                nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+                player->connection.fail(PulseConnection::Failure::Refused,
+                                        player->connection.lastError());
                 break;
             }
             shared.push(mono, pending);
@@ -422,7 +426,8 @@ void play(std::shared_ptr<FileSource::Shared> shared)
         const int rate = decoder->sampleRate();
         {
             std::lock_guard lock(shared->mutex);
-            // Room for what the server buffers ahead of the position heard, and the analyser's window.
+            // Room for what the server buffers ahead of the position heard, and the analyser's
+            // window.
             shared->ring.assign(std::size_t(rate) * 2 + Analyser::MaxHistoryLength, 0.0f);
             shared->rate = rate;
         }
@@ -442,7 +447,8 @@ FileSource::FileSource(const QString &fileName, QObject *parent)
 {
     m_shared->fileName = fileName;
     m_shared->owner = this;
-    QMetaObject::invokeMethod(this, [this] { start(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { start(); }, Qt::QueuedConnection);
 }
 
 FileSource::~FileSource()
@@ -464,7 +470,8 @@ FileSource::~FileSource()
     std::unique_lock lock(m_shared->mutex);
     m_shared->wake.notify_all();
     // A file on a stuck disk must not hold the window: the thread then ends on its own.
-    const bool finished = m_shared->wake.wait_for(lock, JoinLimit, [this] { return m_shared->finished; });
+    const bool finished =
+        m_shared->wake.wait_for(lock, JoinLimit, [this] { return m_shared->finished; });
     lock.unlock();
     if (finished)
         m_thread.join();
@@ -480,8 +487,9 @@ void FileSource::start()
     try {
         m_thread = std::thread(play, m_shared);
     } catch (const std::system_error &) {
-        m_shared->emitFailed(SoundWords::fileFailed(PulseConnection::Failure::Refused, m_fileName, {},
-                                                    QString::fromUtf8(pa_strerror(PA_ERR_INTERNAL))));
+        m_shared->emitFailed(
+            SoundWords::fileFailed(PulseConnection::Failure::Refused, m_fileName, {},
+                                   QString::fromUtf8(pa_strerror(PA_ERR_INTERNAL))));
     }
 }
 

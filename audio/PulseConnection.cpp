@@ -6,13 +6,12 @@
 #include <pulse/proplist.h>
 #include <pulse/rtclock.h>
 #include <pulse/stream.h>
-#include <pulse/timeval.h>
 #include <pulse/thread-mainloop.h>
+#include <pulse/timeval.h>
 
 PulseConnection::PulseConnection(const QString &clientName, Callbacks callbacks)
     : m_clientName(clientName), m_callbacks(std::move(callbacks))
-{
-}
+{}
 
 PulseConnection::~PulseConnection()
 {
@@ -43,15 +42,16 @@ void PulseConnection::start()
     if (m_mainloop) {
         pa_threaded_mainloop_set_name(m_mainloop, "prismoda-sound");
         // Queued before the thread runs, so no lock is needed yet.
-        pa_mainloop_api_once(pa_threaded_mainloop_get_api(m_mainloop), [](pa_mainloop_api *, void *data) {
-            setUp(data);
-        }, this);
+        pa_mainloop_api_once(
+            pa_threaded_mainloop_get_api(m_mainloop),
+            [](pa_mainloop_api *, void *data) { setUp(data); }, this);
         m_started = pa_threaded_mainloop_start(m_mainloop) >= 0;
     }
     if (!m_started) {
         m_failed = true;
         if (m_callbacks.failed)
-            m_callbacks.failed(Failure::NotAnswering, {}, QString::fromUtf8(pa_strerror(PA_ERR_INTERNAL)));
+            m_callbacks.failed(Failure::NotAnswering, {},
+                               QString::fromUtf8(pa_strerror(PA_ERR_INTERNAL)));
     }
 }
 
@@ -64,8 +64,8 @@ void PulseConnection::setUp(void *self)
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Prismoda Utility");
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "com.kelvado.Prismoda");
     pa_proplist_sets(properties, PA_PROP_MEDIA_NAME, connection->m_clientName.toUtf8().constData());
-    connection->m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(connection->m_mainloop),
-                                                         "Prismoda Utility", properties);
+    connection->m_context = pa_context_new_with_proplist(
+        pa_threaded_mainloop_get_api(connection->m_mainloop), "Prismoda Utility", properties);
     pa_proplist_free(properties);
     if (!connection->m_context) {
         connection->fail(Failure::NotAnswering, QString::fromUtf8(pa_strerror(PA_ERR_INTERNAL)));
@@ -74,7 +74,9 @@ void PulseConnection::setUp(void *self)
     pa_context_set_state_callback(connection->m_context, stateChanged, connection);
     connection->m_timer = pa_context_rttime_new(
         connection->m_context, pa_rtclock_now() + pa_usec_t(ReadyTimeoutMs) * PA_USEC_PER_MSEC,
-        [](pa_mainloop_api *, pa_time_event *, const struct timeval *, void *data) { timedOut(data); },
+        [](pa_mainloop_api *, pa_time_event *, const struct timeval *, void *data) {
+            timedOut(data);
+        },
         connection);
     // The server the environment names, or the user's own; never one started for us.
     if (pa_context_connect(connection->m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
@@ -131,7 +133,8 @@ void PulseConnection::fail(Failure failure, const QString &reason)
         return;
     m_failed = true;
     stopTimer();
-    if (failure == Failure::Refused && m_context && pa_context_get_state(m_context) != PA_CONTEXT_READY)
+    if (failure == Failure::Refused && m_context &&
+        pa_context_get_state(m_context) != PA_CONTEXT_READY)
         failure = Failure::WentAway;
     if (m_callbacks.failed)
         m_callbacks.failed(failure, serverName(), reason);
@@ -167,13 +170,15 @@ void PulseConnection::dropStream(pa_stream *&stream)
     pa_stream_set_write_callback(stream, nullptr, nullptr);
     pa_stream_set_latency_update_callback(stream, nullptr, nullptr);
     pa_stream_set_underflow_callback(stream, nullptr, nullptr);
-    if (pa_stream_get_state(stream) == PA_STREAM_READY || pa_stream_get_state(stream) == PA_STREAM_CREATING)
+    if (pa_stream_get_state(stream) == PA_STREAM_READY ||
+        pa_stream_get_state(stream) == PA_STREAM_CREATING)
         pa_stream_disconnect(stream);
     pa_stream_unref(stream);
     stream = nullptr;
 }
 
-PulseConnection::Lock::Lock(PulseConnection &connection) : m_mainloop(connection.m_started ? connection.m_mainloop : nullptr)
+PulseConnection::Lock::Lock(PulseConnection &connection)
+    : m_mainloop(connection.m_started ? connection.m_mainloop : nullptr)
 {
     if (m_mainloop)
         pa_threaded_mainloop_lock(m_mainloop);

@@ -8,7 +8,8 @@
 // reason libpulse gives, and the file where there is one.
 namespace SoundWords {
 
-QString systemSoundFailed(PulseConnection::Failure failure, const QString &server, const QString &reason);
+QString systemSoundFailed(PulseConnection::Failure failure, const QString &server,
+                          const QString &reason);
 QString fileFailed(PulseConnection::Failure failure, const QString &fileName, const QString &server,
                    const QString &reason);
 QString fileSilent(const QString &fileName);

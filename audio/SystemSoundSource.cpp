@@ -20,12 +20,12 @@
 struct SystemSoundSource::State
 {
     explicit State(SystemSoundSource *source)
-        : owner(source), connection(QStringLiteral("System sound"),
-                                   {[this] { connected(); },
-                                    [this](PulseConnection::Failure failure, const QString &server,
-                                           const QString &reason) { failed(failure, server, reason); }})
-    {
-    }
+        : owner(source),
+          connection(QStringLiteral("System sound"),
+                     {[this] { connected(); },
+                      [this](PulseConnection::Failure failure, const QString &server,
+                             const QString &reason) { failed(failure, server, reason); }})
+    {}
 
     // On the connection's thread, with its lock held.
     void connected();
@@ -98,7 +98,8 @@ void SystemSoundSource::State::readable(pa_stream *stream, size_t, void *self)
     size_t bytes = 0;
     while (pa_stream_readable_size(stream) > 0) {
         if (pa_stream_peek(stream, &data, &bytes) < 0) {
-            state->connection.fail(PulseConnection::Failure::Refused, state->connection.lastError());
+            state->connection.fail(PulseConnection::Failure::Refused,
+                                   state->connection.lastError());
             return;
         }
         if (bytes == 0)
@@ -124,14 +125,16 @@ void SystemSoundSource::State::append(const float *samples, std::size_t count)
     std::lock_guard lock(mutex);
     for (std::size_t i = 0; i < count; ++i) {
         const float sample = samples[i];
-        ring[std::size_t(recorded++) % RingSize] = std::isfinite(sample) ? std::clamp(sample, -1.0f, 1.0f) : 0.0f;
+        ring[std::size_t(recorded++) % RingSize] =
+            std::isfinite(sample) ? std::clamp(sample, -1.0f, 1.0f) : 0.0f;
     }
 }
 
 SystemSoundSource::SystemSoundSource(QObject *parent)
     : SoundSource(parent), m_state(std::make_unique<State>(this))
 {
-    QMetaObject::invokeMethod(this, [this] { start(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { start(); }, Qt::QueuedConnection);
 }
 
 SystemSoundSource::~SystemSoundSource()
@@ -157,7 +160,9 @@ qint64 SystemSoundSource::newestSamples(std::span<float> newest) const
     const qint64 first = m_state->recorded - count;
     for (qint64 i = 0; i < count; ++i) {
         const qint64 at = first + i;
-        newest[std::size_t(i)] = at < 0 || at < m_state->recorded - RingSize ? 0.0f : m_state->ring[std::size_t(at) % RingSize];
+        newest[std::size_t(i)] = at < 0 || at < m_state->recorded - RingSize
+                                     ? 0.0f
+                                     : m_state->ring[std::size_t(at) % RingSize];
     }
     return m_state->recorded;
 }

@@ -24,8 +24,10 @@ int main(int argc, char *argv[])
     FileSource source(QString::fromLocal8Bit(argv[1]));
     QString failure;
     bool silent = false;
-    QObject::connect(&source, &SoundSource::failed, &application, [&](const QString &message) { failure = message; });
-    QObject::connect(&source, &SoundSource::notice, &application, [&](const QString &) { silent = true; });
+    QObject::connect(&source, &SoundSource::failed, &application,
+                     [&](const QString &message) { failure = message; });
+    QObject::connect(&source, &SoundSource::notice, &application,
+                     [&](const QString &) { silent = true; });
     const QDeadlineTimer deadline(seconds * 1000);
     qint64 number = 0;
     while (!deadline.hasExpired() && failure.isEmpty()) {
@@ -43,7 +45,8 @@ int main(int argc, char *argv[])
         for (const QByteArray &line : status.readAll().split('\n'))
             if (line.startsWith("VmHWM:"))
                 peak = line.mid(6).trimmed();
-    std::printf("%s: played %.2f s %s, VmHWM %s\n", argv[1], double(source.heardFrame()) / std::max(1, source.sampleRate()),
+    std::printf("%s: played %.2f s %s, VmHWM %s\n", argv[1],
+                double(source.heardFrame()) / std::max(1, source.sampleRate()),
                 silent ? "silently" : "through the server", peak.constData());
     return 0;
 }

@@ -26,7 +26,8 @@ inline bool runSox(const QStringList &arguments, QString *why)
 {
     QProcess sox;
     sox.start(QStringLiteral("sox"), arguments);
-    if (!sox.waitForFinished(60000) || sox.exitStatus() != QProcess::NormalExit || sox.exitCode() != 0) {
+    if (!sox.waitForFinished(60000) || sox.exitStatus() != QProcess::NormalExit ||
+        sox.exitCode() != 0) {
         *why = QStringLiteral("sox %1: %2 %3")
                    .arg(arguments.join(QLatin1Char(' ')), sox.errorString(),
                         QString::fromLocal8Bit(sox.readAllStandardError()));
@@ -44,15 +45,17 @@ public:
     {
         m_sox.setStandardOutputProcess(&m_pacat);
         m_sox.start(QStringLiteral("sox"),
-                    {QStringLiteral("-n"), QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-r"),
-                     QStringLiteral("48000"), QStringLiteral("-e"), QStringLiteral("floating-point"),
-                     QStringLiteral("-b"), QStringLiteral("32"), QStringLiteral("-c"), QStringLiteral("2"),
-                     QStringLiteral("-"), QStringLiteral("synth"), QString::number(seconds),
-                     QStringLiteral("sine"), QString::number(hz), QStringLiteral("vol"), QStringLiteral("0.5")});
+                    {QStringLiteral("-n"), QStringLiteral("-t"), QStringLiteral("raw"),
+                     QStringLiteral("-r"), QStringLiteral("48000"), QStringLiteral("-e"),
+                     QStringLiteral("floating-point"), QStringLiteral("-b"), QStringLiteral("32"),
+                     QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-"),
+                     QStringLiteral("synth"), QString::number(seconds), QStringLiteral("sine"),
+                     QString::number(hz), QStringLiteral("vol"), QStringLiteral("0.5")});
         m_pacat.start(QStringLiteral("pacat"),
-                      {QStringLiteral("--playback"), QStringLiteral("--raw"), QStringLiteral("--format=float32le"),
-                       QStringLiteral("--rate=48000"), QStringLiteral("--channels=2"),
-                       QStringLiteral("--latency-msec=20"), QStringLiteral("--client-name=tone")});
+                      {QStringLiteral("--playback"), QStringLiteral("--raw"),
+                       QStringLiteral("--format=float32le"), QStringLiteral("--rate=48000"),
+                       QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=20"),
+                       QStringLiteral("--client-name=tone")});
     }
     ~Tone()
     {
@@ -61,13 +64,11 @@ public:
             process->waitForFinished(5000);
         }
     }
-    bool started()
-    {
-        return m_sox.waitForStarted(10000) && m_pacat.waitForStarted(10000);
-    }
+    bool started() { return m_sox.waitForStarted(10000) && m_pacat.waitForStarted(10000); }
     QString errors()
     {
-        return QString::fromLocal8Bit(m_sox.readAllStandardError() + m_pacat.readAllStandardError());
+        return QString::fromLocal8Bit(m_sox.readAllStandardError() +
+                                      m_pacat.readAllStandardError());
     }
 
 private:

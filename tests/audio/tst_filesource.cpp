@@ -54,45 +54,48 @@ private:
 
 void FileSourceTest::initTestCase()
 {
-    QVERIFY2(!soundServerPids().isEmpty(), "run through run_with_sound_server.sh, never against the desktop's server");
+    QVERIFY2(!soundServerPids().isEmpty(),
+             "run through run_with_sound_server.sh, never against the desktop's server");
     QVERIFY(m_folder.isValid());
     QString why;
     // The tone in other rates and channels: mono at 44.1 kHz, and six channels.
-    QVERIFY2(runSox({QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
-                     QStringLiteral("1"), file(QStringLiteral("mono.ogg")), QStringLiteral("synth"),
-                     QStringLiteral("2"), QStringLiteral("sine"), QString::number(ToneHz),
-                     QStringLiteral("vol"), QStringLiteral("0.5")},
+    QVERIFY2(runSox({QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+                     QStringLiteral("-c"), QStringLiteral("1"), file(QStringLiteral("mono.ogg")),
+                     QStringLiteral("synth"), QStringLiteral("2"), QStringLiteral("sine"),
+                     QString::number(ToneHz), QStringLiteral("vol"), QStringLiteral("0.5")},
                     &why),
              qPrintable(why));
-    QVERIFY2(runSox({QStringLiteral("-n"), QStringLiteral("-r"), QString::number(Rate), QStringLiteral("-c"),
-                     QStringLiteral("6"), file(QStringLiteral("six.wav")), QStringLiteral("synth"),
-                     QStringLiteral("2"), QStringLiteral("sine"), QString::number(ToneHz),
-                     QStringLiteral("vol"), QStringLiteral("0.5")},
+    QVERIFY2(runSox({QStringLiteral("-n"), QStringLiteral("-r"), QString::number(Rate),
+                     QStringLiteral("-c"), QStringLiteral("6"), file(QStringLiteral("six.wav")),
+                     QStringLiteral("synth"), QStringLiteral("2"), QStringLiteral("sine"),
+                     QString::number(ToneHz), QStringLiteral("vol"), QStringLiteral("0.5")},
                     &why),
              qPrintable(why));
     // Two seconds of the tone; half a second of silence before one second of it; a tenth.
-    QVERIFY2(runSox({QStringLiteral("-n"), QStringLiteral("-r"), QString::number(Rate), QStringLiteral("-c"),
-                     QStringLiteral("2"), file(QStringLiteral("tone.flac")), QStringLiteral("synth"),
-                     QStringLiteral("2"), QStringLiteral("sine"), QString::number(ToneHz),
-                     QStringLiteral("vol"), QStringLiteral("0.5")},
+    QVERIFY2(runSox({QStringLiteral("-n"), QStringLiteral("-r"), QString::number(Rate),
+                     QStringLiteral("-c"), QStringLiteral("2"), file(QStringLiteral("tone.flac")),
+                     QStringLiteral("synth"), QStringLiteral("2"), QStringLiteral("sine"),
+                     QString::number(ToneHz), QStringLiteral("vol"), QStringLiteral("0.5")},
                     &why),
              qPrintable(why));
-    QVERIFY2(runSox({QStringLiteral("-n"), QStringLiteral("-r"), QString::number(Rate), QStringLiteral("-c"),
-                     QStringLiteral("1"), file(QStringLiteral("onset.wav")), QStringLiteral("synth"),
-                     QStringLiteral("1"), QStringLiteral("sine"), QString::number(ToneHz),
-                     QStringLiteral("vol"), QStringLiteral("0.5"), QStringLiteral("pad"), QStringLiteral("0.5")},
+    QVERIFY2(runSox({QStringLiteral("-n"), QStringLiteral("-r"), QString::number(Rate),
+                     QStringLiteral("-c"), QStringLiteral("1"), file(QStringLiteral("onset.wav")),
+                     QStringLiteral("synth"), QStringLiteral("1"), QStringLiteral("sine"),
+                     QString::number(ToneHz), QStringLiteral("vol"), QStringLiteral("0.5"),
+                     QStringLiteral("pad"), QStringLiteral("0.5")},
                     &why),
              qPrintable(why));
-    QVERIFY2(runSox({QStringLiteral("-n"), QStringLiteral("-r"), QString::number(Rate), QStringLiteral("-c"),
-                     QStringLiteral("1"), file(QStringLiteral("short.ogg")), QStringLiteral("synth"),
-                     QStringLiteral("0.1"), QStringLiteral("sine"), QString::number(ToneHz),
-                     QStringLiteral("vol"), QStringLiteral("0.5")},
+    QVERIFY2(runSox({QStringLiteral("-n"), QStringLiteral("-r"), QString::number(Rate),
+                     QStringLiteral("-c"), QStringLiteral("1"), file(QStringLiteral("short.ogg")),
+                     QStringLiteral("synth"), QStringLiteral("0.1"), QStringLiteral("sine"),
+                     QString::number(ToneHz), QStringLiteral("vol"), QStringLiteral("0.5")},
                     &why),
              qPrintable(why));
     // A WAV header over bytes that are no sound, cut short.
     QFile damaged(file(QStringLiteral("damaged.wav")));
     QVERIFY(damaged.open(QIODevice::WriteOnly));
-    damaged.write(QByteArray("RIFF\x24\x10\x00\x00WAVEfmt \x10\x00\x00\x00", 20) + QByteArray(40, '\xff'));
+    damaged.write(QByteArray("RIFF\x24\x10\x00\x00WAVEfmt \x10\x00\x00\x00", 20) +
+                  QByteArray(40, '\xff'));
     damaged.close();
     QCOMPARE(::mkfifo(QFile::encodeName(file(QStringLiteral("fifo.wav"))).constData(), 0600), 0);
     m_toneColumn = Analyser(Rate).columnOf(ToneHz);
@@ -119,8 +122,9 @@ void FileSourceTest::toneInItsColumn()
     QCOMPARE(source.kind(), SoundSource::Kind::File);
     SoundFrame frame;
     const int column = Analyser(rate).columnOf(ToneHz);
-    QTRY_VERIFY2_WITH_TIMEOUT((frame = source.frame(0)).levels[std::size_t(column)] > 0.5,
-                              qPrintable(failed.isEmpty() ? QString() : failed.at(0).at(0).toString()), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (frame = source.frame(0)).levels[std::size_t(column)] > 0.5,
+        qPrintable(failed.isEmpty() ? QString() : failed.at(0).at(0).toString()), 10000);
     QCOMPARE(loudest(frame.levels), frame.levels[std::size_t(column)]);
     QCOMPARE(source.sampleRate(), rate);
     QVERIFY(source.heardFrame() > 0);
@@ -172,7 +176,9 @@ void FileSourceTest::heardWhenRecorded()
         QTest::qSleep(1);
     }
     QVERIFY2(heardAt.size() >= Repeats && recordedAt.size() >= Repeats,
-             qPrintable(QStringLiteral("heard %1 starts, recorded %2").arg(heardAt.size()).arg(recordedAt.size())));
+             qPrintable(QStringLiteral("heard %1 starts, recorded %2")
+                            .arg(heardAt.size())
+                            .arg(recordedAt.size())));
     QList<double> apartMs;
     for (int i = 0; i < Repeats; ++i) {
         apartMs << double(heardAt[i] - recordedAt[i]) / 1e6;
@@ -197,7 +203,8 @@ void FileSourceTest::pauseHoldsThePosition()
     SystemSoundSource monitor;
     std::vector<float> newest(Rate / 5);
     QTRY_VERIFY_WITH_TIMEOUT(monitor.newestSamples(newest) > qint64(newest.size()), 10000);
-    QVERIFY(std::all_of(newest.begin(), newest.end(), [](float sample) { return std::abs(sample) < 0.01f; }));
+    QVERIFY(std::all_of(newest.begin(), newest.end(),
+                        [](float sample) { return std::abs(sample) < 0.01f; }));
 
     source.setPaused(false);
     QTRY_VERIFY_WITH_TIMEOUT(source.heardFrame() > held + Rate / 5, 10000);
@@ -247,7 +254,8 @@ void FileSourceTest::destroyedAtAnyMoment()
         {
             FileSource file(this->file(QStringLiteral("tone.flac")));
             SystemSoundSource system;
-            for (SoundSource *source : {static_cast<SoundSource *>(&file), static_cast<SoundSource *>(&system)}) {
+            for (SoundSource *source :
+                 {static_cast<SoundSource *>(&file), static_cast<SoundSource *>(&system)}) {
                 connect(source, &SoundSource::failed, &receiver, [&] { ++told; });
                 connect(source, &SoundSource::notice, &receiver, [&] { ++told; });
             }
@@ -273,7 +281,8 @@ void FileSourceTest::serverKilled()
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
     const QString message = failed.at(0).at(0).toString();
     QVERIFY2(message.contains(QLatin1String("tone.flac")), qPrintable(message));
-    QVERIFY2(message.contains(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"))), qPrintable(message));
+    QVERIFY2(message.contains(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"))),
+             qPrintable(message));
     const qint64 held = source.heardFrame();
     QTest::qWait(500);
     QCOMPARE(failed.count(), 1);

@@ -57,9 +57,10 @@ void NoSoundServerTest::initTestCase()
         qunsetenv(name);
     m_tone = m_folder.filePath(QStringLiteral("tone.flac"));
     QString why;
-    QVERIFY2(runSox({QStringLiteral("-n"), QStringLiteral("-r"), QString::number(Rate), QStringLiteral("-c"),
-                     QStringLiteral("1"), m_tone, QStringLiteral("synth"), QStringLiteral("3"),
-                     QStringLiteral("sine"), QStringLiteral("1000"), QStringLiteral("vol"), QStringLiteral("0.5")},
+    QVERIFY2(runSox({QStringLiteral("-n"), QStringLiteral("-r"), QString::number(Rate),
+                     QStringLiteral("-c"), QStringLiteral("1"), m_tone, QStringLiteral("synth"),
+                     QStringLiteral("3"), QStringLiteral("sine"), QStringLiteral("1000"),
+                     QStringLiteral("vol"), QStringLiteral("0.5")},
                     &why),
              qPrintable(why));
 }
@@ -74,7 +75,8 @@ void NoSoundServerTest::systemSoundFails()
     // Refused at once, not after the wait for a server that does not answer.
     QVERIFY2(message.contains(QLatin1String("Connection refused")), qPrintable(message));
     QVERIFY2(message.startsWith(QLatin1String("No sound server answers")), qPrintable(message));
-    QVERIFY2(message.endsWith(QLatin1String("so the preview cannot listen to the system sound.")), qPrintable(message));
+    QVERIFY2(message.endsWith(QLatin1String("so the preview cannot listen to the system sound.")),
+             qPrintable(message));
     const SoundFrame frame = source.frame(0);
     QCOMPARE(*std::max_element(frame.levels.begin(), frame.levels.end()), 0.0);
     QTest::qWait(200);
@@ -88,7 +90,8 @@ void NoSoundServerTest::fileplaysSilently()
     QSignalSpy notice(&source, &SoundSource::notice);
     QTRY_COMPARE_WITH_TIMEOUT(notice.count(), 1, 10000);
     const QString message = notice.at(0).at(0).toString();
-    QVERIFY2(message.contains(QLatin1String("tone.flac")) && message.contains(QLatin1String("plays silently")),
+    QVERIFY2(message.contains(QLatin1String("tone.flac")) &&
+                 message.contains(QLatin1String("plays silently")),
              qPrintable(message));
     QTRY_VERIFY_WITH_TIMEOUT(source.heardFrame() > Rate / 10, 10000);
 
@@ -100,7 +103,8 @@ void NoSoundServerTest::fileplaysSilently()
     const qint64 toNs = monotonicNs();
     const double heardMs = double(to - from) * 1000 / Rate;
     const double clockMs = double(toNs - fromNs) / 1e6;
-    QVERIFY2(std::abs(heardMs - clockMs) < 50, qPrintable(QStringLiteral("%1 ms heard in %2 ms").arg(heardMs).arg(clockMs)));
+    QVERIFY2(std::abs(heardMs - clockMs) < 50,
+             qPrintable(QStringLiteral("%1 ms heard in %2 ms").arg(heardMs).arg(clockMs)));
 
     const int column = Analyser(Rate).columnOf(1000);
     QTRY_VERIFY_WITH_TIMEOUT(source.frame(0).levels[std::size_t(column)] > 0.5, 10000);
@@ -151,7 +155,8 @@ void NoSoundServerTest::serverThatDoesNotAnswer()
     QSignalSpy fileFailed(&file, &SoundSource::failed);
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
     const QString message = failed.at(0).at(0).toString();
-    QVERIFY2(message.startsWith(QLatin1String("No sound server answers")) && message.contains(QLatin1String("Timeout")),
+    QVERIFY2(message.startsWith(QLatin1String("No sound server answers")) &&
+                 message.contains(QLatin1String("Timeout")),
              qPrintable(message));
     QTRY_COMPARE_WITH_TIMEOUT(notice.count(), 1, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(file.heardFrame() > Rate / 10, 10000);

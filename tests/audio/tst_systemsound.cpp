@@ -24,7 +24,8 @@ private slots:
 
 void SystemSoundTest::initTestCase()
 {
-    QVERIFY2(!soundServerPids().isEmpty(), "run through run_with_sound_server.sh, never against the desktop's server");
+    QVERIFY2(!soundServerPids().isEmpty(),
+             "run through run_with_sound_server.sh, never against the desktop's server");
 }
 
 // Nothing plays: the frames stay silent and nothing fails.
@@ -75,7 +76,8 @@ void SystemSoundTest::toneInItsColumn()
     QTRY_VERIFY2_WITH_TIMEOUT(toneShown(), qPrintable(tone.errors()), 15000);
     // The oscilloscope traces it too.
     if (traced)
-        QVERIFY(std::any_of(frame.samples.begin(), frame.samples.end(), [](double sample) { return std::abs(sample) > 0.2; }));
+        QVERIFY(std::any_of(frame.samples.begin(), frame.samples.end(),
+                            [](double sample) { return std::abs(sample) > 0.2; }));
     QCOMPARE(failed.count(), 0);
 }
 
@@ -90,7 +92,8 @@ void SystemSoundTest::serverKilled()
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
     const QString message = failed.at(0).at(0).toString();
     QVERIFY2(message.contains(QLatin1String("went away")), qPrintable(message));
-    QVERIFY2(message.contains(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"))), qPrintable(message));
+    QVERIFY2(message.contains(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"))),
+             qPrintable(message));
     // Once, and silence from then on.
     QTest::qWait(500);
     QCOMPARE(failed.count(), 1);
