@@ -129,6 +129,9 @@ END
     wait_for test -S "$runtime/pipewire-0" || fail_with_logs "pipewire did not start"
     wireplumber >"$runtime/wireplumber.log" 2>&1 &
     server_pids="$server_pids $!"
+    # Made here: pactl, waiting for the server, makes it too, and pipewire-pulse gives up when
+    # the folder appears between its look and its own making of it.
+    mkdir -m 0700 "$runtime/pulse"
     pipewire-pulse >"$runtime/pipewire-pulse.log" 2>&1 &
     server_pids="$server_pids $!"
 fi
