@@ -14,8 +14,11 @@ runs=${RUNS:-30}
 
 # libqt6svg6: with Qt SVG installed, as on most desktops, the start-up benchmark shows whether
 # the program loads it.
+# The sound servers, pacat and sox: the sound sources' latency and memory, on private servers.
 "$root/scripts/ensure-packages.sh" cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libqt6svg6 \
-    fonts-dejavu-core libbenchmark-dev valgrind xvfb xauth jq time
+    fonts-dejavu-core libbenchmark-dev valgrind xvfb xauth jq time \
+    libpulse-dev libsndfile1-dev libkissfft-dev pulseaudio pulseaudio-utils pipewire pipewire-pulse \
+    wireplumber dbus-daemon sox libsox-fmt-all
 
 (cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench)
 
@@ -65,6 +68,17 @@ echo "== The first Open's settings read, with a settings file of normal size and
 echo
 echo "== The analyser of real sound, one frame at 44.1, 48 and 384 kHz (medians of $repetitions repetitions)"
 "$build/benchmarks/bench_analyser" "${benchmark_flags[@]}"
+
+echo
+echo "== A tone written to the default output to its column rising in the system sound, 20 tones"
+for server in pulseaudio pipewire; do
+    printf '%-11s ' "$server"
+    "$root/tests/audio/run_with_sound_server.sh" "$server" "$build/benchmarks/sound_latency" 20
+done
+
+echo
+echo "== Peak memory playing an hour-long file against a three-minute one"
+"$root/benchmarks/memory_playback.sh" "$build"
 
 echo
 echo "== Start-up to the first frame painted, against a bare Qt window of as many widgets"

@@ -1124,6 +1124,61 @@ Die Palettendateien werden wie gewohnt geöffnet und gespeichert; nur ihr Ordner
     </message>
 </context>
 <context>
+    <name>SoundSource</name>
+    <message>
+        <source>No sound server answers (%1), so the preview cannot listen to the system sound.</source>
+        <translation>Kein Soundserver antwortet (%1), daher kann die Vorschau den Systemklang nicht hören.</translation>
+    </message>
+    <message>
+        <source>The sound server went away (%1), so the preview no longer hears the system sound.</source>
+        <translation>Der Soundserver ist nicht mehr da (%1), daher hört die Vorschau den Systemklang nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The sound server does not let the preview listen to the system sound: %1</source>
+        <translation>Der Soundserver lässt die Vorschau den Systemklang nicht hören: %1</translation>
+    </message>
+    <message>
+        <source>No sound server answers at %1 (%2), so the preview cannot listen to the system sound.</source>
+        <translation>Unter %1 antwortet kein Soundserver (%2), daher kann die Vorschau den Systemklang nicht hören.</translation>
+    </message>
+    <message>
+        <source>The sound server at %1 went away (%2), so the preview no longer hears the system sound.</source>
+        <translation>Der Soundserver unter %1 ist nicht mehr da (%2), daher hört die Vorschau den Systemklang nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The sound server at %1 does not let the preview listen to the system sound: %2</source>
+        <translation>Der Soundserver unter %1 lässt die Vorschau den Systemklang nicht hören: %2</translation>
+    </message>
+    <message>
+        <source>The sound server went away (%1), so “%2” no longer plays.</source>
+        <translation>Der Soundserver ist nicht mehr da (%1), daher wird „%2“ nicht mehr abgespielt.</translation>
+    </message>
+    <message>
+        <source>The sound server cannot play “%1”: %2</source>
+        <translation>Der Soundserver kann „%1“ nicht abspielen: %2</translation>
+    </message>
+    <message>
+        <source>The sound server at %1 went away (%2), so “%3” no longer plays.</source>
+        <translation>Der Soundserver unter %1 ist nicht mehr da (%2), daher wird „%3“ nicht mehr abgespielt.</translation>
+    </message>
+    <message>
+        <source>The sound server at %1 cannot play “%2”: %3</source>
+        <translation>Der Soundserver unter %1 kann „%2“ nicht abspielen: %3</translation>
+    </message>
+    <message>
+        <source>No sound server answers, so “%1” plays silently.</source>
+        <translation>Kein Soundserver antwortet, daher wird „%1“ lautlos abgespielt.</translation>
+    </message>
+    <message>
+        <source>“%1” can no longer be played: read again from its start, it gives no sound.</source>
+        <translation>„%1“ kann nicht mehr abgespielt werden: Vom Anfang an neu gelesen, gibt die Datei keinen Ton mehr.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged and cannot be played any further.</source>
+        <translation>„%1“ ist beschädigt und kann nicht weiter abgespielt werden.</translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
         <source>Unknown export format &quot;%1&quot;. The formats are %2.</source>

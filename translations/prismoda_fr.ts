@@ -1124,6 +1124,61 @@ Les fichiers de palette sont ouverts et enregistrés comme d’habitude&#xa0;; s
     </message>
 </context>
 <context>
+    <name>SoundSource</name>
+    <message>
+        <source>No sound server answers (%1), so the preview cannot listen to the system sound.</source>
+        <translation>Aucun serveur de son ne répond (%1)&#xa0;; l’aperçu ne peut donc pas écouter le son du système.</translation>
+    </message>
+    <message>
+        <source>The sound server went away (%1), so the preview no longer hears the system sound.</source>
+        <translation>Le serveur de son a disparu (%1)&#xa0;; l’aperçu n’entend donc plus le son du système.</translation>
+    </message>
+    <message>
+        <source>The sound server does not let the preview listen to the system sound: %1</source>
+        <translation>Le serveur de son ne laisse pas l’aperçu écouter le son du système&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No sound server answers at %1 (%2), so the preview cannot listen to the system sound.</source>
+        <translation>Aucun serveur de son ne répond à l’adresse %1 (%2)&#xa0;; l’aperçu ne peut donc pas écouter le son du système.</translation>
+    </message>
+    <message>
+        <source>The sound server at %1 went away (%2), so the preview no longer hears the system sound.</source>
+        <translation>Le serveur de son à l’adresse %1 a disparu (%2)&#xa0;; l’aperçu n’entend donc plus le son du système.</translation>
+    </message>
+    <message>
+        <source>The sound server at %1 does not let the preview listen to the system sound: %2</source>
+        <translation>Le serveur de son à l’adresse %1 ne laisse pas l’aperçu écouter le son du système&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The sound server went away (%1), so “%2” no longer plays.</source>
+        <translation>Le serveur de son a disparu (%1)&#xa0;; «&#xa0;%2&#xa0;» n’est donc plus lu.</translation>
+    </message>
+    <message>
+        <source>The sound server cannot play “%1”: %2</source>
+        <translation>Le serveur de son ne peut pas lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The sound server at %1 went away (%2), so “%3” no longer plays.</source>
+        <translation>Le serveur de son à l’adresse %1 a disparu (%2)&#xa0;; «&#xa0;%3&#xa0;» n’est donc plus lu.</translation>
+    </message>
+    <message>
+        <source>The sound server at %1 cannot play “%2”: %3</source>
+        <translation>Le serveur de son à l’adresse %1 ne peut pas lire «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>No sound server answers, so “%1” plays silently.</source>
+        <translation>Aucun serveur de son ne répond, «&#xa0;%1&#xa0;» est donc lu en silence.</translation>
+    </message>
+    <message>
+        <source>“%1” can no longer be played: read again from its start, it gives no sound.</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut plus être lu&#xa0;: relu depuis le début, il ne donne plus aucun son.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged and cannot be played any further.</source>
+        <translation>«&#xa0;%1&#xa0;» est endommagé et ne peut plus être lu.</translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
         <source>Unknown export format &quot;%1&quot;. The formats are %2.</source>
