@@ -7,6 +7,7 @@
 #include "ProgramIcon.h"
 #include "SafeSave.h"
 #include "SaveError.h"
+#include "SoundChoice.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -74,6 +75,8 @@ struct StartRequest
     QString fileName;
     // The palette of another program to import, empty when none was given.
     QString importName;
+    // What the preview opens playing, when --sound was given.
+    std::optional<prismoda::SoundChoice> sound;
     std::optional<ExportRequest> exportRequest;
 };
 
@@ -194,6 +197,13 @@ StartRequest parseCommandLine(const QCoreApplication &application)
             .arg(importedFormatsText()),
         QCoreApplication::translate("Start", "file"));
     parser.addOption(import);
+    const QCommandLineOption sound(
+        QStringLiteral("sound"),
+        QCoreApplication::translate(
+            "Start", "Opens the preview playing SOURCE: an audio file, or system for what the "
+                     "desktop plays (a file named system is given as ./system)."),
+        QStringLiteral("SOURCE"));
+    parser.addOption(sound);
     parser.process(application);
 
     StartRequest request;
@@ -202,7 +212,12 @@ StartRequest parseCommandLine(const QCoreApplication &application)
         parser.values(QStringLiteral("map")).size() > 1)
         refuseCommandLine(QCoreApplication::translate(
             "Start", "Give each of --export, --from and --map at most once."));
+    if (parser.values(sound).size() > 1)
+        refuseCommandLine(QCoreApplication::translate("Start", "Give --sound at most once."));
     if (!exportFormats.isEmpty()) {
+        if (parser.isSet(sound))
+            refuseCommandLine(QCoreApplication::translate(
+                "Start", "--export and --sound cannot be used together."));
         if (parser.optionNames().contains(QStringLiteral("import")))
             refuseCommandLine(QCoreApplication::translate(
                 "Start", "--export and --import cannot be used together."));
@@ -221,6 +236,17 @@ StartRequest parseCommandLine(const QCoreApplication &application)
             "Start", "Give either a palette file to open or one to import."));
     request.fileName = files.value(0);
     request.importName = parser.value(import);
+    if (parser.isSet(sound)) {
+        const QString source = parser.value(sound);
+        if (source.isEmpty())
+            refuseCommandLine(QCoreApplication::translate(
+                "Start", "--sound needs an audio file or the word system."));
+        if (source == QLatin1String("system"))
+            request.sound = prismoda::SoundChoice{prismoda::SoundChoice::Kind::System, {}};
+        else
+            request.sound = prismoda::SoundChoice{prismoda::SoundChoice::Kind::File,
+                                                  QFileInfo(source).absoluteFilePath()};
+    }
     return request;
 }
 
@@ -387,5 +413,7 @@ int runPrismoda(int &argc, char **argv)
         analyzer.openFileAtStart(request.fileName);
     else if (!request.importName.isEmpty())
         analyzer.openFileAtStart(request.importName, StartFile::Import);
+    if (request.sound)
+        analyzer.showPreviewPlaying(*request.sound);
     return application.exec();
 }

@@ -1,14 +1,17 @@
-// CPU cost of the preview window: percent of one core while it animates, while it animates
-// simulating deuteranopia with its legibility marks, the same with frames of 1280 x 720, and
-// while it is hidden. The CPU time is the process's own, user and system; the X server's work
-// of showing the frames is not in it.
-//   bench_preview [seconds per phase, default 10]
+// CPU cost of the preview window: percent of one core while it animates, with an audio file
+// given also while it plays that file and shows its sound, then while it animates simulating
+// deuteranopia with its legibility marks, the same with frames of 1280 x 720, and while it is
+// hidden. The CPU time is the process's own, user and system, its threads' included; the X
+// server's and the sound server's work is not in it.
+//   bench_preview [seconds per phase, default 10] [audio file]
 
+#include "PreviewSound.h"
 #include "PreviewWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
 #include <QTimer>
 #include <QWindow>
 
@@ -84,8 +87,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
-    if (seconds <= 0) {
-        std::fprintf(stderr, "usage: bench_preview [seconds per phase]\n");
+    if (seconds <= 0 || argc > 3) {
+        std::fprintf(stderr, "usage: bench_preview [seconds per phase] [audio file]\n");
         return 2;
     }
 
@@ -113,6 +116,21 @@ int main(int argc, char **argv)
     run(1000);
 
     measure("visible", window, counter, seconds * 1000);
+    if (argc > 2) {
+        window.sound().play({prismoda::SoundChoice::Kind::File, QString::fromLocal8Bit(argv[2])});
+        run(500);
+        measure("sound", window, counter, seconds * 1000);
+        if (!window.sound().isLive()) {
+            std::fprintf(stderr, "the file did not play: %s\n",
+                         qPrintable(window.soundNotice()->text()));
+            return 1;
+        }
+        if (!window.soundNotice()->text().isEmpty())
+            std::printf("notice: %s\n", qPrintable(window.soundNotice()->text()));
+        window.sound().play({});
+        run(200);
+        measure("visible", window, counter, seconds * 1000);
+    }
     window.setVision(prismoda::Vision::Deuteranopia);
     std::printf("deuteranopia: %lld colours marked\n",
                 static_cast<long long>(window.scene().markedSlots().size()));

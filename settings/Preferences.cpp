@@ -148,4 +148,54 @@ void Preferences::setMarkChoice(const MarkChoice &choice)
     });
 }
 
+namespace {
+
+QString soundName(SoundChoice::Kind kind)
+{
+    switch (kind) {
+    case SoundChoice::Kind::File:
+        return QStringLiteral("file");
+    case SoundChoice::Kind::System:
+        return QStringLiteral("system");
+    case SoundChoice::Kind::TestSignal:
+        break;
+    }
+    return QStringLiteral("test");
+}
+
+} // namespace
+
+SoundChoice Preferences::previewSound()
+{
+    if (!m_previewSound) {
+        QString name;
+        QString fileName;
+        read([&] {
+            name = m_store.readSound();
+            if (name == soundName(SoundChoice::Kind::File))
+                fileName = m_store.readSoundFile();
+        });
+        SoundChoice choice;
+        if (name == soundName(SoundChoice::Kind::System))
+            choice.kind = SoundChoice::Kind::System;
+        else if (name == soundName(SoundChoice::Kind::File) && !fileName.isEmpty())
+            choice = {SoundChoice::Kind::File, fileName};
+        m_previewSound = choice;
+    }
+    return *m_previewSound;
+}
+
+void Preferences::setPreviewSound(const SoundChoice &choice)
+{
+    m_previewSound = choice;
+    emit previewSoundChanged(choice);
+    write([&] {
+        // The file first: a file named without its name would read as the test signal.
+        if (choice.kind == SoundChoice::Kind::File)
+            m_store.writeSoundFile(choice.fileName);
+        m_store.writeSound(soundName(choice.kind));
+    });
+}
+
 } // namespace prismoda
+

@@ -3,6 +3,7 @@
 #include "ChosenFill.h"
 #include "Legibility.h"
 #include "MarkChoice.h"
+#include "SoundChoice.h"
 
 #include <QObject>
 #include <QString>
@@ -59,12 +60,18 @@ public:
     // Writes only the parts that changed.
     void setMarkChoice(const MarkChoice &choice);
 
+    // What the preview plays; the test signal when nothing, or a file without its name, is
+    // stored.
+    SoundChoice previewSound();
+    void setPreviewSound(const SoundChoice &choice);
+
 signals:
     void previewVisionChanged(prismoda::Vision vision);
     void suggestForChanged(const std::vector<prismoda::Vision> &visions);
     void fillChanged(prismoda::FillKind fill);
     void findGradientsAfterOpenChanged(bool on);
     void markChoiceChanged(const MarkChoice &choice);
+    void previewSoundChanged(const prismoda::SoundChoice &choice);
     // A write the store refused, with the store's message.
     void settingsFailed(const QString &message);
 
@@ -78,6 +85,7 @@ private:
     std::optional<FillKind> m_fill;
     std::optional<bool> m_findGradientsAfterOpen;
     std::optional<MarkChoice> m_markChoice;
+    std::optional<SoundChoice> m_previewSound;
     bool m_held = false;
 };
 

@@ -523,4 +523,24 @@ void QSettingsStore::writeSuggestFor(const QStringList &visionNames)
         writeValue(QStringLiteral("SuggestFor"), visionNames);
 }
 
+QString QSettingsStore::readSound()
+{
+    return readValue(QStringLiteral("Sound"));
+}
+
+void QSettingsStore::writeSound(const QString &name)
+{
+    writeValue(QStringLiteral("Sound"), name);
+}
+
+QString QSettingsStore::readSoundFile()
+{
+    return readValue(QStringLiteral("SoundFile"));
+}
+
+void QSettingsStore::writeSoundFile(const QString &fileName)
+{
+    writeValue(QStringLiteral("SoundFile"), fileName);
+}
+
 } // namespace prismoda

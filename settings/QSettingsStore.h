@@ -47,6 +47,11 @@ public:
     // "protanopia, deuteranopia".
     QStringList readSuggestFor() override;
     void writeSuggestFor(const QStringList &visionNames) override;
+    // As readPath and writePath, for the values "Sound" and "SoundFile".
+    QString readSound() override;
+    void writeSound(const QString &name) override;
+    QString readSoundFile() override;
+    void writeSoundFile(const QString &fileName) override;
 };
 
 } // namespace prismoda

@@ -19,7 +19,7 @@ public:
 
 // Keeps one folder text, the preview's colour-vision choice, whether Open finds the gradients,
 // how the gradients are filled, which hard-to-see colours are accepted and the visions a
-// suggested colour must stand out for per user between runs.
+// suggested colour must stand out for, and what the preview plays, per user between runs.
 class SettingsStore
 {
 public:
@@ -60,6 +60,16 @@ public:
     virtual QStringList readSuggestFor() = 0;
     // Throws SettingsError.
     virtual void writeSuggestFor(const QStringList &visionNames) = 0;
+    // The stored name of what the preview plays ("test", "file" or "system"), or an empty text
+    // when none is stored. Throws SettingsError.
+    virtual QString readSound() = 0;
+    // Throws SettingsError.
+    virtual void writeSound(const QString &name) = 0;
+    // The audio file the preview plays, or an empty text when none is stored. Throws
+    // SettingsError.
+    virtual QString readSoundFile() = 0;
+    // Throws SettingsError.
+    virtual void writeSoundFile(const QString &fileName) = 0;
 };
 
 } // namespace prismoda

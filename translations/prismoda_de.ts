@@ -732,6 +732,53 @@
     </message>
 </context>
 <context>
+    <name>PreviewSound</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>Play audio &amp;file…</source>
+        <translation>Audiodatei a&amp;bspielen…</translation>
+    </message>
+    <message>
+        <source>S&amp;ystem sound</source>
+        <translation>S&amp;ystemklang</translation>
+    </message>
+    <message>
+        <source>Plays an audio file and shows it in the preview.</source>
+        <translation>Spielt eine Audiodatei ab und zeigt sie in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>Shows what the desktop plays.</source>
+        <translation>Zeigt, was der Desktop abspielt.</translation>
+    </message>
+    <message>
+        <source>Play audio file</source>
+        <translation>Audiodatei abspielen</translation>
+    </message>
+    <message>
+        <source>Audio files (%1)</source>
+        <translation>Audiodateien (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>System sound</source>
+        <translation>Systemklang</translation>
+    </message>
+    <message>
+        <source>%1 The preview shows the test signal instead.</source>
+        <translation>%1 Die Vorschau zeigt stattdessen das Testsignal.</translation>
+    </message>
+    <message>
+        <source>Test &amp;signal</source>
+        <translation>Test&amp;signal</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Mark the oscilloscope &amp;traces</source>
@@ -788,6 +835,14 @@
     <message>
         <source>&amp;Close preview</source>
         <translation>Vorschau &amp;schließen</translation>
+    </message>
+    <message>
+        <source>Sound notice</source>
+        <translation>Hinweis zum Ton</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1265,22 @@ Starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm unter xv
     <message>
         <source>Opens the window with the palette of another program imported: %1.</source>
         <translation>Öffnet das Fenster und importiert darin die Palette eines anderen Programms: %1.</translation>
+    </message>
+    <message>
+        <source>Opens the preview playing SOURCE: an audio file, or system for what the desktop plays (a file named system is given as ./system).</source>
+        <translation>Öffnet die Vorschau mit QUELLE: einer Audiodatei, oder system für das, was der Desktop abspielt (eine Datei namens system wird als ./system angegeben).</translation>
+    </message>
+    <message>
+        <source>Give --sound at most once.</source>
+        <translation>Geben Sie --sound höchstens einmal an.</translation>
+    </message>
+    <message>
+        <source>--export and --sound cannot be used together.</source>
+        <translation>--export und --sound können nicht zusammen verwendet werden.</translation>
+    </message>
+    <message>
+        <source>--sound needs an audio file or the word system.</source>
+        <translation>--sound braucht eine Audiodatei oder das Wort system.</translation>
     </message>
 </context>
 <context>

@@ -732,6 +732,53 @@
     </message>
 </context>
 <context>
+    <name>PreviewSound</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>Play audio &amp;file…</source>
+        <translation>Lire un &amp;fichier audio…</translation>
+    </message>
+    <message>
+        <source>S&amp;ystem sound</source>
+        <translation>Son du s&amp;ystème</translation>
+    </message>
+    <message>
+        <source>Plays an audio file and shows it in the preview.</source>
+        <translation>Lit un fichier audio et l’affiche dans l’aperçu.</translation>
+    </message>
+    <message>
+        <source>Shows what the desktop plays.</source>
+        <translation>Affiche ce que joue le bureau.</translation>
+    </message>
+    <message>
+        <source>Play audio file</source>
+        <translation>Lire un fichier audio</translation>
+    </message>
+    <message>
+        <source>Audio files (%1)</source>
+        <translation>Fichiers audio (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>System sound</source>
+        <translation>Son du système</translation>
+    </message>
+    <message>
+        <source>%1 The preview shows the test signal instead.</source>
+        <translation>%1 L’aperçu affiche le signal de test à la place.</translation>
+    </message>
+    <message>
+        <source>Test &amp;signal</source>
+        <translation>&amp;Signal de test</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Mark the oscilloscope &amp;traces</source>
@@ -788,6 +835,14 @@
     <message>
         <source>&amp;Close preview</source>
         <translation>&amp;Fermer l’aperçu</translation>
+    </message>
+    <message>
+        <source>Sound notice</source>
+        <translation>Avis sur le son</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1265,22 @@ Lancez le programme depuis une session de bureau, ou sans écran sous xvfb-run.<
     <message>
         <source>Opens the window with the palette of another program imported: %1.</source>
         <translation>Ouvre la fenêtre avec la palette d’un autre programme importée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Opens the preview playing SOURCE: an audio file, or system for what the desktop plays (a file named system is given as ./system).</source>
+        <translation>Ouvre l’aperçu en jouant SOURCE : un fichier audio, ou system pour ce que joue le bureau (un fichier nommé system s’écrit ./system).</translation>
+    </message>
+    <message>
+        <source>Give --sound at most once.</source>
+        <translation>Donnez --sound au plus une fois.</translation>
+    </message>
+    <message>
+        <source>--export and --sound cannot be used together.</source>
+        <translation>--export et --sound ne peuvent pas être utilisés ensemble.</translation>
+    </message>
+    <message>
+        <source>--sound needs an audio file or the word system.</source>
+        <translation>--sound demande un fichier audio ou le mot system.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "PaletteClipboard.h"
 #include "Preferences.h"
 #include "PreviewDock.h"
+#include "PreviewSound.h"
 #include "PreviewWindow.h"
 #include "QSettingsStore.h"
 #include "SettingsReport.h"
@@ -428,7 +429,13 @@ void TAnalyzer::chooseColor()
         setMixer(dialog.selectedColor());
 }
 
-void TAnalyzer::showPreview()
+void TAnalyzer::showPreviewPlaying(const prismoda::SoundChoice &choice)
+{
+    preview().sound().play(choice);
+    showPreview();
+}
+
+PreviewWindow &TAnalyzer::preview()
 {
     if (!m_preview) {
         m_preview = new PreviewWindow(this, m_preferences.get());
@@ -447,6 +454,12 @@ void TAnalyzer::showPreview()
         else
             placeBeside(*m_preview, *this);
     }
+    return *m_preview;
+}
+
+void TAnalyzer::showPreview()
+{
+    preview();
     m_preview->setPaletteColors(palette().colors());
     m_preview->show();
     m_preview->raise();

@@ -5,6 +5,7 @@
 #include "Legibility.h"
 #include "Palette.h"
 #include "PaletteEditor.h"
+#include "SoundChoice.h"
 
 #include <QWidget>
 
@@ -51,6 +52,8 @@ public:
 
     // Opens or imports a file given at start; see FileCommands::loadAtStart.
     bool openFileAtStart(const QString &fileName, StartFile how = StartFile::Open);
+    // Shows the preview playing choice for this run, as given at start.
+    void showPreviewPlaying(const prismoda::SoundChoice &choice);
 
 signals:
     // After every change of the palette, undo and redo included.
@@ -117,6 +120,8 @@ private:
     void pasteColor();
     void chooseColor();
     void showPreview();
+    // The preview, made at its first need.
+    PreviewWindow &preview();
     // Remembers the choice and fills the derived slots again with it, as one undo step that
     // restores the colours, not the choice.
     void setPerceptualFill(bool on);

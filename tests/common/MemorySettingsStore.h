@@ -20,6 +20,10 @@ public:
     void writeAcceptedMarks(const QList<int> &slotNumbers) override { accepted = slotNumbers; }
     QStringList readSuggestFor() override { return suggestFor; }
     void writeSuggestFor(const QStringList &names) override { suggestFor = names; }
+    QString readSound() override { return sound; }
+    void writeSound(const QString &name) override { sound = name; }
+    QString readSoundFile() override { return soundFile; }
+    void writeSoundFile(const QString &fileName) override { soundFile = fileName; }
 
     QString path;
     QString vision;
@@ -28,4 +32,6 @@ public:
     bool markTraces = true;
     QList<int> accepted;
     QStringList suggestFor;
+    QString sound;
+    QString soundFile;
 };

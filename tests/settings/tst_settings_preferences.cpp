@@ -33,6 +33,10 @@ public:
     {
         write("accepted", accepted, slotNumbers);
     }
+    QString readSound() override { return read("sound", sound); }
+    void writeSound(const QString &name) override { write("sound", sound, name); }
+    QString readSoundFile() override { return read("soundFile", soundFile); }
+    void writeSoundFile(const QString &name) override { write("soundFile", soundFile, name); }
     QStringList readSuggestFor() override { return read("suggestFor", suggestFor); }
     void writeSuggestFor(const QStringList &names) override
     {
@@ -46,6 +50,8 @@ public:
     bool markTraces = true;
     QList<int> accepted;
     QStringList suggestFor;
+    QString sound;
+    QString soundFile;
     bool failing = false;
     std::map<QString, int> reads;
     std::map<QString, int> writes;
@@ -269,6 +275,60 @@ private slots:
         QCOMPARE(failed.constLast().constFirst().toString(),
                  QStringLiteral("cannot write accepted"));
         QCOMPARE(preferences.markChoice(), choice);
+
+        QCOMPARE(preferences.previewSound(), SoundChoice());
+        preferences.setPreviewSound({SoundChoice::Kind::System, {}});
+        QCOMPARE(failed.size(), 3);
+        QCOMPARE(preferences.previewSound().kind, SoundChoice::Kind::System);
+    }
+
+    void readsWhatThePreviewPlays_data()
+    {
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<SoundChoice>("expected");
+        QTest::newRow("nothing stored") << QString() << QString() << SoundChoice();
+        QTest::newRow("test signal") << "test" << "/a.wav" << SoundChoice();
+        QTest::newRow("system") << "system" << "/a.wav"
+                                << SoundChoice{SoundChoice::Kind::System, {}};
+        QTest::newRow("file") << "file" << "/music/a b.wav"
+                              << SoundChoice{SoundChoice::Kind::File, "/music/a b.wav"};
+        QTest::newRow("file without its name") << "file" << QString() << SoundChoice();
+        QTest::newRow("unknown") << "radio" << "/a.wav" << SoundChoice();
+    }
+
+    void readsWhatThePreviewPlays()
+    {
+        QFETCH(QString, sound);
+        QFETCH(QString, file);
+        QFETCH(SoundChoice, expected);
+        FakeStore store;
+        store.sound = sound;
+        store.soundFile = file;
+        Preferences preferences(store);
+        QCOMPARE(preferences.previewSound(), expected);
+        QCOMPARE(preferences.previewSound(), expected);
+        QCOMPARE(store.reads[QStringLiteral("sound")], 1);
+    }
+
+    // Written whole: the file with its name, and what reads back as the same choice.
+    void writesWhatThePreviewPlays()
+    {
+        FakeStore store;
+        Preferences preferences(store);
+        QSignalSpy changed(&preferences, &Preferences::previewSoundChanged);
+        const SoundChoice played{SoundChoice::Kind::File, QStringLiteral("/music/x.flac")};
+        preferences.setPreviewSound(played);
+        QCOMPARE(store.sound, QStringLiteral("file"));
+        QCOMPARE(store.soundFile, QStringLiteral("/music/x.flac"));
+        QCOMPARE(changed.size(), 1);
+        preferences.setPreviewSound({});
+        QCOMPARE(store.sound, QStringLiteral("test"));
+        Preferences again(store);
+        QCOMPARE(again.previewSound(), SoundChoice());
+        store.sound = QStringLiteral("file");
+        Preferences third(store);
+        QCOMPARE(third.previewSound(), played);
     }
 };
 

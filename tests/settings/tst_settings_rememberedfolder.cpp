@@ -36,6 +36,10 @@ public:
     void writeAcceptedMarks(const QList<int> &) override {}
     QStringList readSuggestFor() override { return {}; }
     void writeSuggestFor(const QStringList &) override {}
+    QString readSound() override { return {}; }
+    void writeSound(const QString &) override {}
+    QString readSoundFile() override { return {}; }
+    void writeSoundFile(const QString &) override {}
 
     QString path;
     int reads = 0;
@@ -73,6 +77,13 @@ public:
         throw SettingsError(QStringLiteral("cannot write"));
     }
     QStringList readSuggestFor() override { throw SettingsError(QStringLiteral("cannot read")); }
+    QString readSound() override { throw SettingsError(QStringLiteral("cannot read")); }
+    void writeSound(const QString &) override { throw SettingsError(QStringLiteral("cannot write")); }
+    QString readSoundFile() override { throw SettingsError(QStringLiteral("cannot read")); }
+    void writeSoundFile(const QString &) override
+    {
+        throw SettingsError(QStringLiteral("cannot write"));
+    }
     void writeSuggestFor(const QStringList &) override
     {
         throw SettingsError(QStringLiteral("cannot write"));

@@ -1,8 +1,11 @@
+#include "Analyser.h"
 #include "ApplicationTitle.h"
+#include "AudioFile.h"
 #include "FlatButton.h"
 #include "FlatButtonAccessible.h"
 #include "PaletteEditor.h"
 #include "PreviewScene.h"
+#include "PreviewWindow.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -10,8 +13,10 @@
 #include <QPixmap>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -117,16 +122,55 @@ QImage normalAndDeuteranopia(const prismoda::PaletteColors &colors, QSize size)
     return sideBySide(normal, scene.renderImage(size, 40));
 }
 
+// The preview of a palette on the sound of an audio file, at about `seconds` into it: the
+// file's frames analysed as the preview analyses what it plays, 30 a second, up to then.
+QImage previewOnSound(const prismoda::PaletteColors &colors, QSize size, const QString &fileName,
+                      double seconds)
+{
+    QString whyNot;
+    const std::unique_ptr<AudioDecoder> decoder = openAudioFile(fileName, &whyNot);
+    if (!decoder) {
+        std::fprintf(stderr, "%s\n", qPrintable(whyNot));
+        return {};
+    }
+    const int channels = decoder->channels();
+    const int rate = decoder->sampleRate();
+    std::vector<float> mono;
+    std::vector<float> piece(std::size_t(4096 * channels));
+    for (std::int64_t got; (got = decoder->read(piece.data(), 4096)) > 0;) {
+        for (std::int64_t frame = 0; frame < got; ++frame) {
+            float sum = 0;
+            for (int channel = 0; channel < channels; ++channel)
+                sum += piece[std::size_t(frame * channels + channel)];
+            mono.push_back(sum / float(channels));
+        }
+    }
+    PreviewScene scene(colors);
+    Analyser analyser(rate);
+    const auto last = qint64(seconds * PreviewWindow::FramesPerSecond);
+    for (qint64 frame = 0; frame <= last; ++frame) {
+        const auto end =
+            std::min(mono.size(), std::size_t(frame * rate / PreviewWindow::FramesPerSecond));
+        const std::span<const float> heard(mono.data(), end);
+        SoundFrame sound;
+        sound.levels = analyser.analyse(heard);
+        sound.samples = scopeSamples(heard, rate);
+        scene.setSoundFrame(frame, sound);
+    }
+    return scene.renderImage(size, last);
+}
+
 } // namespace
 
 // Saves the main window as it looks at start, and optionally the window with a demo palette
-// beside a frame of the live preview, that window in the light and a dark colour scheme, and
-// the preview of the demo palette with normal vision beside the same with deuteranopia.
+// beside a frame of the live preview, that window in the light and a dark colour scheme, the
+// preview of the demo palette with normal vision beside the same with deuteranopia, and the
+// preview of the demo palette on the sound of an audio file.
 int main(int argc, char *argv[])
 {
-    if (argc < 2 || argc > 5) {
+    if (argc < 2 || argc > 7 || argc == 6) {
         std::fputs("usage: prismoda_screenshot WINDOW.png [PREVIEW.png [SCHEMES.png "
-                   "[VISION.png]]]\n",
+                   "[VISION.png [SOUND.png AUDIO-FILE]]]]\n",
                    stderr);
         return EXIT_FAILURE;
     }
@@ -159,5 +203,11 @@ int main(int argc, char *argv[])
         return EXIT_SUCCESS;
     const QImage visions =
         normalAndDeuteranopia(paletteOf(window).colors(), QSize(460, main.height()));
-    return save(visions, argv[4]) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!save(visions, argv[4]))
+        return EXIT_FAILURE;
+    if (argc == 5)
+        return EXIT_SUCCESS;
+    const QImage sound = previewOnSound(paletteOf(window).colors(), QSize(460, main.height()),
+                                        QString::fromLocal8Bit(argv[6]), 2.05);
+    return !sound.isNull() && save(sound, argv[5]) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -233,20 +233,90 @@ QList<int> PreviewScene::scopeGridColumns(QSize size)
 
 QPolygon PreviewScene::trace(QSize size, qint64 frame)
 {
+    return trace(size, SyntheticSignal::samples(frame), SyntheticSignal::PeakAmplitude);
+}
+
+QPolygon PreviewScene::trace(QSize size, const SoundFrame::Samples &samples, double fullScale)
+{
     const QRect inside = scopeRect(size).adjusted(1, 1, -1, -1);
     if (inside.isEmpty())
         return {};
     const int centre = inside.top() + inside.height() / 2;
-    const double scale =
-        std::max(0, (inside.height() - 1) / 2 - TraceThickness) / SyntheticSignal::PeakAmplitude;
-    const SyntheticSignal::Samples samples = SyntheticSignal::samples(frame);
+    const double scale = std::max(0, (inside.height() - 1) / 2 - TraceThickness) /
+                         (fullScale > 0 ? fullScale : 1.0);
     QPolygon points(SampleCount);
     for (int n = 0; n < SampleCount; ++n) {
         const int x = inside.left() + n * (inside.width() - 1) / (SampleCount - 1);
-        const int y = centre - int(std::lround(samples[std::size_t(n)] * scale));
+        // Clamped before the conversion: real sound may bring anything.
+        const double offset = std::clamp(samples[std::size_t(n)] * scale, -double(inside.height()),
+                                         double(inside.height()));
+        const int y = centre - int(std::lround(std::isfinite(offset) ? offset : 0.0));
         points.setPoint(n, x, std::clamp(y, inside.top(), inside.bottom()));
     }
     return points;
+}
+
+QPolygon PreviewScene::traceOf(QSize size, qint64 frame) const
+{
+    if (!m_realSound)
+        return trace(size, frame);
+    const SoundFrame sound = soundFrame(frame);
+    return trace(size, sound.samples, sound.fullScale);
+}
+
+void PreviewScene::setSoundFrame(qint64 frame, const SoundFrame &sound)
+{
+    if (!m_realSound) {
+        m_realSound = true;
+        m_recorded = {};
+        forgetDrawnFrames();
+    }
+    RecordedFrame &entry = m_recorded[std::size_t(((frame % TraceCount) + TraceCount) % TraceCount)];
+    // A frame drawn already and given anew: its pixels are no longer the ones kept.
+    if (entry.valid && entry.frame == frame)
+        forgetDrawnFrames();
+    entry.frame = frame;
+    entry.valid = true;
+    entry.sound = sound;
+}
+
+void PreviewScene::showTestSignal()
+{
+    if (!m_realSound)
+        return;
+    m_realSound = false;
+    m_recorded = {};
+    forgetDrawnFrames();
+}
+
+SoundFrame PreviewScene::soundFrame(qint64 frame) const
+{
+    if (!m_realSound)
+        return SyntheticSignal::frame(frame);
+    const RecordedFrame &entry =
+        m_recorded[std::size_t(((frame % TraceCount) + TraceCount) % TraceCount)];
+    if (entry.valid && entry.frame == frame)
+        return entry.sound;
+    return {};
+}
+
+SoundFrame::Levels PreviewScene::levelsOf(qint64 frame) const
+{
+    if (!m_realSound)
+        return SyntheticSignal::levels(frame);
+    SoundFrame::Levels levels = soundFrame(frame).levels;
+    for (double &level : levels)
+        level = std::isfinite(level) ? std::clamp(level, 0.0, 1.0) : 0.0;
+    return levels;
+}
+
+// The kept image is drawn afresh at the next frame, traces and all.
+void PreviewScene::forgetDrawnFrames()
+{
+    m_stillDrawn = false;
+    m_frameDrawn = false;
+    for (TracePixels &entry : m_traces)
+        entry.valid = false;
 }
 
 void PreviewScene::paintBackdrop(QPainter &painter, QSize size) const
@@ -278,7 +348,7 @@ void PreviewScene::paintFrame(QPainter &painter, QSize size, qint64 frame) const
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintBackdrop(painter, size);
 
-    const SyntheticSignal::Levels loudness = SyntheticSignal::levels(frame);
+    const SoundFrame::Levels loudness = levelsOf(frame);
     for (int bar = 0; bar < BarCount; ++bar) {
         const QRect filled = barRect(size, bar, loudness[std::size_t(bar)]);
         if (filled.isEmpty())
@@ -296,7 +366,7 @@ void PreviewScene::paintFrame(QPainter &painter, QSize size, qint64 frame) const
         // Thin lines drawn again one pixel right and one down: a thick line, but far cheaper
         // than a wide pen, and every vertex keeps its pixel.
         painter.setPen(QPen(m_qcolors[std::size_t(traceSlot(age) - 1)], 0));
-        QPolygon line = trace(size, frame - age);
+        QPolygon line = traceOf(size, frame - age);
         painter.drawPolyline(line);
         line.translate(1, 0);
         painter.drawPolyline(line);
@@ -427,7 +497,7 @@ void PreviewScene::drawBars(qint64 frame) const
     const QSize size = m_image.size();
     auto *pixels = reinterpret_cast<QRgb *>(m_image.bits());
     const qsizetype stride = m_image.bytesPerLine() / 4;
-    const SyntheticSignal::Levels loudness = SyntheticSignal::levels(frame);
+    const SoundFrame::Levels loudness = levelsOf(frame);
     for (int bar = 0; bar < BarCount; ++bar) {
         const QRect column = columnRect(size, bar) & m_image.rect();
         if (column.isEmpty())
@@ -491,7 +561,7 @@ const std::vector<PreviewScene::TraceRun> &PreviewScene::tracePixels(qint64 fram
     // Drawn into an image of the inside alone; the pixels are the same. With a clip, the
     // painter writes a thin line's pixels straight into the image. The image is black but for
     // the line, which is cleared again as it is read.
-    const QPolygon line = trace(size, frame).translated(-inside.topLeft());
+    const QPolygon line = traceOf(size, frame).translated(-inside.topLeft());
     if (m_traceMask.size() != inside.size()) {
         m_traceMask = QImage(inside.size(), QImage::Format_RGB32);
         m_traceMask.fill(Qt::black);

@@ -4,6 +4,7 @@
 #include "Legibility.h"
 #include "MarkChoice.h"
 #include "Palette.h"
+#include "SoundFrame.h"
 #include "SyntheticSignal.h"
 
 #include <QColor>
@@ -20,10 +21,11 @@
 
 class QPainter;
 
-// A spectrum analyser above an oscilloscope, both driven by a synthetic test signal and drawn
-// in the 23 palette colours as a viewer with the chosen vision sees them. Colours that are hard
-// to tell from the background get a warning mark beside the analyser or the oscilloscope.
-// A frame depends only on the colours, the vision, its number and its size.
+// A spectrum analyser above an oscilloscope, both driven by the synthetic test signal or by
+// frames of real sound, and drawn in the 23 palette colours as a viewer with the chosen vision
+// sees them. Colours that are hard to tell from the background get a warning mark beside the
+// analyser or the oscilloscope. A frame depends only on the colours, the vision, its size, its
+// number and, with real sound, the sound given for it.
 class PreviewScene
 {
 public:
@@ -85,6 +87,15 @@ public:
     // The slot whose band row or mark lies at point, or 0.
     static int slotAt(QSize size, QPoint point);
 
+    // From now on a frame shows the sound given here for its number, and silence where none
+    // was given, until showTestSignal(). Only the newest TraceCount frames are kept.
+    void setSoundFrame(qint64 frame, const SoundFrame &sound);
+    // Back to the test signal, which each frame computes from its number.
+    void showTestSignal();
+    bool showsTestSignal() const { return !m_realSound; }
+    // The samples of the trace of frame and its loudness, as the frame shows them.
+    SoundFrame soundFrame(qint64 frame) const;
+
     // Paints frame into the rectangle (0, 0, size) of painter; with area, only that part of it.
     // Where the painter maps pixels one to one, the frame is drawn once into an image kept for
     // the next frames, which redraw only what moves; elsewhere it is painted as paintFrame does.
@@ -113,10 +124,17 @@ public:
     static QRect barRect(QSize size, int bar, double level);
     // The columns of the vertical grid lines inside the oscilloscope.
     static QList<int> scopeGridColumns(QSize size);
-    // The vertices of the trace of frame; older traces are those of earlier frames.
+    // The vertices of the test signal's trace of frame; older traces are those of earlier
+    // frames.
     static QPolygon trace(QSize size, qint64 frame);
+    // The vertices of the trace of samples, reaching the edges of the oscilloscope at fullScale.
+    static QPolygon trace(QSize size, const SoundFrame::Samples &samples, double fullScale);
+    // The trace of frame as this scene draws it.
+    QPolygon traceOf(QSize size, qint64 frame) const;
 
 private:
+    SoundFrame::Levels levelsOf(qint64 frame) const;
+    void forgetDrawnFrames();
     void paintBackdrop(QPainter &painter, QSize size) const;
     void paintMarks(QPainter &painter, QSize size) const;
     void updateShownColors();
@@ -157,6 +175,16 @@ private:
         m_suggested{};
     QColor m_markColor;
     std::vector<prismoda::MergedBands> m_merged;
+
+    struct RecordedFrame
+    {
+        qint64 frame = 0;
+        bool valid = false;
+        SoundFrame sound;
+    };
+    bool m_realSound = false;
+    // By frame modulo TraceCount.
+    std::array<RecordedFrame, TraceCount> m_recorded{};
 
     // The last frame drawn, kept by render() for the next, which draws only what differs. Its
     // still parts (background, grid and marks) are drawn once per size, colours and vision;

@@ -1,10 +1,13 @@
 #include "PreviewWindow.h"
 
+#include "FileDropTarget.h"
 #include "LegibilityText.h"
 #include "Preferences.h"
+#include "PreviewSound.h"
 #include "SlotName.h"
 #include "VisionName.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -146,7 +149,8 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::Preferences *preferences
       m_menuBar(new QMenuBar(this)), m_marks(nullptr),
       m_markTraces(new QAction(tr("Mark the oscilloscope &traces"), this)),
       m_legend(new MenuCornerLabel(this)), m_mergeWarning(new QLabel(this)),
-      m_canvas(new PreviewCanvas(*this))
+      m_soundNotice(new QLabel(this)), m_canvas(new PreviewCanvas(*this)),
+      m_sound(new PreviewSound(*this, preferences))
 {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(previewTitle(prismoda::Vision::Normal));
@@ -189,6 +193,21 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::Preferences *preferences
                                 "colours get no mark."));
     connect(m_markTraces, &QAction::triggered, this, [this](bool on) { markTraces(on); });
 
+    m_menuBar->addMenu(m_sound->menu());
+    connect(m_sound, &PreviewSound::playingChanged, this, [this] {
+        updateTitle();
+        if (!m_sound->isLive()) {
+            m_scene.showTestSignal();
+            m_canvas->update();
+        }
+    });
+    connect(m_sound, &PreviewSound::noticeChanged, this, &PreviewWindow::showSoundNotice);
+    auto *drop = new FileDropTarget(this);
+    // Palette files dropped on an attached preview go on to the main window.
+    drop->setFilter(isAudioFileName);    connect(drop, &FileDropTarget::fileDropped, this, [this](const QString &fileName) {
+        m_sound->choose({prismoda::SoundChoice::Kind::File, fileName});
+    });
+
     // Beside the menus, so that the frames keep the window below the menu bar.
     m_legend->setObjectName(QStringLiteral("MarkLegend"));
     m_legend->setAccessibleName(tr("What the marks mean"));
@@ -199,6 +218,12 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::Preferences *preferences
     m_mergeWarning->setWordWrap(true);
     m_mergeWarning->setContentsMargins(6, 0, 6, 3);
     m_mergeWarning->hide();
+    m_soundNotice->setObjectName(QStringLiteral("SoundNotice"));
+    m_soundNotice->setAccessibleName(tr("Sound notice"));
+    m_soundNotice->setWordWrap(true);
+    m_soundNotice->setTextFormat(Qt::PlainText);
+    m_soundNotice->setContentsMargins(6, 3, 6, 3);
+    m_soundNotice->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -207,6 +232,7 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::Preferences *preferences
     layout->addWidget(m_canvas, 1);
     // Shown only while bands merge.
     layout->addWidget(m_mergeWarning);
+    layout->addWidget(m_soundNotice);
     resize(480, 320 + m_menuBar->sizeHint().height());
 
     prismoda::Vision vision = prismoda::Vision::Normal;
@@ -219,6 +245,7 @@ PreviewWindow::PreviewWindow(QWidget *parent, prismoda::Preferences *preferences
     }
     showScene();
     setVision(vision);
+    updateTitle();
 }
 
 void PreviewWindow::setAttached(bool attached)
@@ -252,11 +279,29 @@ void PreviewWindow::setVision(prismoda::Vision vision)
     if (vision == m_scene.vision())
         return;
     m_scene.setVision(vision);
-    setWindowTitle(previewTitle(vision));
-    if (isAttached())
-        setAccessibleName(windowTitle());
+    updateTitle();
     showScene();
     emit visionChanged(vision);
+}
+
+void PreviewWindow::updateTitle()
+{
+    const QString sound = m_sound->title();
+    const QString title = previewTitle(m_scene.vision());
+    setWindowTitle(sound.isEmpty() ? title : tr("%1 - %2").arg(title, sound));
+    if (isAttached())
+        setAccessibleName(windowTitle());
+}
+
+void PreviewWindow::showSoundNotice(const QString &notice)
+{
+    m_soundNotice->setText(notice);
+    m_soundNotice->setAccessibleDescription(notice);
+    m_soundNotice->setVisible(!notice.isEmpty());
+    if (!notice.isEmpty()) {
+        QAccessibleEvent event(m_soundNotice, QAccessible::Alert);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void PreviewWindow::showScene()
@@ -407,6 +452,8 @@ void PreviewWindow::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(m_pause);
     menu.addSeparator();
     menu.addActions(visionActions());
+    menu.addSeparator();
+    menu.addActions(m_sound->menu()->actions());
     if (isAttached()) {
         menu.addSeparator();
         menu.addAction(m_close);
@@ -471,6 +518,10 @@ void PreviewWindow::timerEvent(QTimerEvent *event)
     }
     ++m_frame;
     ++m_ticks;
+    if (m_sound->isLive())
+        m_scene.setSoundFrame(m_frame, m_sound->frame(m_frame));
+    else
+        m_scene.showTestSignal();
     m_canvas->update(PreviewScene::animatedRect(m_canvas->size()));
     scheduleTick();
 }
@@ -478,6 +529,8 @@ void PreviewWindow::timerEvent(QTimerEvent *event)
 void PreviewWindow::updateTimer()
 {
     const bool run = m_shown && !m_paused && !(windowState() & Qt::WindowMinimized);
+    // The source plays while the preview is shown, minimised too; paused, it holds its place.
+    m_sound->setRunning(m_shown, m_paused);
     if (run == m_timer.isActive())
         return;
     if (!run) {

@@ -13,6 +13,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class PreviewCanvas;
+class PreviewSound;
 
 namespace prismoda {
 class Preferences;
@@ -21,7 +22,8 @@ class Preferences;
 // A separate window that animates the palette on a spectrum analyser and an oscilloscope.
 // It advances 30 frames a second while shown, not minimised and not paused; a left click on
 // the frame, Space or the Pause command pauses and resumes. Its View menu, also opened by a
-// right click, chooses the colour vision the preview simulates, which the settings keep.
+// right click, chooses the colour vision the preview simulates, and its Sound menu, or an
+// audio file dropped on it, what it plays; the settings keep both.
 class PreviewWindow : public QWidget
 {
     Q_OBJECT
@@ -49,6 +51,11 @@ public:
     QMenuBar *menuBar() const { return m_menuBar; }
     // The widget below the menu bar that shows the frames.
     QWidget *canvas() const;
+
+    // What it plays, and the Sound menu.
+    PreviewSound &sound() const { return *m_sound; }
+    // Below the frames: what the sound source last told, such as why it stopped.
+    QLabel *soundNotice() const { return m_soundNotice; }
 
     // The menu that lists the marked slots; choosing one emits slotChosen.
     QMenu *marksMenu() const { return m_marks; }
@@ -95,6 +102,8 @@ private:
     void updateTimer();
     void scheduleTick();
     void chooseVision(prismoda::Vision vision);
+    void updateTitle();
+    void showSoundNotice(const QString &notice);
     // After a change of the scene's colours or vision.
     void showScene();
     void listMarks();
@@ -116,7 +125,9 @@ private:
     QAction *m_markTraces;
     QLabel *m_legend;
     QLabel *m_mergeWarning;
+    QLabel *m_soundNotice;
     PreviewCanvas *m_canvas;
+    PreviewSound *m_sound;
     QBasicTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_ticks = 0;

@@ -22,18 +22,28 @@ FileDropTarget::FileDropTarget(QWidget *target) : QObject(target)
     target->installEventFilter(this);
 }
 
+bool FileDropTarget::takes(const QString &fileName) const
+{
+    return !fileName.isEmpty() && (!m_filter || m_filter(fileName));
+}
+
 bool FileDropTarget::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (m_accepting && !droppedFile(drag->mimeData()).isEmpty())
+        const QString fileName = droppedFile(drag->mimeData());
+        if (m_filter && !m_filter(fileName))
+            return false;
+        if (m_accepting && takes(fileName))
             drag->acceptProposedAction();
         return true;
     }
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
+        if (m_filter && !m_filter(droppedFile(drop->mimeData())))
+            return false;
         const QString fileName = m_accepting ? droppedFile(drop->mimeData()) : QString();
         if (!fileName.isEmpty()) {
             drop->acceptProposedAction();

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QMimeData;
 class QWidget;
 
@@ -19,6 +21,11 @@ public:
     explicit FileDropTarget(QWidget *target);
 
     void setAccepting(bool accepting) { m_accepting = accepting; }
+    // Takes only the files this accepts, and leaves others to the widgets below.
+    void setFilter(std::function<bool(const QString &fileName)> filter)
+    {
+        m_filter = std::move(filter);
+    }
 
 signals:
     void fileDropped(const QString &fileName);
@@ -27,5 +34,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool takes(const QString &fileName) const;
+
     bool m_accepting = true;
+    std::function<bool(const QString &)> m_filter;
 };

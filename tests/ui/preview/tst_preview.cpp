@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 
 Q_DECLARE_METATYPE(prismoda::Vision)
@@ -339,6 +340,8 @@ private slots:
     void frameIsReproducible();
     void keptFramesMatchPaintedFrames_data();
     void keptFramesMatchPaintedFrames();
+    void keptFramesOfRealSoundMatchPaintedFrames();
+    void realSoundDrawsItsLevelsAndSamples();
     void keptFrameFollowsChanges_data();
     void keptFrameFollowsChanges();
     void shownFrameFollowsChanges_data();
@@ -551,6 +554,83 @@ void PreviewTest::keptFramesMatchPaintedFrames()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+namespace {
+
+// A frame of real sound with bar `loud` full, the others at a fraction, and a trace of any
+// values, wild ones included.
+SoundFrame soundFrame(int loud, double shift, double wild)
+{
+    SoundFrame sound;
+    for (int bar = 0; bar < SoundFrame::BarCount; ++bar)
+        sound.levels[std::size_t(bar)] = bar == loud ? 1.0 : 0.1 * (bar % 5);
+    for (int n = 0; n < SoundFrame::SampleCount; ++n)
+        sound.samples[std::size_t(n)] = std::sin(0.11 * n + shift);
+    sound.samples[17] = wild;
+    sound.levels[23] = wild;
+    return sound;
+}
+
+} // namespace
+
+// Frames given from outside, wild values, one given anew after it was drawn, and the test
+// signal again in between: the kept image still matches the frames painted whole.
+void PreviewTest::keptFramesOfRealSoundMatchPaintedFrames()
+{
+    const QSize size(480, 320);
+    PreviewScene scene(markedColors());
+    const std::array<double, 4> wild{std::numeric_limits<double>::quiet_NaN(),
+                                     std::numeric_limits<double>::infinity(), -1e300, 0.5};
+    for (qint64 frame = 0; frame < 24; ++frame) {
+        if (frame == 12) {
+            scene.showTestSignal();
+        } else {
+            scene.setSoundFrame(frame, soundFrame(int(frame % SoundFrame::BarCount),
+                                                  0.7 * double(frame),
+                                                  wild[std::size_t(frame % 4)]));
+        }
+        compareFrames(scene.renderImage(size, frame), paintedFrame(scene, size, frame),
+                      QStringLiteral("frame %1").arg(frame));
+        if (QTest::currentTestFailed())
+            return;
+        if (frame == 8) {
+            scene.setSoundFrame(frame, soundFrame(2, 3.0, 0.0));
+            compareFrames(scene.renderImage(size, frame), paintedFrame(scene, size, frame),
+                          QStringLiteral("frame %1 given anew").arg(frame));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
+// The bars stand as high as the levels given; frames never given are silent.
+void PreviewTest::realSoundDrawsItsLevelsAndSamples()
+{
+    const QSize size(480, 320);
+    PreviewScene scene(distinctColors());
+    scene.setSoundFrame(50, soundFrame(6, 0.0, 0.0));
+    QVERIFY(!scene.showsTestSignal());
+    const QImage image = scene.renderImage(size, 50);
+    const QColor top = scene.slotColor(PreviewScene::TopBandSlot);
+    const QColor background = scene.slotColor(PreviewScene::BackgroundSlot);
+    const QRect full = PreviewScene::barRect(size, 6, 1.0);
+    QCOMPARE(pixelAt(image, full.center().x(), PreviewScene::bandTop(size, 0) + 1), top);
+    const QRect silent = PreviewScene::columnRect(size, 0);
+    QCOMPARE(pixelAt(image, silent.center().x(), PreviewScene::bandTop(size, 0) + 1), background);
+    QCOMPARE(scene.traceOf(size, 50),
+             PreviewScene::trace(size, soundFrame(6, 0.0, 0.0).samples, 1.0));
+
+    // The older traces of frames never given lie flat on the middle line.
+    const QPolygon flat = scene.traceOf(size, 47);
+    const QRect inside = PreviewScene::scopeRect(size).adjusted(1, 1, -1, -1);
+    for (const QPoint &point : flat)
+        QCOMPARE(point.y(), inside.top() + inside.height() / 2);
+    const SoundFrame never = scene.soundFrame(49);
+    QCOMPARE(never.levels, SoundFrame::Levels{});
+
+    scene.showTestSignal();
+    QCOMPARE(scene.traceOf(size, 50), PreviewScene::trace(size, qint64(50)));
 }
 
 void PreviewTest::keptFrameFollowsChanges_data()

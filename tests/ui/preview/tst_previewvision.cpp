@@ -446,7 +446,8 @@ private slots:
         QCOMPARE(entries,
                  QStringList({"&Pause", "", "&Normal vision", "P&rotanopia (no red cones)",
                               "&Deuteranopia (no green cones)", "&Tritanopia (no blue cones)",
-                              "&Achromatopsia (no colour)"}));
+                              "&Achromatopsia (no colour)", "", "Test &signal",
+                              "Play audio &file…", "S&ystem sound"}));
         const QPoint expected = keyboard
                                     ? window.canvas()->mapToGlobal(window.canvas()->rect().center())
                                     : receiver->mapToGlobal(at);
@@ -463,8 +464,9 @@ private slots:
         QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(window.menuBar());
         QVERIFY(bar);
         QCOMPARE(bar->role(), QAccessible::MenuBar);
-        // View, and Marks, which lists the marked slots.
-        QCOMPARE(bar->childCount(), 2);
+        // View, Marks, which lists the marked slots, and Sound.
+        QCOMPARE(bar->childCount(), 3);
+        QCOMPARE(bar->child(2)->text(QAccessible::Name), QStringLiteral("Sound"));
         QAccessibleInterface *view = bar->child(0);
         QCOMPARE(view->role(), QAccessible::MenuItem);
         QCOMPARE(view->text(QAccessible::Name), QStringLiteral("View"));
