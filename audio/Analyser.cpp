@@ -49,18 +49,22 @@ struct FftrFree
     void operator()(kiss_fftr_cfg cfg) const { kiss_fftr_free(cfg); }
 };
 
-// One FFT of the newest samples: the bass's, longer for its detail, or the rest's.
+// One FFT of the newest samples: the rest's, or the bass's, which spans `decimation` times as
+// many samples, taken down to every decimation-th by a filter first, so that its narrower bins
+// cost no more than the rest's.
 struct Spectrum
 {
     int length = 0;
+    int decimation = 1;
     double binHz = 0;
     std::unique_ptr<std::remove_pointer_t<kiss_fftr_cfg>, FftrFree> fft;
     std::vector<float> window;
     std::vector<float> input;
+    std::vector<float> scratch;
     std::vector<kiss_fft_cpx> bins;
 
-    Spectrum(int fftLength, int rate)
-        : length(fftLength), binHz(double(rate) / fftLength),
+    Spectrum(int fftLength, int rate, int decimate = 1)
+        : length(fftLength), decimation(decimate), binHz(double(rate) / decimate / fftLength),
           fft(kiss_fftr_alloc(fftLength, 0, nullptr, nullptr)), window(std::size_t(fftLength)),
           input(std::size_t(fftLength)), bins(std::size_t(fftLength / 2 + 1))
     {
@@ -72,6 +76,10 @@ struct Spectrum
 
     void transform(std::span<const float> newest)
     {
+        if (decimation > 1) {
+            transformDecimated(newest);
+            return;
+        }
         const auto size = std::size_t(length);
         const std::size_t count = std::min(size, newest.size());
         const std::size_t silent = size - count;
@@ -79,6 +87,35 @@ struct Spectrum
         const auto from = newest.end() - std::ptrdiff_t(count);
         for (std::size_t i = 0; i < count; ++i)
             input[silent + i] = cleanSample(from[std::ptrdiff_t(i)], SampleLimit) * window[silent + i];
+        kiss_fftr(fft.get(), input.data(), bins.data());
+    }
+
+    // Two moving averages of `decimation` samples in a row, a triangle of 2 * decimation - 1
+    // weights: no change below the bass's highest column worth speaking of, and nulls on the
+    // frequencies that would fold onto the bass bins.
+    void transformDecimated(std::span<const float> newest)
+    {
+        const int d = decimation;
+        const auto span = std::size_t(length) * std::size_t(d);
+        // The span cleaned once, the oldest first, silence before what was given and after
+        // the newest for the last weights.
+        scratch.resize(span + std::size_t(d));
+        const std::size_t count = std::min(span, newest.size());
+        const std::size_t silent = span - count;
+        std::fill_n(scratch.begin(), silent, 0.0f);
+        std::fill(scratch.begin() + std::ptrdiff_t(span), scratch.end(), 0.0f);
+        const float *from = newest.data() + (newest.size() - count);
+        for (std::size_t i = 0; i < count; ++i)
+            scratch[silent + i] = cleanSample(from[i], SampleLimit);
+        const float norm = 1.0f / float(d * d);
+        // Output k weighs samples k * d to k * d + 2 * d - 2, the middle one most.
+        for (int k = 0; k < length; ++k) {
+            const float *at = scratch.data() + std::size_t(k) * std::size_t(d);
+            float sum = 0;
+            for (int j = 0; j < 2 * d - 1; ++j)
+                sum += float(d - std::abs(j - (d - 1))) * at[j];
+            input[std::size_t(k)] = sum * norm * window[std::size_t(k)];
+        }
         kiss_fftr(fft.get(), input.data(), bins.data());
     }
 
@@ -121,7 +158,8 @@ struct Analyser::State
 
     explicit State(int sampleRate)
         : rate(sampleRate), main(fftLengthFor(sampleRate), sampleRate),
-          bass(std::min(BassFftFactor * main.length, MaxHistoryLength), sampleRate)
+          bass(main.length, sampleRate,
+               std::min(BassFftFactor * main.length, MaxHistoryLength) / main.length)
     {
     }
 };
@@ -178,7 +216,7 @@ int Analyser::fftLength() const
 
 int Analyser::historyLength() const
 {
-    return m_state->bass.length;
+    return m_state->bass.length * m_state->bass.decimation;
 }
 
 std::pair<double, double> Analyser::columnRange(int column) const

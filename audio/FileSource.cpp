@@ -33,7 +33,10 @@ constexpr qint64 PieceFrames = 1024;
 constexpr qint64 SilentAheadMs = 100;
 // What the server is asked to keep buffered: small enough for pause to be heard at once.
 constexpr pa_usec_t LatencyUs = 100 * PA_USEC_PER_MSEC;
-constexpr pa_usec_t PositionUpdateUs = 10 * PA_USEC_PER_MSEC;
+// Asked for in pieces of this much at least: fewer wake-ups than the server's default.
+constexpr pa_usec_t RequestUs = 40 * PA_USEC_PER_MSEC;
+// The clock carries the playback time forward between these updates.
+constexpr pa_usec_t PositionUpdateUs = 40 * PA_USEC_PER_MSEC;
 // The clock carries a playback time forward no further, should its updates stop coming.
 constexpr qint64 ExtrapolateNs = 250'000'000;
 constexpr auto JoinLimit = std::chrono::seconds(3);
@@ -240,7 +243,7 @@ struct Player
         attributes.maxlength = std::uint32_t(-1);
         attributes.tlength = std::uint32_t(pa_usec_to_bytes(LatencyUs, &spec));
         attributes.prebuf = std::uint32_t(-1);
-        attributes.minreq = std::uint32_t(-1);
+        attributes.minreq = std::uint32_t(pa_usec_to_bytes(RequestUs, &spec));
         attributes.fragsize = std::uint32_t(-1);
         corked = shared.paused;
         auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |

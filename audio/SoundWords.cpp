@@ -1,15 +1,16 @@
 #include "SoundWords.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFileInfo>
 
 namespace SoundWords {
 
 namespace {
 
+// By its name alone, as the title and the refusals of AudioFile name it.
 QString file(const QString &fileName)
 {
-    return QDir::toNativeSeparators(fileName);
+    return QFileInfo(fileName).fileName();
 }
 
 } // namespace

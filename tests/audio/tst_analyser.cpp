@@ -222,6 +222,11 @@ void AnalyserTest::toneLightsItsColumn_data()
         QTest::addRow("6 kHz at %d Hz", rate) << rate << 6000.0 << -1 << -20.0;
         QTest::addRow("edge of column 2 at %d Hz", rate) << rate << 0.0 << 2 << -3.0;
         QTest::addRow("edge of column 14 at %d Hz", rate) << rate << 0.0 << 14 << -3.0;
+        // Where the bass's sample rate folds a tone down onto the lowest columns.
+        QTest::addRow("a quarter of %d Hz less 100 Hz", rate) << rate << rate / 4.0 - 100 << -1
+                                                              << 0.0;
+        QTest::addRow("a quarter of %d Hz and 60 Hz", rate) << rate << rate / 4.0 + 60 << -1
+                                                            << 0.0;
     }
     QTest::addRow("100 Hz at 96000 Hz") << 96000 << 100.0 << -1 << 0.0;
     QTest::addRow("1 kHz at 8000 Hz") << 8000 << 1000.0 << -1 << 0.0;
