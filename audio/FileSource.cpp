@@ -22,6 +22,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -107,10 +108,32 @@ struct FileSource::Shared
     void push(const std::vector<float> &mono, qint64 frames)
     {
         std::lock_guard lock(mutex);
-        const std::size_t size = ring.size();
-        for (qint64 i = 0; i < frames; ++i)
-            ring[std::size_t(written + i) % size] = mono[std::size_t(i)];
+        const auto size = qint64(ring.size());
+        // In at most two runs: a division for each sample would cost more than the decoding.
+        for (qint64 done = 0; done < frames;) {
+            const qint64 at = (written + done) % size;
+            const qint64 run = std::min(frames - done, size - at);
+            std::copy_n(mono.data() + done, run, ring.data() + at);
+            done += run;
+        }
         written += frames;
+    }
+
+    // With the mutex held: positions [first, first + out.size()) into out, silence for those
+    // before the start, no longer kept, or not decoded yet.
+    void copy(qint64 first, std::span<float> out) const
+    {
+        const auto size = qint64(ring.size());
+        const auto count = qint64(out.size());
+        const qint64 from = std::max({first, qint64(0), written - size});
+        const qint64 to = std::min(first + count, written);
+        std::fill(out.begin(), out.end(), 0.0f);
+        for (qint64 position = from; position < to;) {
+            const qint64 at = position % size;
+            const qint64 run = std::min(to - position, size - at);
+            std::copy_n(ring.data() + at, run, out.data() + (position - first));
+            position += run;
+        }
     }
 
     void emitFailed(const QString &message)
@@ -537,16 +560,10 @@ SoundFrame FileSource::frame(qint64)
     if (!m_analyser || m_analyser->sampleRate() != rate)
         m_analyser = std::make_unique<Analyser>(rate);
     const qint64 length = m_analyser->historyLength();
-    m_window.assign(std::size_t(length), 0.0f);
+    m_window.resize(std::size_t(length));
     {
         std::lock_guard lock(m_shared->mutex);
-        const qint64 heard = m_shared->heardAt(nowNs());
-        const qint64 size = qint64(m_shared->ring.size());
-        for (qint64 i = 0; i < length; ++i) {
-            const qint64 at = heard - length + i;
-            if (at >= 0 && at >= m_shared->written - size)
-                m_window[std::size_t(i)] = m_shared->ring[std::size_t(at % size)];
-        }
+        m_shared->copy(m_shared->heardAt(nowNs()) - length, m_window);
     }
     SoundFrame frame;
     frame.levels = m_analyser->analyse(m_window);

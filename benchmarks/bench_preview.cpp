@@ -7,6 +7,7 @@
 
 #include "PreviewSound.h"
 #include "PreviewWindow.h"
+#include "SyntheticSignal.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -51,6 +52,13 @@ protected:
         return false;
     }
 };
+
+// Keeps the compiler from leaving out work whose result is not used.
+void benchmarkKeep(const SoundFrame &frame)
+{
+    static volatile double sink;
+    sink = frame.levels[0] + frame.samples[0];
+}
 
 void run(int milliseconds)
 {
@@ -127,6 +135,19 @@ int main(int argc, char **argv)
         }
         if (!window.soundNotice()->text().isEmpty())
             std::printf("notice: %s\n", qPrintable(window.soundNotice()->text()));
+        // The work of one frame's sound on the window's thread, apart from painting it.
+        constexpr int Calls = 300;
+        QElapsedTimer clock;
+        clock.start();
+        for (int n = 0; n < Calls; ++n)
+            benchmarkKeep(window.sound().frame(window.frame()));
+        const double sound = double(clock.nsecsElapsed()) / 1e3 / Calls;
+        clock.restart();
+        for (int n = 0; n < Calls; ++n)
+            benchmarkKeep(SyntheticSignal::frame(window.frame() + n));
+        const double test = double(clock.nsecsElapsed()) / 1e3 / Calls;
+        std::printf("a frame's sound: %.1f us from the file, %.1f us of the test signal\n", sound,
+                    test);
         window.sound().play({});
         run(200);
         measure("visible", window, counter, seconds * 1000);
