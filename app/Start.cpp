@@ -204,6 +204,10 @@ StartRequest parseCommandLine(const QCoreApplication &application)
                      "desktop plays (a file named system is given as ./system)."),
         QStringLiteral("SOURCE"));
     parser.addOption(sound);
+    // Refused as every other wrong command line is, rather than by the parser under the title.
+    if (!parser.parse(QCoreApplication::arguments()))
+        refuseCommandLine(QCoreApplication::translate("Start", "%1 Try 'prismoda --help'.")
+                              .arg(parser.errorText()));
     parser.process(application);
 
     StartRequest request;
@@ -376,6 +380,11 @@ void setWindowIconAfterFirstPaint(QWidget &window)
 
 int runPrismoda(int &argc, char **argv)
 {
+    // The help's usage line names the program as its argv[0]; by its name, not the path it was
+    // started by. Qt finds the program's own file through /proc, not through argv[0].
+    static char programName[] = "prismoda";
+    if (argc > 0)
+        argv[0] = programName;
     // The title goes on the task bar; set as display name, X11 would append it to every
     // window title, the dialogs' included.
     QCoreApplication::setApplicationName(applicationTitle());

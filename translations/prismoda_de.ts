@@ -1282,6 +1282,10 @@ Starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm unter xv
         <source>--sound needs an audio file or the word system.</source>
         <translation>--sound braucht eine Audiodatei oder das Wort system.</translation>
     </message>
+    <message>
+        <source>%1 Try &apos;prismoda --help&apos;.</source>
+        <translation>%1 Hilfe gibt 'prismoda --help'.</translation>
+    </message>
 </context>
 <context>
     <name>StartingPaletteDialog</name>

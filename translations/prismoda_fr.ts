@@ -1282,6 +1282,10 @@ Lancez le programme depuis une session de bureau, ou sans écran sous xvfb-run.<
         <source>--sound needs an audio file or the word system.</source>
         <translation>--sound demande un fichier audio ou le mot system.</translation>
     </message>
+    <message>
+        <source>%1 Try &apos;prismoda --help&apos;.</source>
+        <translation>%1 Essayez 'prismoda --help'.</translation>
+    </message>
 </context>
 <context>
     <name>StartingPaletteDialog</name>

@@ -55,7 +55,7 @@ expect() {
 
 for mode in no-display offscreen; do
     run "$mode" --help
-    expect "$mode --help" 0 '^Usage: .*prismoda \[options\] \[file\]$' ''
+    expect "$mode --help" 0 '^Usage: prismoda \[options\] \[file\]$' ''
     grep -q -- '--version' <<<"$out" || fail "$mode --help does not list --version"
     run "$mode" -h
     expect "$mode -h" 0 '^Usage: ' ''
@@ -63,7 +63,9 @@ for mode in no-display offscreen; do
     expect "$mode --version" 0 "^Prismoda Utility $version\$" ''
     [ "$(wc -l <<<"$out")" -eq 1 ] || fail "$mode --version: more than one line: $out"
     run "$mode" --colour
-    expect "$mode --colour" 1 '' "Unknown option 'colour'"
+    expect "$mode --colour" 1 '' "^prismoda: Unknown option 'colour'\\. Try 'prismoda --help'\\.\$"
+    run "$mode" --export
+    expect "$mode --export without a format" 1 '' "^prismoda: Missing value after '--export'\\. Try"
 done
 
 run no-display "$scratch/palettes/prismoda.txt"
