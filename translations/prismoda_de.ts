@@ -1284,7 +1284,7 @@ Starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm unter xv
     </message>
     <message>
         <source>%1 Try &apos;prismoda --help&apos;.</source>
-        <translation>%1 Hilfe gibt 'prismoda --help'.</translation>
+        <translation>%1 Hilfe gibt &apos;prismoda --help&apos;.</translation>
     </message>
 </context>
 <context>

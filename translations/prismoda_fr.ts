@@ -1284,7 +1284,7 @@ Lancez le programme depuis une session de bureau, ou sans écran sous xvfb-run.<
     </message>
     <message>
         <source>%1 Try &apos;prismoda --help&apos;.</source>
-        <translation>%1 Essayez 'prismoda --help'.</translation>
+        <translation>%1 Essayez &apos;prismoda --help&apos;.</translation>
     </message>
 </context>
 <context>

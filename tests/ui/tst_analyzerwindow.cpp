@@ -7,6 +7,7 @@
 #include "WindowParts.h"
 #include "WindowTestSupport.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -89,6 +90,32 @@ private slots:
             QCOMPARE(button->text(), caption);
         QCOMPARE(control->isEnabled(), enabled);
         QVERIFY(window.rect().contains(control->geometry()));
+    }
+
+    // The short captions stay; their tooltips and what a screen reader hears name the groups.
+    void shouldNameTheGroupsInFull_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("spectrum") << "SpecLabel" << "Sp" << "Spectrum";
+        QTest::newRow("oscilloscope") << "OscLabel" << "Os" << "Oscilloscope";
+        QTest::newRow("background") << "BackLabel" << "Bg" << "Background";
+    }
+
+    void shouldNameTheGroupsInFull()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QFETCH(QString, group);
+        TAnalyzer window;
+        auto *shown = window.findChild<QLabel *>(label);
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), caption);
+        QCOMPARE(shown->toolTip(), group);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(shown);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), group);
     }
 
     void shouldBeAFixedWindowWithOnlyACloseBox()
