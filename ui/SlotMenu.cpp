@@ -48,6 +48,12 @@ void execSlotMenu(const SlotMenuItems &items, QWidget *parent, QPoint globalPosi
         QCoreApplication::translate("SlotMenu", "Commands for %1").arg(items.slotName));
     menu.setToolTipsVisible(true);
 
+    // Which slot the menu is for, at its top: no command, so greyed out and passed over.
+    QAction *title = menu.addAction(items.slotName);
+    title->setObjectName(QStringLiteral("SlotMenuTitle"));
+    title->setEnabled(false);
+    menu.addSeparator();
+
     QAction *edit = addItem(menu, QCoreApplication::translate("SlotMenu", "Edit colour"),
                             "EditColorAction", items.editColor);
     edit->setShortcut(editColorShortcut());
@@ -90,7 +96,7 @@ void execSlotMenu(const SlotMenuItems &items, QWidget *parent, QPoint globalPosi
     // items are greyed out.
     QStringList whyNot;
     for (const QAction *action : menu.actions()) {
-        if (!action->isEnabled())
+        if (!action->isEnabled() && action != title)
             whyNot << action->toolTip();
     }
     menu.setAccessibleDescription(whyNot.join(QLatin1Char(' ')));

@@ -537,8 +537,10 @@ private slots:
 
         QCOMPARE(menu, QString("SlotMenu"));
         QCOMPARE(accessibleName, QString("Commands for %1").arg(nameOfSlot(*w(), slot)));
-        QCOMPARE(texts, (QStringList{"Edit colour", "Make derived", "Copy colour", "Paste colour",
-                                     "Use suggested colour", "Accept hard-to-see colour"}));
+        // Headed by the slot it is for.
+        QCOMPARE(texts, (QStringList{nameOfSlot(*w(), slot), "Edit colour", "Make derived",
+                                     "Copy colour", "Paste colour", "Use suggested colour",
+                                     "Accept hard-to-see colour"}));
         QCOMPARE(editKey, QKeySequence(Qt::Key_F2));
         QVERIFY(editKeyShown);
         QCOMPARE(pressedSlot(w()), slot);
@@ -601,9 +603,11 @@ private slots:
 
         QCOMPARE(role, QAccessible::PopupMenu);
         QCOMPARE(name, QString("Commands for %1").arg(nameOfSlot(*w(), 18)));
-        QCOMPARE(items, (QStringList{"Edit colour", "Make derived", "Copy colour", "Paste colour",
-                                     "Use suggested colour", "Accept hard-to-see colour"}));
-        QCOMPARE(unavailable, (QList<bool>{false, true, false, true, false, false}));
+        // The heading, greyed as no command, then the commands.
+        QCOMPARE(items, (QStringList{nameOfSlot(*w(), 18), "Edit colour", "Make derived",
+                                     "Copy colour", "Paste colour", "Use suggested colour",
+                                     "Accept hard-to-see colour"}));
+        QCOMPARE(unavailable, (QList<bool>{true, false, true, false, true, false, false}));
         QVERIFY2(description.contains(QString("%1 is a fixed key slot").arg(nameOfSlot(*w(), 18))),
                  qPrintable(description));
         QVERIFY2(description.contains("no colour"), qPrintable(description));
