@@ -39,10 +39,6 @@ int clampedRate(int sampleRate)
     return std::clamp(sampleRate, Analyser::MinSampleRate, Analyser::MaxSampleRate);
 }
 
-float cleanSample(float sample, float limit)
-{
-    return std::isfinite(sample) ? std::clamp(sample, -limit, limit) : 0.0f;
-}
 
 struct FftrFree
 {
@@ -269,6 +265,14 @@ SoundFrame::Levels Analyser::analyse(std::span<const float> newest)
         }
     }
     return s.shown;
+}
+
+SoundFrame Analyser::frame(std::span<const float> newest)
+{
+    SoundFrame sound;
+    sound.levels = analyse(newest);
+    sound.samples = scopeSamples(newest, m_state->rate);
+    return sound;
 }
 
 void Analyser::reset()

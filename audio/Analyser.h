@@ -2,6 +2,8 @@
 
 #include "SoundFrame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <span>
 #include <utility>
@@ -60,6 +62,8 @@ public:
     // fewer than historyLength() count as preceded by silence, only the newest
     // historyLength() of more.
     SoundFrame::Levels analyse(std::span<const float> newest);
+    // The next frame whole: its levels, and the oscilloscope's samples of the same sound.
+    SoundFrame frame(std::span<const float> newest);
     // Forgets the fall and the sensitivity, as for a new source.
     void reset();
 
@@ -67,6 +71,12 @@ private:
     struct State;
     std::unique_ptr<State> m_state;
 };
+
+// A sample as sound: silence for one that is not finite, and clipped to +-limit.
+inline float cleanSample(float sample, float limit = 1.0f)
+{
+    return std::isfinite(sample) ? std::clamp(sample, -limit, limit) : 0.0f;
+}
 
 // The oscilloscope's samples of a frame from the newest samples of the mono mix, the newest
 // last: about 20 ms (at least SampleCount samples at low rates) averaged down to SampleCount

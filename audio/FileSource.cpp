@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <span>
@@ -47,11 +46,6 @@ qint64 nowNs()
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-float clean(float sample)
-{
-    return std::isfinite(sample) ? std::clamp(sample, -1.0f, 1.0f) : 0.0f;
 }
 
 } // namespace
@@ -197,13 +191,13 @@ public:
             const float *in = m_in.data() + i * m_channels;
             float sum = 0;
             if (m_outChannels == 1) {
-                out[std::size_t(i)] = sum = clean(in[0]);
+                out[std::size_t(i)] = sum = cleanSample(in[0]);
             } else {
                 // Beyond two, the even channels go left and the odd ones right.
                 float left = 0;
                 float right = 0;
                 for (int c = 0; c < m_channels; ++c)
-                    (c % 2 == 0 ? left : right) += clean(in[c]);
+                    (c % 2 == 0 ? left : right) += cleanSample(in[c]);
                 left /= float((m_channels + 1) / 2);
                 right /= float(m_channels / 2);
                 out[std::size_t(i * 2)] = left;
@@ -565,10 +559,7 @@ SoundFrame FileSource::frame(qint64)
         std::lock_guard lock(m_shared->mutex);
         m_shared->copy(m_shared->heardAt(nowNs()) - length, m_window);
     }
-    SoundFrame frame;
-    frame.levels = m_analyser->analyse(m_window);
-    frame.samples = scopeSamples(m_window, rate);
-    return frame;
+    return m_analyser->frame(m_window);
 }
 
 std::unique_ptr<SoundSource> makeFileSource(const QString &fileName, QObject *parent)

@@ -11,9 +11,7 @@
 #include <pulse/stream.h>
 #include <pulse/timeval.h>
 
-#include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -124,9 +122,7 @@ void SystemSoundSource::State::append(const float *samples, std::size_t count)
     }
     std::lock_guard lock(mutex);
     for (std::size_t i = 0; i < count; ++i) {
-        const float sample = samples[i];
-        ring[std::size_t(recorded++) % RingSize] =
-            std::isfinite(sample) ? std::clamp(sample, -1.0f, 1.0f) : 0.0f;
+        ring[std::size_t(recorded++) % RingSize] = cleanSample(samples[i]);
     }
 }
 
@@ -173,10 +169,7 @@ SoundFrame SystemSoundSource::frame(qint64)
     if (m_state->over)
         return {};
     newestSamples(m_state->window);
-    SoundFrame frame;
-    frame.levels = m_state->analyser.analyse(m_state->window);
-    frame.samples = scopeSamples(m_state->window, SampleRate);
-    return frame;
+    return m_state->analyser.frame(m_state->window);
 }
 
 std::unique_ptr<SoundSource> makeSystemSoundSource(QObject *parent)

@@ -151,11 +151,7 @@ QImage previewOnSound(const prismoda::PaletteColors &colors, QSize size, const Q
     for (qint64 frame = 0; frame <= last; ++frame) {
         const auto end =
             std::min(mono.size(), std::size_t(frame * rate / PreviewWindow::FramesPerSecond));
-        const std::span<const float> heard(mono.data(), end);
-        SoundFrame sound;
-        sound.levels = analyser.analyse(heard);
-        sound.samples = scopeSamples(heard, rate);
-        scene.setSoundFrame(frame, sound);
+        scene.setSoundFrame(frame, analyser.frame(std::span<const float>(mono.data(), end)));
     }
     return scene.renderImage(size, last);
 }

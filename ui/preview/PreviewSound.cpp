@@ -130,7 +130,8 @@ void PreviewSound::setRunning(bool running, bool paused)
 
 bool PreviewSound::isLive() const
 {
-    return m_source && m_playing.kind != SoundChoice::Kind::TestSignal;
+    // Only real sound gets a source.
+    return m_source != nullptr;
 }
 
 SoundFrame PreviewSound::frame(qint64 number)
