@@ -134,6 +134,21 @@ QString describe(const Outcome &outcome)
         .arg(outcome.created ? "ran" : "did not run", outcome.message);
 }
 
+// A save refused before anything was made, for another user's link to target on its way,
+// whose message names the file, the link, where it points and whose it is.
+void verifyRefusedForLink(const Outcome &outcome, const QString &fileName, const QString &link,
+                          const QByteArray &target, uid_t linkOwner)
+{
+    QVERIFY2(outcome.ending == Ending::Refused, qPrintable(describe(outcome)));
+    QVERIFY2(outcome.message.startsWith("Cannot save the palette as \"" + fileName + "\".\n"),
+             qPrintable(outcome.message));
+    const QString named = "\"" + link + "\" is a symbolic link to \"" +
+                          QFile::decodeName(target) + "\" that belongs to the user " +
+                          nameOf(linkOwner) + ", in a folder that others may write to";
+    QVERIFY2(outcome.message.contains(named), qPrintable(outcome.message));
+    QVERIFY(!outcome.created);
+}
+
 } // namespace
 
 #define NEEDS_ROOT()                                                                               \
@@ -441,15 +456,9 @@ private slots:
             expected.sort();
             QCOMPARE(entriesOf(home), expected);
         } else {
-            QVERIFY2(outcome.ending == Ending::Refused, qPrintable(describe(outcome)));
-            QVERIFY2(
-                outcome.message.startsWith("Cannot save the palette as \"" + fileName + "\".\n"),
-                qPrintable(outcome.message));
-            const QString named = "\"" + link + "\" is a symbolic link to \"" +
-                                  QFile::decodeName(target) + "\" that belongs to the user " +
-                                  nameOf(linkOwner) + ", in a folder that others may write to";
-            QVERIFY2(outcome.message.contains(named), qPrintable(outcome.message));
-            QVERIFY(!outcome.created);
+            verifyRefusedForLink(outcome, fileName, link, target, linkOwner);
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(entriesOf(home), homeBefore);
             if (targetExists)
                 QCOMPARE(fileBytes(victim), victimBytes);
@@ -589,15 +598,9 @@ private slots:
             expected.sort();
             QCOMPARE(entriesOf(files), expected);
         } else {
-            QVERIFY2(outcome.ending == Ending::Refused, qPrintable(describe(outcome)));
-            QVERIFY2(
-                outcome.message.startsWith("Cannot save the palette as \"" + fileName + "\".\n"),
-                qPrintable(outcome.message));
-            const QString named = "\"" + link + "\" is a symbolic link to \"" +
-                                  QFile::decodeName(target) + "\" that belongs to the user " +
-                                  nameOf(linkOwner) + ", in a folder that others may write to";
-            QVERIFY2(outcome.message.contains(named), qPrintable(outcome.message));
-            QVERIFY(!outcome.created);
+            verifyRefusedForLink(outcome, fileName, link, target, linkOwner);
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(entriesOf(files), filesBefore);
             if (names > 0) {
                 QCOMPARE(fileBytes(victim), victimBytes);
